@@ -1,0 +1,134 @@
+#include "settings/ZahlText.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <limits>
+
+namespace tyvarin {
+
+namespace {
+
+bool istZiffer(char c) {
+    return c >= '0' && c <= '9';
+}
+
+std::size_t ziffernEnde(std::string_view t, std::size_t pos) {
+    while (pos < t.size() && istZiffer(t[pos])) {
+        ++pos;
+    }
+    return pos;
+}
+
+void nullenAbschneiden(std::string& s) {
+    if (s.find('.') == std::string::npos) {
+        return;
+    }
+    while (!s.empty() && s.back() == '0') {
+        s.pop_back();
+    }
+    if (!s.empty() && s.back() == '.') {
+        s.pop_back();
+    }
+}
+
+// Digits of |v| with `stellen` significant digits, without sign and without the
+// 0 before the point.
+std::string betragText(double betrag, int stellen) {
+    std::array<char, 512> puffer{};
+    // The decimal exponent after rounding to the given number of digits.
+    std::snprintf(puffer.data(), puffer.size(), "%.*E", stellen - 1, betrag);
+    std::string wissenschaftlich(puffer.data());
+    const auto e = wissenschaftlich.find('E');
+    const int exponent = std::atoi(wissenschaftlich.c_str() + e + 1);
+
+    if (exponent < -4 || exponent >= stellen) {
+        std::string mantisse = wissenschaftlich.substr(0, e);
+        nullenAbschneiden(mantisse);
+        return mantisse + wissenschaftlich.substr(e);
+    }
+    std::snprintf(puffer.data(), puffer.size(), "%.*f", stellen - 1 - exponent, betrag);
+    std::string fest(puffer.data());
+    nullenAbschneiden(fest);
+    if (fest.size() > 1 && fest[0] == '0' && fest[1] == '.') {
+        fest.erase(0, 1);
+    }
+    return fest;
+}
+
+} // namespace
+
+double ZahlLesen(std::string_view text) {
+    std::size_t pos = 0;
+    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
+        ++pos;
+    }
+    bool negativ = false;
+    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
+        negativ = text[pos] == '-';
+        ++pos;
+    }
+    const std::size_t anfang = pos;
+    std::size_t ende = ziffernEnde(text, pos);
+    std::size_t ziffern = ende - anfang;
+    if (ende < text.size() && text[ende] == '.') {
+        const std::size_t bruchEnde = ziffernEnde(text, ende + 1);
+        ziffern += bruchEnde - (ende + 1);
+        ende = bruchEnde;
+    }
+    if (ziffern == 0) {
+        return 0.0;
+    }
+    if (ende < text.size() && (text[ende] == 'e' || text[ende] == 'E')) {
+        std::size_t p = ende + 1;
+        if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
+            ++p;
+        }
+        const std::size_t expEnde = ziffernEnde(text, p);
+        if (expEnde > p) {
+            ende = expEnde;
+        }
+    }
+    double wert = 0.0;
+    const auto [ptr, ec] =
+        std::from_chars(text.data() + anfang, text.data() + ende, wert, std::chars_format::general);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves the value alone here: tell overflow from underflow by the
+        // exponent's sign, read with the same bounded scan.
+        const std::string_view zahl = text.substr(anfang, ende - anfang);
+        const auto e = zahl.find_first_of("eE");
+        const bool klein = e != std::string_view::npos && e + 1 < zahl.size() && zahl[e + 1] == '-';
+        wert = klein ? 0.0 : std::numeric_limits<double>::max();
+    } else if (ec != std::errc()) {
+        wert = 0.0;
+    }
+    return negativ ? -wert + 0.0 : wert + 0.0;
+}
+
+std::string ZahlText(Zahl z) {
+    double v = z.wert();
+    if (v == 0.0 || std::isnan(v)) {
+        return " 0";
+    }
+    const char* vorzeichen = v < 0 ? "-" : " ";
+    v = std::fabs(v);
+    if (std::isinf(v)) {
+        return std::string(vorzeichen) + "1.#INF";
+    }
+    switch (z.typ()) {
+    case ZahlTyp::Einfach:
+        return vorzeichen + betragText(v, 7);
+    case ZahlTyp::Doppelt:
+        return vorzeichen + betragText(v, 15);
+    default: {
+        std::array<char, 32> puffer{};
+        std::snprintf(puffer.data(), puffer.size(), "%.0f", v);
+        return vorzeichen + std::string(puffer.data());
+    }
+    }
+}
+
+} // namespace tyvarin
