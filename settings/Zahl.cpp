@@ -26,8 +26,7 @@ Zahl ganzesErgebnis(ZahlTyp typ, double exakt) {
     return Zahl::doppelt(exakt);
 }
 
-template <typename Op>
-Zahl rechne(Zahl l, Zahl r, Op op) {
+template <typename Op> Zahl rechne(Zahl l, Zahl r, Op op) {
     const ZahlTyp typ = breiter(l.typ(), r.typ());
     switch (typ) {
     case ZahlTyp::Doppelt:

@@ -18,7 +18,9 @@ public:
 
     static constexpr Zahl ganz16(std::int16_t v) { return Zahl(ZahlTyp::Ganz16, v); }
     static constexpr Zahl ganz32(std::int32_t v) { return Zahl(ZahlTyp::Ganz32, v); }
-    static constexpr Zahl einfach(float v) { return Zahl(ZahlTyp::Einfach, static_cast<double>(v)); }
+    static constexpr Zahl einfach(float v) {
+        return Zahl(ZahlTyp::Einfach, static_cast<double>(v));
+    }
     static constexpr Zahl doppelt(double v) { return Zahl(ZahlTyp::Doppelt, v); }
 
     constexpr ZahlTyp typ() const { return typ_; }
@@ -37,7 +39,9 @@ public:
     // Comparison by value: both sides widen to the wider type, and every narrower
     // value is exact in the wider one, so comparing the held doubles is the same.
     friend constexpr bool operator==(Zahl l, Zahl r) { return l.wert_ == r.wert_; }
-    friend constexpr std::partial_ordering operator<=>(Zahl l, Zahl r) { return l.wert_ <=> r.wert_; }
+    friend constexpr std::partial_ordering operator<=>(Zahl l, Zahl r) {
+        return l.wert_ <=> r.wert_;
+    }
 
 private:
     constexpr Zahl(ZahlTyp typ, double wert) : typ_(typ), wert_(wert) {}

@@ -1,2 +1,42 @@
-#!/bin/sh
-exit 0
+#!/bin/bash
+# Starts the real program under Xvfb, waits for its window, sends Ctrl+E and
+# expects it to end with exit status 0.
+set -u
+programm="$1"
+anzeige=":$((90 + RANDOM % 100))"
+Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null' EXIT
+export DISPLAY="$anzeige"
+unset QT_QPA_PLATFORM
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$programm" &
+pid=$!
+fenster=""
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    sleep 0.1
+done
+if [ -z "$fenster" ]; then
+    echo "Das Fenster erschien nicht." >&2
+    kill $pid 2>/dev/null
+    exit 1
+fi
+sleep 0.5
+xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
+xdotool key --window "$fenster" ctrl+e
+for _ in $(seq 100); do
+    if ! kill -0 $pid 2>/dev/null; then
+        wait $pid
+        status=$?
+        echo "Programm beendet mit Status $status"
+        exit $status
+    fi
+    sleep 0.1
+done
+echo "Das Programm endete nicht auf Strg+E." >&2
+kill $pid
+exit 1

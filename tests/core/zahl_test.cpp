@@ -26,21 +26,22 @@ TEST_P(ZahlLesenTest, liestDenWertAmAnfang) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, ZahlLesenTest,
-    testing::Values(LeseFall{"Ganz", "23", 23.0}, LeseFall{"PunktNachBlank", " .9", 0.9},
-                    LeseFall{"FuehrendeBlanks", "   14", 14.0}, LeseFall{"Minus", "-5", -5.0},
-                    LeseFall{"Plus", "+5", 5.0}, LeseFall{"KommaEndet", "0,5", 0.0},
-                    LeseFall{"KommaNachZiffern", "12,5", 12.0}, LeseFall{"Leer", "", 0.0},
-                    LeseFall{"Buchstaben", "abc", 0.0}, LeseFall{"ZiffernDannBuchstaben", "12abc", 12.0},
-                    LeseFall{"Exponent", "1.5E+3", 1500.0}, LeseFall{"KleinesE", "2e-2", 0.02},
-                    LeseFall{"ExponentOhneZiffern", "3e", 3.0}, LeseFall{"ExponentNurVorzeichen", "3e+", 3.0},
-                    LeseFall{"PunktAmEnde", "7.", 7.0}, LeseFall{"NurPunkt", ".", 0.0},
-                    LeseFall{"NurMinus", "-", 0.0}, LeseFall{"BlankImInneren", "1 2", 1.0},
-                    LeseFall{"ZweiPunkte", "1.2.3", 1.2},
-                    LeseFall{"Ueberlauf", "1e400", std::numeric_limits<double>::max()},
-                    LeseFall{"NegativerUeberlauf", "-1e400", -std::numeric_limits<double>::max()},
-                    LeseFall{"Unterlauf", "1e-400", 0.0}, LeseFall{"MinusNull", "-0", 0.0},
-                    LeseFall{"TausendZiffern", std::string(1000, '9'), std::numeric_limits<double>::max()},
-                    LeseFall{"TausendNullenDannEins", std::string(1000, '0') + "1", 1.0}),
+    testing::Values(
+        LeseFall{"Ganz", "23", 23.0}, LeseFall{"PunktNachBlank", " .9", 0.9},
+        LeseFall{"FuehrendeBlanks", "   14", 14.0}, LeseFall{"Minus", "-5", -5.0},
+        LeseFall{"Plus", "+5", 5.0}, LeseFall{"KommaEndet", "0,5", 0.0},
+        LeseFall{"KommaNachZiffern", "12,5", 12.0}, LeseFall{"Leer", "", 0.0},
+        LeseFall{"Buchstaben", "abc", 0.0}, LeseFall{"ZiffernDannBuchstaben", "12abc", 12.0},
+        LeseFall{"Exponent", "1.5E+3", 1500.0}, LeseFall{"KleinesE", "2e-2", 0.02},
+        LeseFall{"ExponentOhneZiffern", "3e", 3.0}, LeseFall{"ExponentNurVorzeichen", "3e+", 3.0},
+        LeseFall{"PunktAmEnde", "7.", 7.0}, LeseFall{"NurPunkt", ".", 0.0},
+        LeseFall{"NurMinus", "-", 0.0}, LeseFall{"BlankImInneren", "1 2", 1.0},
+        LeseFall{"ZweiPunkte", "1.2.3", 1.2},
+        LeseFall{"Ueberlauf", "1e400", std::numeric_limits<double>::max()},
+        LeseFall{"NegativerUeberlauf", "-1e400", -std::numeric_limits<double>::max()},
+        LeseFall{"Unterlauf", "1e-400", 0.0}, LeseFall{"MinusNull", "-0", 0.0},
+        LeseFall{"TausendZiffern", std::string(1000, '9'), std::numeric_limits<double>::max()},
+        LeseFall{"TausendNullenDannEins", std::string(1000, '0') + "1", 1.0}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ZahlLesen, tausendZiffernSindEndlich) {
@@ -70,8 +71,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TextFall{"NeunZehntel", Zahl::doppelt(0.9), " .9"}, TextFall{"Eins", Zahl::ganz16(1), " 1"},
         TextFall{"Null", Zahl::doppelt(0.0), " 0"}, TextFall{"Leer", Zahl(), " 0"},
-        TextFall{"Minus", Zahl::doppelt(-0.5), "-.5"}, TextFall{"MinusGanz", Zahl::ganz32(-14), "-14"},
-        TextFall{"Vierzehn", Zahl::doppelt(14.0), " 14"}, TextFall{"Drittel", Zahl::doppelt(0.333), " .333"},
+        TextFall{"Minus", Zahl::doppelt(-0.5), "-.5"},
+        TextFall{"MinusGanz", Zahl::ganz32(-14), "-14"},
+        TextFall{"Vierzehn", Zahl::doppelt(14.0), " 14"},
+        TextFall{"Drittel", Zahl::doppelt(0.333), " .333"},
         TextFall{"Prozent", Zahl::einfach(static_cast<float>(100.0 * (5.0 / 12.0))), " 41.66667"},
         TextFall{"DoppeltFuenfzehnStellen", Zahl::doppelt(1.0 / 3.0), " .333333333333333"},
         TextFall{"EinfachSiebenStellen", Zahl::einfach(1.0f / 3.0f), " .3333333"},
@@ -80,7 +83,8 @@ INSTANTIATE_TEST_SUITE_P(
         TextFall{"ZehnHochFuenfzehn", Zahl::doppelt(1e15), " 1E+15"},
         TextFall{"EinfachGross", Zahl::einfach(12345678.0f), " 1.234568E+07"},
         TextFall{"EinfachGanzKlein", Zahl::einfach(1234567.0f), " 1234567"},
-        TextFall{"Klein", Zahl::doppelt(0.0001), " .0001"}, TextFall{"SehrKlein", Zahl::doppelt(1e-5), " 1E-05"},
+        TextFall{"Klein", Zahl::doppelt(0.0001), " .0001"},
+        TextFall{"SehrKlein", Zahl::doppelt(1e-5), " 1E-05"},
         TextFall{"GanzMitGerundet", Zahl::doppelt(2.5), " 2.5"},
         TextFall{"GanzZweiunddreissig", Zahl::ganz32(2147483647), " 2147483647"}),
     [](const auto& info) { return info.param.name; });
@@ -91,7 +95,8 @@ TEST(ZahlText, liestJedenDoppeltenWertZurueck) {
     std::uniform_int_distribution<long long> mantisse(1, 999999999999999LL);
     for (int k = 0; k < 100000; ++k) {
         // A double that stands for a decimal of at most 15 significant digits.
-        const std::string dezimal = std::to_string(mantisse(zufall)) + "e" + std::to_string(exponent(zufall));
+        const std::string dezimal =
+            std::to_string(mantisse(zufall)) + "e" + std::to_string(exponent(zufall));
         double v = std::strtod(dezimal.c_str(), nullptr);
         if (k % 2) {
             v = -v;
@@ -105,12 +110,14 @@ TEST(ZahlText, liestJedenEinfachenWertZurueck) {
     std::uniform_int_distribution<int> exponent(-40, 38);
     std::uniform_int_distribution<int> mantisse(1, 9999999);
     for (int k = 0; k < 100000; ++k) {
-        const std::string dezimal = std::to_string(mantisse(zufall)) + "e" + std::to_string(exponent(zufall) - 6);
+        const std::string dezimal =
+            std::to_string(mantisse(zufall)) + "e" + std::to_string(exponent(zufall) - 6);
         const float v = std::strtof(dezimal.c_str(), nullptr);
         if (v == 0.0f || !std::isfinite(v)) {
             continue;
         }
-        ASSERT_EQ(static_cast<float>(ZahlLesen(ZahlText(Zahl::einfach(v)))), v) << ZahlText(Zahl::einfach(v));
+        ASSERT_EQ(static_cast<float>(ZahlLesen(ZahlText(Zahl::einfach(v)))), v)
+            << ZahlText(Zahl::einfach(v));
     }
 }
 
@@ -144,14 +151,17 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         RechenFall{"LeerPlusLeer", Zahl() + Zahl(), ZahlTyp::Ganz16, 0.0},
         RechenFall{"Ganz16Bleibt", Zahl::ganz16(3) + Zahl::ganz16(4), ZahlTyp::Ganz16, 7.0},
-        RechenFall{"Ganz16Ueberlauf", Zahl::ganz16(32767) + Zahl::ganz16(1), ZahlTyp::Ganz32, 32768.0},
-        RechenFall{"Ganz32Ueberlauf", Zahl::ganz32(2147483647) + Zahl::ganz16(1), ZahlTyp::Doppelt, 2147483648.0},
-        RechenFall{"ProduktUeberlauf", Zahl::ganz16(300) * Zahl::ganz16(300), ZahlTyp::Ganz32, 90000.0},
+        RechenFall{"Ganz16Ueberlauf", Zahl::ganz16(32767) + Zahl::ganz16(1), ZahlTyp::Ganz32,
+                   32768.0},
+        RechenFall{"Ganz32Ueberlauf", Zahl::ganz32(2147483647) + Zahl::ganz16(1), ZahlTyp::Doppelt,
+                   2147483648.0},
+        RechenFall{"ProduktUeberlauf", Zahl::ganz16(300) * Zahl::ganz16(300), ZahlTyp::Ganz32,
+                   90000.0},
         RechenFall{"EinfachMalGanz", Zahl::einfach(0.5f) * Zahl::ganz16(3), ZahlTyp::Einfach, 1.5},
         RechenFall{"EinfachPlusDoppelt", Zahl::einfach(0.1f) + Zahl::doppelt(1.0), ZahlTyp::Doppelt,
                    static_cast<double>(0.1f) + 1.0},
-        RechenFall{"EinfachRechnetEinfach", Zahl::einfach(0.1f) + Zahl::einfach(0.2f), ZahlTyp::Einfach,
-                   static_cast<double>(0.1f + 0.2f)},
+        RechenFall{"EinfachRechnetEinfach", Zahl::einfach(0.1f) + Zahl::einfach(0.2f),
+                   ZahlTyp::Einfach, static_cast<double>(0.1f + 0.2f)},
         RechenFall{"DivisionIstDoppelt", Zahl::ganz16(1) / Zahl::ganz16(4), ZahlTyp::Doppelt, 0.25},
         RechenFall{"AbrundenDoppelt", abrunden(Zahl::doppelt(-2.5)), ZahlTyp::Doppelt, -3.0},
         RechenFall{"AbrundenEinfach", abrunden(Zahl::einfach(2.75f)), ZahlTyp::Einfach, 2.0},

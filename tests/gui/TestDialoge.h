@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/Dialoge.h"
+
+#include <QString>
+#include <QStringList>
+#include <QTest>
+
+#include <deque>
+#include <functional>
+#include <vector>
+
+namespace tyvarin::test {
+
+// Dialogs that record what the window shows and answer from a queue. A message
+// box is expected only when the test has announced it; anything else fails.
+class TestDialoge final : public Dialoge {
+public:
+    struct Meldung {
+        Symbol symbol;
+        QString titel;
+        QString text;
+    };
+
+    std::vector<Meldung> meldungen;
+    std::deque<QString> eingaben;     // answers to text-input dialogs
+    std::deque<QString> dateinamen;   // answers to file dialogs
+    QStringList startOrdner;          // start folder of every file dialog
+    QStringList vorgabeNamen;         // the name field of every file dialog
+    QStringList filter;               // the type filter of every file dialog
+    std::function<void()> beiMeldung; // runs while a message box is open
+    bool meldungenErlaubt = true;
+
+    void meldung(Symbol symbol, const QString& titel, const QString& text) override {
+        if (!meldungenErlaubt) {
+            QTest::qFail(qPrintable(QStringLiteral("unerwartete Meldung: ") + text), __FILE__,
+                         __LINE__);
+        }
+        meldungen.push_back({symbol, titel, text});
+        if (beiMeldung) {
+            beiMeldung();
+        }
+    }
+    QString eingabe(const QString&, const QString&, const QString&) override {
+        return naechste(eingaben);
+    }
+    QString dateiOeffnen(const QString& ordner, const QString& name, const QString& f) override {
+        startOrdner << ordner;
+        vorgabeNamen << name;
+        filter << f;
+        return naechste(dateinamen);
+    }
+    QString dateiSpeichern(const QString& ordner, const QString& name, const QString& f) override {
+        return dateiOeffnen(ordner, name, f);
+    }
+
+private:
+    static QString naechste(std::deque<QString>& queue) {
+        if (queue.empty()) {
+            return {};
+        }
+        QString a = queue.front();
+        queue.pop_front();
+        return a;
+    }
+};
+
+} // namespace tyvarin::test

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+
+namespace tyvarin {
+
+// Every modal dialog of the window goes through this interface, so that the
+// handlers can be driven without blocking.
+class Dialoge {
+public:
+    enum class Symbol { Information, Ausrufezeichen, Kritisch };
+
+    virtual ~Dialoge() = default;
+
+    // A message box with one OK button.
+    virtual void meldung(Symbol symbol, const QString& titel, const QString& text) = 0;
+    // A text-input dialog; an empty text when the user cancels.
+    virtual QString eingabe(const QString& aufforderung, const QString& titel,
+                            const QString& vorgabe) = 0;
+    // File dialogs: the chosen full path, or an empty text when the user cancels.
+    virtual QString dateiOeffnen(const QString& startOrdner, const QString& dateiName,
+                                 const QString& filter) = 0;
+    virtual QString dateiSpeichern(const QString& startOrdner, const QString& dateiName,
+                                   const QString& filter) = 0;
+};
+
+} // namespace tyvarin

@@ -1,0 +1,41 @@
+#include "app/QtDialoge.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace tyvarin {
+
+void QtDialoge::meldung(Symbol symbol, const QString& titel, const QString& text) {
+    QMessageBox::Icon icon = QMessageBox::Information;
+    if (symbol == Symbol::Ausrufezeichen) {
+        icon = QMessageBox::Warning;
+    } else if (symbol == Symbol::Kritisch) {
+        icon = QMessageBox::Critical;
+    }
+    QMessageBox box(icon, titel, text, QMessageBox::Ok, fenster_);
+    box.exec();
+}
+
+QString QtDialoge::eingabe(const QString& aufforderung, const QString& titel,
+                           const QString& vorgabe) {
+    bool ok = false;
+    const QString text =
+        QInputDialog::getText(fenster_, titel, aufforderung, QLineEdit::Normal, vorgabe, &ok);
+    return ok ? text : QString();
+}
+
+QString QtDialoge::dateiOeffnen(const QString& startOrdner, const QString& dateiName,
+                                const QString& filter) {
+    return QFileDialog::getOpenFileName(fenster_, QString(), QDir(startOrdner).filePath(dateiName),
+                                        filter);
+}
+
+QString QtDialoge::dateiSpeichern(const QString& startOrdner, const QString& dateiName,
+                                  const QString& filter) {
+    return QFileDialog::getSaveFileName(fenster_, QString(), QDir(startOrdner).filePath(dateiName),
+                                        filter);
+}
+
+} // namespace tyvarin

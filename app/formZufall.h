@@ -1,0 +1,142 @@
+#pragma once
+
+#include "app/Dialoge.h"
+#include "generator/Generator.h"
+#include "settings/FormState.h"
+
+#include <QMainWindow>
+
+#include <array>
+
+class QAction;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QRadioButton;
+class QScrollBar;
+
+namespace tyvarin {
+
+class Befehlsknopf;
+class Fortschrittsanzeige;
+class Linie;
+class Mehrzeilenfeld;
+class Optionsfeld;
+class Tafel;
+class Textfeld;
+
+// The one window of the program with all its controls, menus and handlers.
+// Handlers are split by subsystem across several source files.
+class formZufall final : public QMainWindow {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(formZufall)
+
+public:
+    explicit formZufall(Dialoge& dialoge, QWidget* parent = nullptr);
+    ~formZufall() override;
+
+    const FormState& formState() const { return state_; }
+
+    // The screen size in twips; the layout pass reads it anew each time.
+    QSizeF bildschirmTwips() const;
+    double twipsProPixelX() const;
+    double twipsProPixelY() const;
+
+    // Handlers, named after control and event.
+    void Form_Load();
+    void cmdBeenden_Click();
+    void cmdEnde_Click();
+    void cmdGroesser_Click();
+    void cmdKleiner_Click();
+    void cmdVoll_Click();
+    QChar Text1_KeyPress(int index, QChar taste);
+    void Text1_LostFocus(int index);
+    QChar txtN_KeyPress(QChar taste);
+    void txtN_LostFocus();
+    void vscGrenze_Change(int index);
+    void Option1_Click(int index);
+    void Option3_Click(int index);
+    void Command1_Click();
+    void Command2_Click();
+    void Command3_Click();
+    void Command4_Click();
+    void Command5_Click();
+    void Command6_Click();
+    void VScroll1_Change();
+    void cmdLaden_Click();
+    void cmdSpeichern_Click();
+    void cmdCR_Click();
+    void cmdMathe_Click();
+
+    // The settings reader of the list and graphics commands.
+    void EingabenLesen();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void steuerelementeAnlegen();
+    void menueAnlegen();
+    void tabReihenfolgeSetzen();
+    void ereignisseVerbinden();
+    void LayoutAnpassen();
+    Tafel& aktiveTafel();
+
+    Dialoge& dialoge_;
+    FormState state_;
+    InternerGenerator interner_;
+
+    // Controls, in the inventory's names.
+    QWidget* flaeche_ = nullptr; // the client area
+    QWidget* Picture4 = nullptr;
+    Mehrzeilenfeld* txtListe = nullptr;
+    Fortschrittsanzeige* Picture3 = nullptr;
+    QCheckBox* Check1 = nullptr;
+    Befehlsknopf* Command4 = nullptr;
+    QGroupBox* Frame2 = nullptr;
+    std::array<QRadioButton*, 4> Option1{};
+    std::array<Tafel*, 4> picQuadrat{};
+    QGroupBox* Frame1 = nullptr;
+    Befehlsknopf* Command2 = nullptr;
+    Befehlsknopf* Command1 = nullptr;
+    Mehrzeilenfeld* txtPeriode = nullptr;
+    Linie* Line4 = nullptr;
+    QLabel* Label3 = nullptr;
+
+    Befehlsknopf* Command3 = nullptr;
+    Befehlsknopf* Command5 = nullptr;
+    std::array<Textfeld*, 5> Text1{};
+    std::array<Optionsfeld*, 2> Option3{};
+    Linie* Line3 = nullptr;
+    std::array<QLabel*, 2> Label6{};
+    Linie* Line1 = nullptr;
+    std::array<QLabel*, 3> Label2{};
+
+    Textfeld* txtN = nullptr;
+    std::array<Textfeld*, 6> txtGrenze{};
+    std::array<QScrollBar*, 6> vscGrenze{};
+    std::array<QRadioButton*, 3> Option2{};
+    std::array<QLabel*, 6> Label1{};
+    QLabel* Label4 = nullptr;
+    Linie* Line2 = nullptr;
+
+    QScrollBar* VScroll1 = nullptr;
+    Befehlsknopf* Command6 = nullptr;
+    QLabel* Image1 = nullptr;
+
+    QMenu* cmdDatei = nullptr;
+    QAction* cmdLaden = nullptr;
+    QAction* cmdSpeichern = nullptr;
+    QAction* cmdBeenden = nullptr;
+    QMenu* cmdAnsicht = nullptr;
+    QAction* cmdGroesser = nullptr;
+    QAction* cmdKleiner = nullptr;
+    QAction* cmdVoll = nullptr;
+    QMenu* cmdInfo = nullptr;
+    QAction* cmdCR = nullptr;
+    QAction* cmdMathe = nullptr;
+    QAction* cmdEnde = nullptr;
+};
+
+} // namespace tyvarin

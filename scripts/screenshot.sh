@@ -1,0 +1,26 @@
+#!/bin/bash
+# Starts the program under Xvfb, optionally runs xdotool commands, and saves a
+# screenshot: scripts/screenshot.sh OUT.png [WxH] [xdotool args...]
+set -u
+aus="$1"; groesse="${2:-1024x768}"; shift; shift || true
+anzeige=":$((200 + RANDOM % 100))"
+Xvfb "$anzeige" -screen 0 "${groesse}x24" -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null; kill $pid 2>/dev/null' EXIT
+export DISPLAY="$anzeige"
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+unset QT_QPA_PLATFORM
+sleep 0.5
+"$(dirname "$0")/../build/tyvarin" &
+pid=$!
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    sleep 0.1
+done
+sleep 1
+if [ $# -gt 0 ]; then
+    xdotool "$@"
+    sleep "${WARTEN:-1}"
+fi
+import -window root "$aus"

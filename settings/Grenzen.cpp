@@ -1,0 +1,39 @@
+#include "settings/Grenzen.h"
+
+namespace tyvarin {
+
+AchsenGrenzen grenzenKorrigieren(double unten, double oben) {
+    AchsenGrenzen g{Zahl::doppelt(unten), Zahl::doppelt(oben)};
+    if (g.unten.wert() <= 0) {
+        g.unten = Zahl::ganz16(0);
+    }
+    if (g.unten.wert() >= 1) {
+        g.unten = Zahl::doppelt(0.9);
+    }
+    if (g.oben.wert() <= 0) {
+        g.oben = Zahl::doppelt(0.1);
+    }
+    if (g.oben.wert() >= 1) {
+        g.oben = Zahl::ganz16(1);
+    }
+    if (g.oben.wert() <= g.unten.wert()) {
+        g.unten = Zahl::ganz16(0);
+    }
+    return g;
+}
+
+Korrigiert modulKorrigieren(double m) {
+    if (m < 2) {
+        return {Zahl::ganz16(2), true};
+    }
+    return {Zahl::doppelt(m), false};
+}
+
+Korrigiert nichtNegativKorrigieren(double v) {
+    if (v <= 0) {
+        return {Zahl::ganz16(0), true};
+    }
+    return {Zahl::doppelt(v), false};
+}
+
+} // namespace tyvarin
