@@ -49,6 +49,7 @@ Mehrzeilenfeld::Mehrzeilenfeld(QWidget* parent) : QPlainTextEdit(parent) {
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     setUndoRedoEnabled(false);
+    setTabChangesFocus(true);
     connect(this, &QPlainTextEdit::textChanged, this, &Mehrzeilenfeld::nachBenutzerAenderung);
 }
 
