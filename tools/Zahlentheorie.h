@@ -50,8 +50,8 @@ inline std::string_view primzahlUrteil(bool zerlegbar) {
 
 // The gcd report: the heading prints m and a, then the result or the error lines.
 struct GgtErgebnis {
-    double a = 0.0; // the multiplier rounded halves to even
-    double m = 0.0; // the modulus as read, not rounded
+    double a = 0.0;            // the multiplier rounded halves to even
+    double m = 0.0;            // the modulus as read, not rounded
     std::optional<double> ggt; // the survivor a + m of the Euclidean loop; empty on an error
     ZahlentheorieFehler fehler = ZahlentheorieFehler::Keiner;
 };

@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <numeric>
+#include <ostream>
 #include <random>
 #include <string>
 #include <vector>
@@ -53,6 +55,7 @@ struct GgtFall {
     double a;
     double m;
     double erwartet;
+    friend void PrintTo(const GgtFall& fall, std::ostream* os) { *os << fall.name; }
 };
 
 class GgtTabelle : public testing::TestWithParam<GgtFall> {};
@@ -76,8 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                     GgtFall{"aMinusNullKommaVierWirdNull", -0.4, 18, 18},
                     GgtFall{"GroessteEingaben", 999999999, 999999999, 999999999},
                     GgtFall{"GroessterModulUndMultiplikator", 2147483647, 9007199254740991.0,
-                            static_cast<double>(
-                                std::gcd(std::uint64_t{2147483647}, std::uint64_t{9007199254740991}))},
+                            static_cast<double>(std::gcd(std::uint64_t{2147483647},
+                                                         std::uint64_t{9007199254740991}))},
                     GgtFall{"GroessterModulMitTeiler", 69431, 9007199254740991.0, 69431}),
     [](const auto& info) { return info.param.name; });
 
@@ -119,6 +122,7 @@ struct FehlerFall {
     double a;
     double m;
     ZahlentheorieFehler erwartet;
+    friend void PrintTo(const FehlerFall& fall, std::ostream* os) { *os << fall.name; }
 };
 
 class GgtFehler : public testing::TestWithParam<FehlerFall> {};
@@ -146,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"MUndANull", 0, 0, ZahlentheorieFehler::ModulUngueltig},
         FehlerFall{"aNegativ", -3, 23, ZahlentheorieFehler::MultiplikatorUngueltig},
         FehlerFall{"aRundetAufMinusEins", -0.6, 23, ZahlentheorieFehler::MultiplikatorUngueltig},
-        FehlerFall{"aRundetUeber32Bit", 2147483647.5, 23, ZahlentheorieFehler::MultiplikatorUngueltig},
+        FehlerFall{"aRundetUeber32Bit", 2147483647.5, 23,
+                   ZahlentheorieFehler::MultiplikatorUngueltig},
         FehlerFall{"aRiesig", 1e300, 23, ZahlentheorieFehler::MultiplikatorUngueltig},
         FehlerFall{"aKeineZahl", keineZahl, 23, ZahlentheorieFehler::MultiplikatorUngueltig}),
     [](const auto& info) { return info.param.name; });
@@ -163,8 +168,8 @@ TEST(FehlerZeilen, nennenDieGrenzenDerPruefung) {
     const auto modul = fehlerZeilen(ZahlentheorieFehler::ModulUngueltig);
     ASSERT_EQ(modul.size(), 2u);
     EXPECT_EQ(modul[0], "M muss eine ganze Zahl von");
-    EXPECT_EQ(modul[1], "1 bis " + std::to_string(static_cast<std::int64_t>(groessterModul)) +
-                            " sein.");
+    EXPECT_EQ(modul[1],
+              "1 bis " + std::to_string(static_cast<std::int64_t>(groessterModul)) + " sein.");
 
     const auto multiplikator = fehlerZeilen(ZahlentheorieFehler::MultiplikatorUngueltig);
     ASSERT_EQ(multiplikator.size(), 2u);
@@ -194,6 +199,7 @@ struct ZerlegungsFall {
     std::vector<double> teiler;
     double rest;
     bool zerlegbar;
+    friend void PrintTo(const ZerlegungsFall& fall, std::ostream* os) { *os << fall.name; }
 };
 
 class ZerlegungsTabelle : public testing::TestWithParam<ZerlegungsFall> {};
@@ -213,20 +219,19 @@ TEST_P(ZerlegungsTabelle, druecktDieFaktorenAus) {
 
 INSTANTIATE_TEST_SUITE_P(
     Beispiele, ZerlegungsTabelle,
-    testing::Values(ZerlegungsFall{"Vorgabe23", 23, {}, 23, false},
-                    ZerlegungsFall{"Zwoelf", 12, {2, 2}, 3, true},
-                    ZerlegungsFall{"ZweiOhneProbeteiler", 2, {}, 2, false},
-                    ZerlegungsFall{"Acht", 8, {2, 2}, 2, true},
-                    ZerlegungsFall{"EinsOhneFaktor", 1, {}, 1, false},
-                    ZerlegungsFall{"Quadrat25", 25, {5}, 5, true},
-                    ZerlegungsFall{"Primzahl999999937", 999999937, {}, 999999937, false},
-                    ZerlegungsFall{"Zahl999999999", 999999999, {3, 3, 3, 3, 37}, 333667, true},
-                    ZerlegungsFall{"ZweiHoch29", 536870912, std::vector<double>(28, 2.0), 2,
-                                   true},
-                    ZerlegungsFall{"GroessterModul", 9007199254740991.0, {6361, 69431},
-                                   20394401, true},
-                    ZerlegungsFall{"GroesstePrimzahlUnter2Hoch53", 9007199254740881.0, {},
-                                   9007199254740881.0, false}),
+    testing::Values(
+        ZerlegungsFall{"Vorgabe23", 23, {}, 23, false},
+        ZerlegungsFall{"Zwoelf", 12, {2, 2}, 3, true},
+        ZerlegungsFall{"ZweiOhneProbeteiler", 2, {}, 2, false},
+        ZerlegungsFall{"Acht", 8, {2, 2}, 2, true},
+        ZerlegungsFall{"EinsOhneFaktor", 1, {}, 1, false},
+        ZerlegungsFall{"Quadrat25", 25, {5}, 5, true},
+        ZerlegungsFall{"Primzahl999999937", 999999937, {}, 999999937, false},
+        ZerlegungsFall{"Zahl999999999", 999999999, {3, 3, 3, 3, 37}, 333667, true},
+        ZerlegungsFall{"ZweiHoch29", 536870912, std::vector<double>(28, 2.0), 2, true},
+        ZerlegungsFall{"GroessterModul", 9007199254740991.0, {6361, 69431}, 20394401, true},
+        ZerlegungsFall{
+            "GroesstePrimzahlUnter2Hoch53", 9007199254740881.0, {}, 9007199254740881.0, false}),
     [](const auto& info) { return info.param.name; });
 
 TEST(Zerlegung, faktorenMitDemRestInDruckreihenfolge) {
