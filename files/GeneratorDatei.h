@@ -1,0 +1,63 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace tyvarin {
+
+// A generator file holds 13 lines: txtN, txtGrenze(0..5), Text1(0..4) and the
+// comment, each the field's text exactly as it stood, ended by CR LF, in
+// Windows-1252.
+inline constexpr std::size_t generatorDateiZeilen = 13;
+using GeneratorDateiTexte = std::array<std::string, generatorDateiZeilen>;
+
+inline constexpr std::string_view keinKommentar = "kein Kommentar";
+inline constexpr std::string_view generatorDateiEndung = ".rnd";
+
+// The most bytes of a generator file that are read. A file written from the
+// window is about 60 bytes; even 13 single-line fields filled to their limit of
+// 32767 characters stay below this. Larger files are read only up to here.
+inline constexpr std::size_t maximaleDateiGroesse = 1024 * 1024;
+
+// The bytes of a generator file: each UTF-8 text converted to Windows-1252 and
+// ended by CR LF. A character that Windows-1252 cannot hold is written as "?",
+// as the system code page conversion does; so is each byte of invalid UTF-8.
+// U+0081, U+008D, U+008F, U+0090 and U+009D go back to their single bytes, so a
+// loaded file with those bytes is saved unchanged. Texts are not otherwise
+// changed: a line break inside a text is written as it is.
+std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen);
+
+// What reading a generator file gave: the lines in UTF-8, as many as were read.
+struct GeneratorDateiGelesen {
+    GeneratorDateiTexte zeilen;   // only the first anzahlZeilen hold read lines
+    std::size_t anzahlZeilen = 0; // lines read before the text ended, at most 13
+
+    // All 13 lines were read; otherwise loading fails after the fields of the
+    // lines read have taken their texts.
+    bool vollstaendig() const { return anzahlZeilen == generatorDateiZeilen; }
+};
+
+// Reads the lines of a generator file from its bytes (the whole file, or its
+// first maximaleDateiGroesse bytes; anything beyond is ignored here too).
+// - A line ends at CR LF, at a lone CR or at a lone LF; the line end is not part
+//   of the line. So files edited with an LF-only editor load as well.
+// - The last line may lack its line end when the file ends there. When the
+//   bytes reach maximaleDateiGroesse the file may go on, so an unended last
+//   line there is not counted: it could be cut.
+// - Windows-1252 to UTF-8; the five bytes without a character (0x81, 0x8D,
+//   0x8F, 0x90, 0x9D) become the control characters U+0081 and so on.
+// - Lines after the 13th are not read; nothing is trimmed or checked.
+GeneratorDateiGelesen generatorDateiLesen(std::string_view bytes);
+
+// The case-sensitive test of a file name: its last four characters are exactly
+// ".rnd". Bytes of a UTF-8 name are compared, which is the same for this ASCII
+// ending.
+bool endetAufRnd(std::string_view name);
+
+// The name a save writes to: the name itself if it ends in ".rnd", else the
+// name with ".rnd" appended (so "x.RND" becomes "x.RND.rnd").
+std::string mitEndungRnd(std::string_view name);
+
+} // namespace tyvarin
