@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QGroupBox>
@@ -154,6 +155,18 @@ void formZufall::steuerelementeAnlegen() {
     VScroll1->setPageStep(1);
     Command6 = benannt(new Befehlsknopf(QStringLiteral("ausblenden"), Picture4),
                        QStringLiteral("Command6"));
+
+    // Each option array is its own exclusive group: Qt's automatic grouping by
+    // parent would also reach the buttons inside the frames.
+    auto gruppe = [this](auto& knoepfe) {
+        auto* g = new QButtonGroup(this);
+        for (auto* k : knoepfe) {
+            g->addButton(k);
+        }
+    };
+    gruppe(Option1);
+    gruppe(Option2);
+    gruppe(Option3);
 
     for (auto* tafel : picQuadrat) {
         tafel->setFocusPolicy(Qt::NoFocus);
