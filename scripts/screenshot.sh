@@ -3,9 +3,11 @@
 # screenshot: scripts/screenshot.sh OUT.png [WxH] [xdotool args...]
 set -u
 aus="$1"; groesse="${2:-1024x768}"; shift; shift || true
-anzeige=":$((200 + RANDOM % 100))"
-Xvfb "$anzeige" -screen 0 "${groesse}x24" -nolisten tcp >/dev/null 2>&1 &
+fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+anzeige=":$(cat "$fd")"
 trap 'kill $xvfb 2>/dev/null; kill $pid 2>/dev/null' EXIT
 export DISPLAY="$anzeige"
 export XDG_RUNTIME_DIR="$(mktemp -d)"

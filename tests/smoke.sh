@@ -3,9 +3,11 @@
 # expects it to end with exit status 0.
 set -u
 programm="$1"
-anzeige=":$((90 + RANDOM % 100))"
-Xvfb "$anzeige" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
 xvfb=$!
+for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+anzeige=":$(cat "$fd")"
 trap 'kill $xvfb 2>/dev/null' EXIT
 export DISPLAY="$anzeige"
 unset QT_QPA_PLATFORM
