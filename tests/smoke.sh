@@ -28,16 +28,19 @@ if [ -z "$fenster" ]; then
     exit 1
 fi
 sleep 0.5
-xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
-xdotool key --window "$fenster" ctrl+e
-for _ in $(seq 100); do
-    if ! kill -0 $pid 2>/dev/null; then
-        wait $pid
-        status=$?
-        echo "Programm beendet mit Status $status"
-        exit $status
-    fi
-    sleep 0.1
+# The key goes to the window once it has the keyboard; a slow start gets more tries.
+for versuch in 1 2 3 4 5; do
+    xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster" 2>/dev/null
+    xdotool key --window "$fenster" ctrl+e 2>/dev/null
+    for _ in $(seq 30); do
+        if ! kill -0 $pid 2>/dev/null; then
+            wait $pid
+            status=$?
+            echo "Programm beendet mit Status $status"
+            exit $status
+        fi
+        sleep 0.1
+    done
 done
 echo "Das Programm endete nicht auf Strg+E." >&2
 kill $pid
