@@ -107,7 +107,9 @@ public:
     // linearerSchritt(a, b, M, x), for every x.
     double naechster(double x) const {
         if (exaktAb(x)) {
-            return static_cast<double>(naechsterGanz(static_cast<std::uint64_t>(x)));
+            // Values below 2^53 pass the signed conversions, which are single instructions.
+            const auto ganz = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+            return static_cast<double>(static_cast<std::int64_t>(naechsterGanz(ganz)));
         }
         return linearerSchritt(aDoppelt_, bDoppelt_, mDoppelt_, x);
     }

@@ -289,11 +289,15 @@ void PeriodenLauf::exaktZuEnde() {
     };
     if (protokoll_.offen() && schritt_.exaktAb(bezug_)) {
         const auto ziel = static_cast<std::uint64_t>(bezug_);
-        const Rueckkehrsuche suche(schritt_, ziel, rest);
-        if (const auto erster = suche.ersterTreffer(wert, rest)) {
+        // A cycle holds at most M values: a first hit and the period are at most M
+        // away, whatever the length of the run.
+        const std::uint64_t M = schritt_.modul();
+        const std::uint64_t suchGrenze = std::min(rest, M);
+        const Rueckkehrsuche suche(schritt_, ziel, suchGrenze);
+        if (const auto erster = suche.ersterTreffer(wert, suchGrenze)) {
             meldeFallsGezaehlt(*erster);
             if (protokoll_.offen()) {
-                if (const auto periode = suche.ersterTreffer(ziel, rest - *erster)) {
+                if (const auto periode = suche.ersterTreffer(ziel, std::min(rest - *erster, M))) {
                     for (std::uint64_t t = *erster + *periode; t <= rest && protokoll_.offen();
                          t += *periode) {
                         meldeFallsGezaehlt(t);

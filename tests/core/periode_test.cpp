@@ -90,6 +90,8 @@ INSTANTIATE_TEST_SUITE_P(
         // 19 lines reach 105 characters; with "usw." 109.
         TextFall{"StandardN1001", {3, 7, 23, 1, 1001, ""}, zeilen(11, 209, 11) + "usw."},
         TextFall{"StandardMilliarde", {3, 7, 23, 1, 999999999, ""}, zeilen(11, 209, 11) + "usw."},
+        // As a loaded file can set n: the exact path's work does not grow with n.
+        TextFall{"StandardBilliarde", {3, 7, 23, 1, 1e15, ""}, zeilen(11, 209, 11) + "usw."},
         TextFall{"Konstant", {1, 0, 23, 1, 100, ""}, zeilen(1, 22, 1) + "usw."},
         TextFall{"ErsterWertKehrtNieZurueck", {2, 0, 8, 1, 1000000, ""}, ""},
         TextFall{"TextSchonVoll", {3, 7, 23, 1, 1001, vollerText}, vollerText},
