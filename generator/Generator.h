@@ -1,10 +1,151 @@
 #pragma once
-// Placeholder until the generator lands.
+
+#include "settings/Zahl.h"
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
 namespace tyvarin {
-class InternerGenerator {
-public:
-    void Zuruecksetzen() {}
-    void Saeen(double) {}
-    float NaechsteZahl() { return 0.25f; }
+
+// The last three values of a generator run: x(k), x(k-1), x(k-2), each with the
+// number type of the value last stored in it.
+struct Zustand {
+    Zahl x;
+    Zahl xVor1;
+    Zahl xVor2;
 };
+
+// One step of the linear congruential generator in IEEE double arithmetic:
+// s = a*xVor1 + b, q = floor(s / M), x = s - q*M, each operation rounded to double.
+// It is exact modular arithmetic only while a*xVor1 + b stays below 2^53; above
+// that, the rounding of the product decides and the result is kept as it is.
+// (The library is built with -ffp-contract=off, so no fused multiply-add changes
+// the rounding.)
+inline double linearerSchritt(double a, double b, double M, double xVor1) {
+    const double s = a * xVor1 + b;
+    const double q = std::floor(s / M);
+    return s - q * M;
 }
+
+// x - floor(x / M)*M in double arithmetic: the value the period watch compares.
+inline double periodenRest(double x, double M) {
+    return x - std::floor(x / M) * M;
+}
+
+// Shifts the values and makes one linear step; x is a double afterwards.
+inline void GeneratorSchrittLinear(Zustand& z, double a, double b, double M) {
+    z.xVor2 = z.xVor1;
+    z.xVor1 = z.x;
+    z.x = Zahl::doppelt(linearerSchritt(a, b, M, z.xVor1.wert()));
+}
+
+// The program's built-in generator: PCG32 (a 64-bit LCG state with a permuted
+// 32-bit output), a sound generator to set against the user's own LCG.
+// Reset followed by seeding makes the sequence a function of every bit of the
+// seed, and of nothing else.
+class InternerGenerator final {
+public:
+    InternerGenerator() { Zuruecksetzen(); }
+
+    // Puts the generator into one fixed state, the same on every call.
+    void Zuruecksetzen() { zustand_ = grundZustand; }
+
+    // Seeds from the bit pattern of the double: seeds that differ in one bit give
+    // different sequences. The previous state plays no part.
+    void Saeen(double saat);
+
+    // The next value: a single in [0, 1) with 24 random bits, never 1.
+    float NaechsteZahl() {
+        const std::uint64_t alt = zustand_;
+        zustand_ = alt * multiplikator + inkrement;
+        const auto gemischt = static_cast<std::uint32_t>(((alt >> 18U) ^ alt) >> 27U);
+        const auto drehung = static_cast<int>(alt >> 59U);
+        const std::uint32_t zufall = std::rotr(gemischt, drehung);
+        return static_cast<float>(zufall >> 8U) * 0x1p-24F;
+    }
+
+    // The same as `anzahl` calls of NaechsteZahl, in O(log anzahl) steps.
+    void Ueberspringen(std::uint64_t anzahl);
+
+    friend bool operator==(const InternerGenerator&, const InternerGenerator&) = default;
+
+private:
+    static constexpr std::uint64_t multiplikator = 6364136223846793005ULL;
+    static constexpr std::uint64_t inkrement = 1442695040888963407ULL;
+    static constexpr std::uint64_t grundZustand = 0x853c49e6748fea9bULL;
+
+    std::uint64_t zustand_ = grundZustand;
+};
+
+// Shifts the values and draws the next built-in value; x is a single afterwards.
+inline void GeneratorSchrittIntern(Zustand& z, InternerGenerator& generator) {
+    z.xVor2 = z.xVor1;
+    z.xVor1 = z.x;
+    z.x = Zahl::einfach(generator.NaechsteZahl());
+}
+
+// The linear step for long loops. Where every double operation of the step is
+// exact -- a, b, M whole, a, b >= 0, 1 <= M <= 2^53, a*(M-1) + b < 2^53, and the
+// value whole in [0, M) -- the step is plain modular arithmetic, and integers give
+// the same values without a hardware division: the remainder uses a precomputed
+// reciprocal (a 64x64->128 bit multiply and a shift, exact for every value below
+// 2^63). Everywhere else it takes the double step, so `naechster` always returns
+// exactly what linearerSchritt returns.
+class LcgSchritt final {
+public:
+    LcgSchritt(double a, double b, double M);
+
+    // The parameters allow the integer path.
+    bool exakt() const { return exakt_; }
+
+    // The integer path applies to the value x: exakt() and x whole in [0, M).
+    bool exaktAb(double x) const {
+        return exakt_ && x >= 0.0 && x < mDoppelt_ && x == std::floor(x);
+    }
+
+    // linearerSchritt(a, b, M, x), for every x.
+    double naechster(double x) const {
+        if (exaktAb(x)) {
+            // Values below 2^53 pass the signed conversions, which are single instructions.
+            const auto ganz = static_cast<std::uint64_t>(static_cast<std::int64_t>(x));
+            return static_cast<double>(static_cast<std::int64_t>(naechsterGanz(ganz)));
+        }
+        return linearerSchritt(aDoppelt_, bDoppelt_, mDoppelt_, x);
+    }
+
+    // The step on a value x in [0, M); only where exakt().
+    std::uint64_t naechsterGanz(std::uint64_t x) const { return rest(a_ * x + b_); }
+
+    // n steps at once from a value x in [0, M) (n = 0 gives x); only where exakt().
+    // Affine steps compose, so this takes O(log n) multiplications.
+    std::uint64_t sprung(std::uint64_t x, std::uint64_t n) const;
+
+    std::uint64_t modul() const { return m_; }
+
+private:
+    // s mod M for s < 2^63: q = floor(s * kehrwert / 2^(63 + l)) with
+    // kehrwert = ceil(2^(63 + l) / M) and 2^(l-1) < M <= 2^l is exact
+    // (division by invariant integers with a multiply, Granlund and Montgomery).
+    std::uint64_t rest(std::uint64_t s) const {
+        if (m_ == 1) {
+            return 0;
+        }
+        __extension__ using U128 = unsigned __int128;
+        const auto hoch = static_cast<std::uint64_t>((static_cast<U128>(s) * kehrwert_) >> 64U);
+        const std::uint64_t q = hoch >> verschiebung_;
+        return s - q * m_;
+    }
+
+    double aDoppelt_;
+    double bDoppelt_;
+    double mDoppelt_;
+    bool exakt_ = false;
+    std::uint64_t a_ = 0;
+    std::uint64_t b_ = 0;
+    std::uint64_t m_ = 1;
+    std::uint64_t kehrwert_ = 0;
+    unsigned verschiebung_ = 0;
+};
+
+} // namespace tyvarin

@@ -1,0 +1,146 @@
+// The list command's period watch over long runs: the plain loop (the baseline)
+// against the resumable run, over the iterations after the window's first 1000.
+// Compare each pair's times: Schnell / Schlicht.
+
+#include "tools/Periode.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdint>
+
+using namespace tyvarin;
+
+namespace {
+
+struct Einstellung {
+    double a, b, M;
+    std::int32_t start;
+    double n;
+};
+
+constexpr Einstellung standard{3, 7, 23, 1, 999'999'999};
+constexpr Einstellung vollePeriode{1664525, 12345, 536870912, 1, 999'999'999};
+constexpr Einstellung ueber2Hoch53{37037038, 1, 999999999, 1, 100'000'000};
+
+constexpr double ersteIterationen = 1000; // the window runs these itself
+constexpr std::uint64_t scheibe = std::uint64_t{1} << 22U;
+
+// The state and the period text after the window's first 1000 iterations.
+PeriodenErgebnis nachDemFenster(const Einstellung& e, double bezug) {
+    return periodenLaufSchlicht(e.a, e.b, e.M, {Zahl::ganz32(e.start), Zahl(), Zahl()}, 0,
+                                ersteIterationen - 1, bezug, "");
+}
+
+void zeitProIteration(benchmark::State& state, const Einstellung& e) {
+    const double iterationen = e.n + 3 - ersteIterationen;
+    state.counters["proIteration"] = benchmark::Counter(
+        iterationen, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void linearSchlicht(benchmark::State& state, const Einstellung& e) {
+    const double bezug = periodenBezugLinear(e.a, e.b, e.M, e.start);
+    const PeriodenErgebnis anfang = nachDemFenster(e, bezug);
+    for (auto _ : state) {
+        PeriodenErgebnis ende = periodenLaufSchlicht(
+            e.a, e.b, e.M, anfang.zustand, ersteIterationen, e.n + 2, bezug, anfang.periodenText);
+        benchmark::DoNotOptimize(ende);
+    }
+    zeitProIteration(state, e);
+}
+
+void linearSchnell(benchmark::State& state, const Einstellung& e) {
+    const double bezug = periodenBezugLinear(e.a, e.b, e.M, e.start);
+    const PeriodenErgebnis anfang = nachDemFenster(e, bezug);
+    for (auto _ : state) {
+        PeriodenLauf lauf(e.a, e.b, e.M, anfang.zustand, ersteIterationen, e.n + 2, bezug,
+                          anfang.periodenText);
+        while (!lauf.fertig()) {
+            lauf.rechne(scheibe);
+        }
+        benchmark::DoNotOptimize(lauf.zustand());
+    }
+    zeitProIteration(state, e);
+}
+
+// The built-in generator with n = 999,999,999: not a requirement, for comparison.
+struct InternStart {
+    InternerGenerator generator;
+    float bezug = 0;
+    Zustand zustand;
+};
+
+InternStart internNachDemFenster() {
+    InternStart s;
+    s.generator.Zuruecksetzen();
+    s.generator.Saeen(0.5);
+    s.bezug = s.generator.NaechsteZahl();
+    for (int i = 0; i < ersteIterationen; ++i) {
+        GeneratorSchrittIntern(s.zustand, s.generator);
+    }
+    return s;
+}
+
+void internSchlicht(benchmark::State& state) {
+    const InternStart anfang = internNachDemFenster();
+    for (auto _ : state) {
+        InternerGenerator generator = anfang.generator;
+        PeriodenErgebnis ende = periodenLaufInternSchlicht(
+            generator, anfang.zustand, ersteIterationen, standard.n + 2, anfang.bezug, "");
+        benchmark::DoNotOptimize(ende);
+    }
+    zeitProIteration(state, standard);
+}
+
+void internSchnell(benchmark::State& state) {
+    const InternStart anfang = internNachDemFenster();
+    for (auto _ : state) {
+        PeriodenLaufIntern lauf(anfang.generator, anfang.zustand, ersteIterationen, standard.n + 2,
+                                anfang.bezug, "");
+        while (!lauf.fertig()) {
+            lauf.rechne(scheibe);
+        }
+        benchmark::DoNotOptimize(lauf.zustand());
+    }
+    zeitProIteration(state, standard);
+}
+
+// The graphics command's step: 1,000,000 steps of LcgSchritt against the double step.
+constexpr int grafikSchritte = 1'000'003;
+
+void grafikDoppelt(benchmark::State& state) {
+    for (auto _ : state) {
+        double x = 1;
+        for (int k = 0; k < grafikSchritte; ++k) {
+            x = linearerSchritt(vollePeriode.a, vollePeriode.b, vollePeriode.M, x);
+        }
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+void grafikLcgSchritt(benchmark::State& state) {
+    const LcgSchritt schritt(vollePeriode.a, vollePeriode.b, vollePeriode.M);
+    for (auto _ : state) {
+        double x = 1;
+        for (int k = 0; k < grafikSchritte; ++k) {
+            x = schritt.naechster(x);
+        }
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+} // namespace
+
+BENCHMARK_CAPTURE(linearSchlicht, Standard, standard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchnell, Standard, standard)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchlicht, VollePeriode2Hoch29, vollePeriode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchnell, VollePeriode2Hoch29, vollePeriode)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchlicht, Ueber2Hoch53, ueber2Hoch53)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+BENCHMARK_CAPTURE(linearSchnell, Ueber2Hoch53, ueber2Hoch53)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3);
+BENCHMARK(internSchlicht)->Unit(benchmark::kMillisecond);
+BENCHMARK(internSchnell)->Unit(benchmark::kMillisecond);
+BENCHMARK(grafikDoppelt)->Unit(benchmark::kMillisecond);
+BENCHMARK(grafikLcgSchritt)->Unit(benchmark::kMillisecond);
