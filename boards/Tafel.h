@@ -1,14 +1,158 @@
 #pragma once
-// Placeholder until the board widget lands.
+
+#include "boards/Koordinaten.h"
+#include "settings/Zahl.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPalette>
+#include <QString>
 #include <QWidget>
+
+#include <initializer_list>
+#include <span>
+#include <variant>
+
+class QFontMetricsF;
+class QPainter;
+
 namespace tyvarin {
-class Tafel : public QWidget {
-public:
-    explicit Tafel(QWidget* parent = nullptr) : QWidget(parent) {}
-    void setStiftbreite(int w) { stift_ = w; }
-    int stiftbreite() const { return stift_; }
-    void loeschen() {}
-private:
-    int stift_ = 1;
+
+// A tab to a column of the current line, counted from 1 in average character widths
+// of the board font; columns below 1 count as 1.
+struct Tab {
+    int spalte = 1;
 };
-}
+
+// One item of a print call: a text as it stands, a number (its display text and one
+// blank) or a tab.
+using DruckElement = std::variant<QString, Zahl, Tab>;
+
+// Whether a print call ends the line after its last item.
+enum class Zeilenende { nein, ja };
+
+// A drawing board. It keeps what was drawn in an image of its own, so that the picture
+// stays until the board is cleared, also while the board is covered or its window is
+// rescaled. All positions are in the user coordinate system (x to the right, y
+// downwards with the default system 0..1 on both axes).
+class Tafel : public QWidget {
+    Q_OBJECT
+
+public:
+    // A board: background the system's light 3-D colour, drawing colour navy, bold font.
+    explicit Tafel(QWidget* parent = nullptr);
+    ~Tafel() override;
+    Q_DISABLE_COPY_MOVE(Tafel)
+
+    // Left edge x1, top edge y1, right edge x2, bottom edge y2. A system without extent
+    // (x1 = x2 or y1 = y2) or with non-finite values is ignored. The text position keeps
+    // its place on the board, so printing goes on where it stopped.
+    void setKoordinaten(float x1, float y1, float x2, float y2);
+    Koordinaten koordinaten() const { return koordinaten_; }
+
+    // Fills the board with the background colour; the text position goes to the top-left
+    // corner (left, top) of the current coordinate system.
+    void loeschen();
+
+    // Pen width in pixels for dots and lines, held as a 16-bit whole number (values
+    // beyond that range are capped); widths below 1 draw as 1.
+    void setStiftbreite(int breite);
+    int stiftbreite() const { return stiftbreite_; }
+
+    // A square dot in the drawing colour, pen width pixels wide, centred on the point.
+    void punkt(double x, double y);
+    // A straight segment in the drawing colour and pen width.
+    void linie(double x1, double y1, double x2, double y2);
+    // The rectangle with the opposite corners (x1, y1) and (x2, y2), outline (pen width)
+    // and interior in the colour.
+    void rechteckFuellen(double x1, double y1, double x2, double y2, const QColor& farbe);
+
+    // Where the next printed item begins (its top-left corner).
+    void setTextPosition(double x, double y);
+    double textX() const { return textX_; }
+    double textY() const { return textY_; }
+
+    // Prints the items one after the other from the text position, in the drawing colour
+    // and the board font over the picture (the background shows between the letters),
+    // and then ends the line if asked. A call without items only ends the line.
+    void drucke(std::initializer_list<DruckElement> elemente, Zeilenende ende);
+    void drucke(std::span<const DruckElement> elemente, Zeilenende ende);
+    // Ends the line: text position to the left edge, one line height lower.
+    void druckeZeile();
+
+    QColor hintergrundfarbe() const { return hintergrund_; }
+    QColor zeichenfarbe() const { return zeichenfarbe_; }
+
+    // The retained picture, at the widget's device pixel ratio.
+    const QImage& bild() const;
+
+protected:
+    struct Farbschema {
+        QPalette::ColorRole hintergrund;
+        QColor zeichenfarbe;
+        bool fett;
+    };
+
+    Tafel(const Farbschema& schema, QWidget* parent);
+
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    // A rectangle of device pixels, right and bottom exclusive.
+    struct Bereich {
+        int links = 0;
+        int oben = 0;
+        int rechts = 0;
+        int unten = 0;
+        bool enthaelt(const Bereich& b) const {
+            return b.links >= links && b.oben >= oben && b.rechts <= rechts && b.unten <= unten;
+        }
+    };
+
+    // Layout passes resize the board even while it is hidden, and a hidden widget gets
+    // no resize event until it is shown; every drawing call therefore checks the size.
+    void groesseNachfuehren() {
+        if (size() != bildLogisch_) {
+            bildAnpassen();
+        }
+    }
+    void bildAnpassen();
+    void abbildungNeu();
+
+    void blockFuellen(Bereich b, QRgb farbe);
+    void geaendert(const Bereich& b);
+    void geaendert(const QRectF& logisch);
+    void allesGeaendert();
+
+    void druckeElement(QPainter& maler, const QFontMetricsF& masse, const DruckElement& element);
+    void druckeText(QPainter& maler, const QFontMetricsF& masse, const QString& text);
+    void tabulieren(const QFontMetricsF& masse, int spalte);
+    void zeilenende(const QFontMetricsF& masse);
+
+    QPalette::ColorRole hintergrundRolle_;
+    QColor hintergrund_;
+    QColor zeichenfarbe_;
+    QRgb zeichenRgb_;
+    bool fett_;
+
+    QImage bild_;
+    QSize bildLogisch_;
+    qreal pixelVerhaeltnis_ = 1.0;
+    int bildBreite_ = 0;
+    int bildHoehe_ = 0;
+
+    Koordinaten koordinaten_;
+    Abbildung abbildung_;
+    int stiftbreite_ = 1;
+    int punktPixel_ = 1;
+    double textX_ = 0.0;
+    double textY_ = 0.0;
+
+    // What update() has already been asked to repaint since the last paint: a dot inside
+    // it needs no further request, which keeps a dot down to a few memory writes.
+    Bereich angefordert_;
+};
+
+} // namespace tyvarin
