@@ -270,15 +270,6 @@ void formZufall::cmdBeenden_Click() {
     close();
 }
 
-void formZufall::cmdEnde_Click() {
-    close();
-    QApplication::quit();
-}
-
-void formZufall::closeEvent(QCloseEvent* event) {
-    event->accept();
-}
-
 Tafel& formZufall::aktiveTafel() {
     return *picQuadrat[static_cast<std::size_t>(state_.tafelIndex)];
 }

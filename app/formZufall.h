@@ -9,6 +9,7 @@
 #include <array>
 
 class QAction;
+class QElapsedTimer;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -72,6 +73,14 @@ public:
     // The settings reader of the list and graphics commands.
     void EingabenLesen();
 
+    // The generator's start, step and write-back, shared by the two run commands.
+    bool GeneratorStarten(bool startRunden);
+    void GeneratorSchritt(bool linear);
+    void StartwertZurueckschreiben(bool linear);
+
+    // A list or graphics run is going on.
+    bool laufAktiv() const { return laufAktiv_; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
@@ -82,6 +91,18 @@ private:
     void ereignisseVerbinden();
     void LayoutAnpassen();
     Tafel& aktiveTafel();
+
+    // Runs: each returns false when the window was closed during the run.
+    class LaufSperre;
+    bool einmalWeichen();
+    bool weichenWennZeit(QElapsedTimer& uhr, double anteil);
+    void fortschrittZeigen();
+    void periodeMelden(double zaehler, bool ersetzen);
+    bool listeLinear(Tafel& tafel);
+    bool listeIntern(Tafel& tafel);
+    bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
+    bool laufAktiv_ = false;
+    bool abbrechen_ = false;
 
     Dialoge& dialoge_;
     FormState state_;

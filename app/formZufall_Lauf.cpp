@@ -1,10 +1,392 @@
-// The two long-running commands: the projection plot and the number list.
+// The two long-running commands: the projection plot and the number list, and
+// the generator's start, step and write-back that they share.
+#include "app/Steuerelemente.h"
 #include "app/formZufall.h"
+#include "boards/Fortschrittsanzeige.h"
+#include "boards/Tafel.h"
+#include "settings/ZahlText.h"
+#include "tools/Periode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QRadioButton>
+
+#include <cmath>
 
 namespace tyvarin {
 
-void formZufall::Command1_Click() {}
+namespace {
 
-void formZufall::Command4_Click() {}
+const QString crlf = QStringLiteral("\r\n");
+
+QString text(Zahl z) {
+    return QString::fromStdString(ZahlText(z));
+}
+
+// Beyond the iterations that yield once each, a run yields when this much time
+// has passed, so that the window keeps repainting and can be moved or closed.
+constexpr qint64 yieldAbstandMs = 40;
+// Slices of the long period watch between two looks at the clock.
+constexpr std::uint64_t scheibe = 1U << 18U;
+
+// Text positions depend on the length only: the period watch gets a stand-in of
+// the right length and hands back what it appended.
+std::string platzhalter(const QString& text) {
+    return std::string(static_cast<std::size_t>(text.size()), '.');
+}
+
+} // namespace
+
+// While a run goes on, the commands that share its state wait; the board
+// options, the view menu, the notes and quitting stay usable.
+class formZufall::LaufSperre final {
+public:
+    explicit LaufSperre(formZufall& f) : f_(f) {
+        f_.laufAktiv_ = true;
+        f_.abbrechen_ = false;
+        for (QWidget* w : befehle()) {
+            w->setEnabled(false);
+        }
+        f_.cmdLaden->setEnabled(false);
+        f_.cmdSpeichern->setEnabled(false);
+    }
+    ~LaufSperre() {
+        f_.laufAktiv_ = false;
+        if (f_.abbrechen_) {
+            return; // the window is closing: nothing to show again
+        }
+        for (QWidget* w : befehle()) {
+            w->setEnabled(true);
+        }
+        f_.cmdLaden->setEnabled(true);
+        f_.cmdSpeichern->setEnabled(true);
+    }
+    Q_DISABLE_COPY_MOVE(LaufSperre)
+
+private:
+    std::array<QWidget*, 5> befehle() const {
+        return {f_.Command1, f_.Command2, f_.Command3, f_.Command4, f_.Command5};
+    }
+    formZufall& f_;
+};
+
+bool formZufall::einmalWeichen() {
+    QCoreApplication::processEvents();
+    return !abbrechen_;
+}
+
+bool formZufall::weichenWennZeit(QElapsedTimer& uhr, double anteil) {
+    if (uhr.elapsed() < yieldAbstandMs) {
+        return !abbrechen_;
+    }
+    Picture3->setFortschritt(static_cast<int>(anteil * 100.0));
+    uhr.restart();
+    return einmalWeichen();
+}
+
+void formZufall::fortschrittZeigen() {
+    Picture3->show();
+    Picture3->raise();
+    Picture3->loeschen();
+    Picture3->setFortschritt(-1);
+    Picture3->drucke({QStringLiteral("   Rechnung läuft!")}, Zeilenende::ja);
+}
+
+bool formZufall::GeneratorStarten(bool startRunden) {
+    if (Option3[1]->isChecked()) {
+        const double t = ZahlLesen(Text1[3]->text().toStdString());
+        // A start beyond the 32-bit range (only from a loaded file) is capped.
+        state_.x = startRunden ? Zahl::ganz32(alsGanz32(t)) : Zahl::doppelt(t);
+        return true;
+    }
+    state_.M = Zahl::ganz16(1);
+    const double saat = ZahlLesen(Text1[4]->text().toStdString());
+    interner_.Zuruecksetzen();
+    interner_.Saeen(saat);
+    if (!startRunden) {
+        state_.x = Zahl::doppelt(saat > 1 ? 1.0 / saat : saat);
+    }
+    return false;
+}
+
+void formZufall::GeneratorSchritt(bool linear) {
+    Zustand z{state_.x, state_.xVor1, state_.xVor2};
+    if (linear) {
+        GeneratorSchrittLinear(z, state_.a.wert(), state_.b.wert(), state_.M.wert());
+    } else {
+        GeneratorSchrittIntern(z, interner_);
+    }
+    state_.x = z.x;
+    state_.xVor1 = z.xVor1;
+    state_.xVor2 = z.xVor2;
+}
+
+void formZufall::StartwertZurueckschreiben(bool linear) {
+    Text1[linear ? 3 : 4]->setText(text(state_.x));
+}
+
+void formZufall::periodeMelden(double zaehler, bool ersetzen) {
+    const QString zeile = text(Zahl::doppelt(zaehler)) + crlf;
+    if (ersetzen) {
+        txtPeriode->setText(zeile);
+    } else {
+        txtPeriode->anhaengen(zeile);
+    }
+    if (txtPeriode->text().size() >= 100) {
+        txtPeriode->anhaengen(QStringLiteral("usw."));
+    }
+}
+
+void formZufall::Command4_Click() {
+    LaufSperre sperre(*this);
+    Command4->setEnabled(false);
+    fortschrittZeigen();
+    EingabenLesen();
+    // A count from a loaded file is held to the count that a typed one can reach.
+    if (state_.n.wert() > 999999999) {
+        state_.n = Zahl::ganz32(999999999);
+        txtN->setText(QStringLiteral("999999999"));
+    }
+    Tafel& tafel = aktiveTafel();
+    tafel.setKoordinaten(static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
+                         static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
+    if (state_.n.wert() > 1000) {
+        dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
+                         QStringLiteral("pro Klick werden höchstens 1000 Zahlen in die Liste aufgenommen.\n\r"
+                                        "Für die Bestimmung der Periodenlänge wird aber die volle Listenlänge "
+                                        "berücksichtigt"));
+        if (abbrechen_) {
+            return;
+        }
+        tafel.setStiftbreite(1);
+        Option2[0]->setChecked(true);
+    }
+    const bool linear = GeneratorStarten(true);
+    const bool fertig = linear ? listeLinear(tafel) : listeIntern(tafel);
+    if (!fertig) {
+        return; // the window was closed during the run
+    }
+    StartwertZurueckschreiben(linear);
+    Picture3->hide();
+    Command4->setEnabled(true);
+}
+
+bool formZufall::listeLinear(Tafel& tafel) {
+    const double a = state_.a.wert();
+    const double b = state_.b.wert();
+    const double M = state_.M.wert();
+    const auto startGanz = static_cast<std::int32_t>(state_.x.wert());
+    const double bezug = periodenBezugLinear(a, b, M, startGanz);
+    const double iBis = state_.n.wert() + 2;
+    double i = 0;
+    for (; i <= iBis && i < 1000; ++i) {
+        state_.i = Zahl::doppelt(i);
+        GeneratorSchritt(true);
+        if (txtPeriode->text().size() < 100 && i >= 1 && periodenRest(state_.x.wert(), M) == bezug) {
+            tafel.druckeZeile();
+            tafel.druckeZeile();
+            periodeMelden(i, false);
+        }
+        if (!einmalWeichen()) {
+            return false;
+        }
+        txtListe->anhaengen(text(state_.x) + crlf);
+        tafel.drucke({Tab{static_cast<int>(std::fmod(i, 5.0)) * 8}, state_.x}, Zeilenende::nein);
+    }
+    if (i <= iBis) {
+        const QString vorher = txtPeriode->text();
+        PeriodenLauf lauf(a, b, M, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis, bezug,
+                          platzhalter(vorher));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!lauf.fertig()) {
+            lauf.rechne(scheibe);
+            if (!weichenWennZeit(uhr, lauf.fortschritt())) {
+                return false;
+            }
+        }
+        const std::string& neu = lauf.periodenText();
+        txtPeriode->anhaengen(QString::fromStdString(neu.substr(static_cast<std::size_t>(vorher.size()))));
+        for (int k = 0; k < lauf.treffer(); ++k) {
+            tafel.druckeZeile();
+            tafel.druckeZeile();
+        }
+        state_.x = lauf.zustand().x;
+        state_.xVor1 = lauf.zustand().xVor1;
+        state_.xVor2 = lauf.zustand().xVor2;
+        i = lauf.zaehler();
+    }
+    state_.i = Zahl::doppelt(i);
+    return true;
+}
+
+bool formZufall::listeIntern(Tafel& tafel) {
+    const float bezug = interner_.NaechsteZahl();
+    const double iBis = state_.n.wert() + 2;
+    double i = 0;
+    for (; i <= iBis && i < 1000; ++i) {
+        state_.i = Zahl::doppelt(i);
+        GeneratorSchritt(false);
+        if (!einmalWeichen()) {
+            return false;
+        }
+        txtListe->anhaengen(text(state_.x) + crlf);
+        tafel.drucke({Tab{static_cast<int>(std::fmod(i, 3.0)) * 14}, state_.x}, Zeilenende::nein);
+        if (txtPeriode->text().size() < 100 && static_cast<float>(state_.x.wert()) == bezug) {
+            periodeMelden(i + 1, false);
+        }
+    }
+    if (i <= iBis) {
+        const QString vorher = txtPeriode->text();
+        PeriodenLaufIntern lauf(interner_, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis, bezug,
+                                platzhalter(vorher));
+        QElapsedTimer uhr;
+        uhr.start();
+        while (!lauf.fertig()) {
+            lauf.rechne(scheibe);
+            if (!weichenWennZeit(uhr, lauf.fortschritt())) {
+                return false;
+            }
+        }
+        txtPeriode->anhaengen(
+            QString::fromStdString(lauf.periodenText().substr(static_cast<std::size_t>(vorher.size()))));
+        interner_ = lauf.generator();
+        state_.x = lauf.zustand().x;
+        state_.xVor1 = lauf.zustand().xVor1;
+        state_.xVor2 = lauf.zustand().xVor2;
+        i = lauf.zaehler();
+    }
+    state_.i = Zahl::doppelt(i);
+    return true;
+}
+
+void formZufall::Command1_Click() {
+    LaufSperre sperre(*this);
+    txtListe->setText(QString());
+    txtPeriode->setText(QString());
+    std::int32_t treffer = 0;
+    fortschrittZeigen();
+    Command1->setEnabled(false);
+    EingabenLesen();
+    if (state_.n.wert() > 1000000) {
+        state_.n = Zahl::ganz32(1000000);
+        txtN->setText(QStringLiteral("1000000"));
+    }
+    if (state_.n.wert() > 1000) {
+        Check1->setChecked(false);
+    }
+    Tafel& tafel = aktiveTafel();
+    tafel.setKoordinaten(static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
+                         static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
+    if (state_.n.wert() > 100000 && !Option2[0]->isChecked()) {
+        dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
+                         QStringLiteral("für n > 100.000 wird mit Punktstärke 1 gezeichnet"));
+        if (abbrechen_) {
+            return;
+        }
+        tafel.setStiftbreite(1);
+        Option2[0]->setChecked(true);
+    }
+    const bool linear = GeneratorStarten(false);
+    if (!graphikSchleife(tafel, linear, treffer)) {
+        return;
+    }
+    StartwertZurueckschreiben(linear);
+
+    // The share of points inside, on a white box at the top-left corner.
+    const Koordinaten k = tafel.koordinaten();
+    const float boxBreite = linear ? k.breite / 4.0f : k.breite / 2.0f;
+    tafel.rechteckFuellen(k.links, k.oben, k.links + boxBreite, k.oben + k.hoehe / 15.0f, Qt::white);
+    tafel.setTextPosition(k.links, k.oben);
+    state_.trefferProzent = static_cast<float>(100.0 * (treffer / (state_.n.wert() + 2)));
+    tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
+
+    Picture3->hide();
+    Command1->setEnabled(true);
+}
+
+bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer) {
+    const Zahl M = state_.M;
+    const double m = M.wert();
+    const double a = state_.a.wert();
+    const double b = state_.b.wert();
+    // The limits times M, as the plot test compares them.
+    const double xUnten = (state_.grenze0 * M).wert();
+    const double xOben = (state_.grenze1 * M).wert();
+    const double yUnten = (state_.grenze2 * M).wert();
+    const double yOben = (Zahl::doppelt(state_.grenze3) * M).wert();
+    const double zUnten = (state_.grenze4 * M).wert();
+    const double zOben = (state_.grenze5 * M).wert();
+    const double startWert = state_.x.wert();
+    const double bezugLinear = periodenRest(a * startWert + b, m);
+    float bezugIntern = 0.0f;
+    const LcgSchritt schritt(a, b, m);
+    const double iBis = state_.n.wert() + 3;
+
+    QElapsedTimer uhr;
+    uhr.start();
+    double i = 1;
+    for (; i <= iBis; ++i) {
+        if (linear) {
+            state_.xVor2 = state_.xVor1;
+            state_.xVor1 = state_.x;
+            state_.x = Zahl::doppelt(schritt.naechster(state_.xVor1.wert()));
+            if (i > 1 && txtPeriode->text().size() < 100 && periodenRest(state_.x.wert(), m) == bezugLinear) {
+                periodeMelden(i - 1, false);
+            }
+        } else {
+            GeneratorSchritt(false);
+            if (i == 1) {
+                bezugIntern = static_cast<float>(state_.x.wert());
+            }
+        }
+        if (i < 100) {
+            if (!einmalWeichen()) {
+                return false;
+            }
+            txtListe->anhaengen(text(state_.x) + crlf);
+        } else if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0 && !weichenWennZeit(uhr, i / iBis)) {
+            return false;
+        }
+        const double x = state_.x.wert();
+        const double xVor1 = state_.xVor1.wert();
+        const double xVor2 = state_.xVor2.wert();
+        if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben && yUnten <= xVor1 &&
+            xVor1 <= yOben) {
+            tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
+            ++treffer;
+            if (i > 2 && Check1->isChecked()) {
+                tafel.linie(static_cast<float>(state_.spurX.wert() / m), static_cast<float>(state_.spurY.wert() / m),
+                            static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
+                tafel.linie(static_cast<float>(state_.spurY.wert() / m), static_cast<float>(state_.spurZ.wert() / m),
+                            static_cast<float>(xVor1 / m), static_cast<float>(x / m));
+            }
+            state_.spurX = state_.xVor2;
+            state_.spurY = state_.xVor1;
+            state_.spurZ = state_.x;
+        }
+        // The built-in generator's period: the first value after seeding coming back.
+        if (!linear && i > 1 && txtPeriode->text().size() < 100 && static_cast<float>(x) == bezugIntern) {
+            periodeMelden(i - 1, true);
+        }
+        state_.i = Zahl::doppelt(i);
+    }
+    state_.i = Zahl::doppelt(i);
+    return true;
+}
+
+void formZufall::closeEvent(QCloseEvent* event) {
+    // Closing during a run ends the run at its next look at the event loop.
+    abbrechen_ = laufAktiv_;
+    QMainWindow::closeEvent(event);
+}
+
+void formZufall::cmdEnde_Click() {
+    abbrechen_ = laufAktiv_;
+    close();
+    QApplication::quit();
+}
 
 } // namespace tyvarin
