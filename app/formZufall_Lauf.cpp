@@ -14,6 +14,7 @@
 #include <QRadioButton>
 
 #include <cmath>
+#include <limits>
 
 namespace tyvarin {
 
@@ -323,6 +324,9 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     const double bezugLinear = periodenRest(a * startWert + b, m);
     float bezugIntern = 0.0f;
     const LcgSchritt schritt(a, b, m);
+    // A value already in [0, M) is its own remainder: no second division per step.
+    const double restSchwelle =
+        m > 1e-290 && std::isfinite(m) ? m : -std::numeric_limits<double>::infinity();
     const double iBis = state_.n.wert() + 3;
 
     QElapsedTimer uhr;
@@ -333,7 +337,9 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             state_.xVor2 = state_.xVor1;
             state_.xVor1 = state_.x;
             state_.x = Zahl::doppelt(schritt.naechster(state_.xVor1.wert()));
-            if (i > 1 && txtPeriode->text().size() < 100 && periodenRest(state_.x.wert(), m) == bezugLinear) {
+            const double neu = state_.x.wert();
+            const double rest = neu >= 0.0 && neu < restSchwelle ? neu : periodenRest(neu, m);
+            if (i > 1 && rest == bezugLinear && txtPeriode->text().size() < 100) {
                 periodeMelden(i - 1, false);
             }
         } else {
