@@ -1,6 +1,7 @@
 #!/bin/bash
-# Starts the program under Xvfb, optionally runs xdotool commands, and saves a
-# screenshot: scripts/screenshot.sh OUT.png [WxH] [xdotool args...]
+# Starts the program under Xvfb, runs the xdotool commands read from standard
+# input (one xdotool call per line; "warte N" pauses), and saves a screenshot:
+#   scripts/screenshot.sh OUT.png [WxH] < befehle.txt
 set -u
 aus="$1"; groesse="${2:-1024x768}"; shift; shift || true
 fd=$(mktemp)
@@ -21,8 +22,14 @@ for _ in $(seq 100); do
     sleep 0.1
 done
 sleep 1
-if [ $# -gt 0 ]; then
-    xdotool "$@"
-    sleep "${WARTEN:-1}"
+if [ ! -t 0 ]; then
+    while read -r zeile; do
+        [ -z "$zeile" ] && continue
+        case "$zeile" in
+            warte*) sleep "${zeile#warte }" ;;
+            *) eval "xdotool $zeile" ;;
+        esac
+    done
 fi
+sleep "${WARTEN:-1}"
 import -window root "$aus"
