@@ -153,6 +153,8 @@ void formZufall::steuerelementeAnlegen() {
     VScroll1->setRange(0, 10);
     VScroll1->setSingleStep(1);
     VScroll1->setPageStep(1);
+    // The page moves when the value changes, that is when a dragged thumb is released.
+    VScroll1->setTracking(false);
     Command6 = benannt(new Befehlsknopf(QStringLiteral("ausblenden"), Picture4),
                        QStringLiteral("Command6"));
 

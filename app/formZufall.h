@@ -104,6 +104,16 @@ private:
     bool laufAktiv_ = false;
     bool abbrechen_ = false;
 
+    // Generator files: the file name last chosen in either file dialog, shown
+    // again in the save dialog's name field.
+    QString letzterDateiName_;
+
+    // Information: the notes page and the panel's heights in twips from the last
+    // layout pass, so that scrolling works with the exact design values.
+    void notizseiteAnzeigen();
+    float image1HoeheTwips_ = 0.0f;
+    float picture4HoeheTwips_ = 0.0f;
+
     Dialoge& dialoge_;
     FormState state_;
     InternerGenerator interner_;

@@ -56,6 +56,11 @@ void formZufall::LayoutAnpassen() {
         }
         const SkalierteGeometrie g = skaliere(zeile, skalen);
         w->setGeometry(pixelRechteck(g, tppX, tppY));
+        if (zeile.name == "Image1") {
+            image1HoeheTwips_ = g.height;
+        } else if (zeile.name == "Picture4") {
+            picture4HoeheTwips_ = g.height;
+        }
         if (g.schrift) {
             QFont f = w->font();
             f.setPointSizeF(*g.schrift);

@@ -1,13 +1,32 @@
 // Information: the credit message and the notes panel.
 #include "app/formZufall.h"
+#include "info/Notizseite.h"
+#include "info/NotizseiteLage.h"
 
+#include <QLabel>
+#include <QPixmap>
 #include <QScrollBar>
+
+#include <cmath>
 
 namespace tyvarin {
 
-void formZufall::cmdCR_Click() {}
+void formZufall::cmdCR_Click() {
+    dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Programmiert von"),
+                     QStringLiteral("Tyvarin – ein Lehrprogramm zu Pseudozufallszahlen.\n"
+                                    "Entwickelt vom Tyvarin-Team."));
+}
+
+// The page is drawn at its own pixel size from the top-left corner of Image1,
+// whose bounds clip it. Without the picture the panel stays empty.
+void formZufall::notizseiteAnzeigen() {
+    Image1->setPixmap(notizseite());
+}
 
 void formZufall::cmdMathe_Click() {
+    if (Image1->pixmap().isNull()) {
+        notizseiteAnzeigen(); // decoded once, when first needed
+    }
     Picture4->show();
     Picture4->raise();
 }
@@ -16,6 +35,9 @@ void formZufall::Command6_Click() {
     Picture4->hide();
 }
 
-void formZufall::VScroll1_Change() {}
+void formZufall::VScroll1_Change() {
+    const float oben = notizseiteOben(image1HoeheTwips_, picture4HoeheTwips_, VScroll1->value());
+    Image1->move(Image1->x(), static_cast<int>(std::lround(oben / twipsProPixelY())));
+}
 
 } // namespace tyvarin

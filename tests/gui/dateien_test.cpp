@@ -1,0 +1,416 @@
+// Generator files through the real window: the bytes written, what a load puts
+// into the fields, the messages, the dialogs' start folder, name and filter.
+#include "TestDialoge.h"
+#include "app/formZufall.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFileSystemModel>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+
+using namespace tyvarin;
+
+namespace {
+
+const QByteArray startDatei = "10\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n3\r\n7\r\n23\r\n1\r\n0.5\r\n"
+                              "kein Kommentar\r\n";
+
+// The 12 fields of a generator file, in file order.
+const QStringList dateiFelder{"txtN",        "txtGrenze_0", "txtGrenze_1", "txtGrenze_2",
+                              "txtGrenze_3", "txtGrenze_4", "txtGrenze_5", "Text1_0",
+                              "Text1_1",     "Text1_2",     "Text1_3",     "Text1_4"};
+
+// Texts unlike the start texts, to see whether a load changed a field.
+QStringList andereTexte() {
+    QStringList texte;
+    for (int k = 0; k < dateiFelder.size(); ++k) {
+        texte << QStringLiteral("alt%1").arg(k);
+    }
+    return texte;
+}
+
+QByteArray zeilen(const QList<QByteArray>& texte) {
+    QByteArray datei;
+    for (const QByteArray& t : texte) {
+        datei += t + "\r\n";
+    }
+    return datei;
+}
+
+// A file of the start lines, cut after the given number of lines.
+QByteArray startZeilen(int anzahl) {
+    QList<QByteArray> z = startDatei.split('\n');
+    QByteArray datei;
+    for (int k = 0; k < anzahl; ++k) {
+        datei += z[k] + '\n';
+    }
+    return datei;
+}
+
+// Lets a write fail when the file grows beyond a few bytes, as on a full disk.
+class SchreibgrenzeFuerDateien final {
+public:
+    explicit SchreibgrenzeFuerDateien(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &alt_);
+        altesSignal_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit neu = alt_;
+        neu.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &neu);
+    }
+    ~SchreibgrenzeFuerDateien() {
+        setrlimit(RLIMIT_FSIZE, &alt_);
+        std::signal(SIGXFSZ, altesSignal_);
+    }
+    SchreibgrenzeFuerDateien(const SchreibgrenzeFuerDateien&) = delete;
+    SchreibgrenzeFuerDateien& operator=(const SchreibgrenzeFuerDateien&) = delete;
+
+private:
+    rlimit alt_{};
+    void (*altesSignal_)(int) = nullptr;
+};
+
+} // namespace
+
+class DateienTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestDialoge> dialoge;
+    std::unique_ptr<formZufall> fenster;
+    std::unique_ptr<QTemporaryDir> ordner;
+    QString alterOrdner;
+
+    QLineEdit* feld(const QString& name) {
+        auto* w = fenster->findChild<QLineEdit*>(name);
+        if (!w) {
+            qFatal("Steuerelement fehlt: %s", qPrintable(name));
+        }
+        return w;
+    }
+    QStringList feldTexte() {
+        QStringList texte;
+        for (const QString& name : dateiFelder) {
+            texte << feld(name)->text();
+        }
+        return texte;
+    }
+    void feldTexteSetzen(const QStringList& texte) {
+        for (int k = 0; k < dateiFelder.size(); ++k) {
+            feld(dateiFelder[k])->setText(texte[k]);
+        }
+    }
+    QString pfad(const QString& name) const { return ordner->filePath(name); }
+    void dateiAnlegen(const QString& name, const QByteArray& inhalt) {
+        QFile f(pfad(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(inhalt), inhalt.size());
+    }
+    QByteArray inhalt(const QString& name) const {
+        QFile f(pfad(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    // A save through the menu; an empty comment is a cancelled prompt.
+    void speichern(const QString& gewaehlt, const QString& kommentar = {}) {
+        dialoge->dateinamen.push_back(gewaehlt);
+        dialoge->eingaben.push_back(kommentar);
+        fenster->findChild<QAction*>("cmdSpeichern")->trigger();
+    }
+    void laden(const QString& gewaehlt) {
+        dialoge->dateinamen.push_back(gewaehlt);
+        fenster->findChild<QAction*>("cmdLaden")->trigger();
+    }
+    void keineMeldung() { QVERIFY2(dialoge->meldungen.empty(), "unerwartete Meldung"); }
+    void eineMeldung(Dialoge::Symbol symbol, const QString& titel, const QString& text) {
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
+        QCOMPARE(dialoge->meldungen[0].symbol, symbol);
+        QCOMPARE(dialoge->meldungen[0].titel, titel);
+        QCOMPARE(dialoge->meldungen[0].text, text);
+    }
+
+private slots:
+    void init() {
+        ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(ordner->isValid());
+        // The dialogs start in the working directory: the test's own folder.
+        alterOrdner = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(ordner->path()));
+        dialoge = std::make_unique<test::TestDialoge>();
+        fenster = std::make_unique<formZufall>(*dialoge);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() {
+        fenster.reset();
+        dialoge.reset();
+        QDir::setCurrent(alterOrdner);
+        ordner.reset();
+    }
+
+    void speichernNachDemStart() {
+        speichern(pfad("start.rnd"));
+        keineMeldung();
+        QCOMPARE(inhalt("start.rnd"), startDatei);
+        QCOMPARE(inhalt("start.rnd").size(), 56);
+        QCOMPARE(fenster->formState().i.wert(), 5.0);
+    }
+
+    void ladenDerStartdateiOhneMeldung() {
+        dateiAnlegen("start.rnd", startDatei);
+        const QStringList start = feldTexte();
+        feldTexteSetzen(andereTexte());
+        laden(pfad("start.rnd"));
+        keineMeldung();
+        QCOMPARE(feldTexte(), start);
+        QCOMPARE(fenster->formState().i.wert(), 5.0);
+    }
+
+    void kommentarNachDemLaden_data() {
+        QTest::addColumn<QByteArray>("zeile13");
+        QTest::addColumn<QString>("gezeigt");
+        QTest::newRow("text") << QByteArray("LCG nach Lehrbuch") << "LCG nach Lehrbuch";
+        QTest::newRow("leer") << QByteArray() << "";
+        QTest::newRow("blankDahinter") << QByteArray("kein Kommentar ") << "kein Kommentar ";
+        QTest::newRow("grossGeschrieben") << QByteArray("Kein Kommentar") << "Kein Kommentar";
+        // A comment beyond what a text box holds is shown cut to that length.
+        QTest::newRow("megabyteZeile")
+            << QByteArray(900'000, 'k') << QString(32767, QLatin1Char('k'));
+    }
+    void kommentarNachDemLaden() {
+        QFETCH(QByteArray, zeile13);
+        QFETCH(QString, gezeigt);
+        dateiAnlegen("k.rnd", startZeilen(12) + zeile13 + "\r\n");
+        laden(pfad("k.rnd"));
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator", gezeigt);
+    }
+
+    void rundreiseBehaeltFuehrendeBlanks() {
+        feld("Text1_3")->setText(" 14");
+        feld("txtGrenze_1")->setText(" .5");
+        feld("Text1_4")->setText("  7 ");
+        const QStringList gespeichert = feldTexte();
+        speichern(pfad("blank.rnd"), "mit Blanks");
+        QVERIFY(inhalt("blank.rnd").contains("\r\n .5\r\n"));
+        QVERIFY(inhalt("blank.rnd").contains("\r\n 14\r\n  7 \r\n"));
+
+        feldTexteSetzen(andereTexte());
+        laden(pfad("blank.rnd"));
+        QCOMPARE(feldTexte(), gespeichert);
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator", "mit Blanks");
+        // No field event runs: the limit's scroll bar keeps its old position.
+        QCOMPARE(fenster->findChild<QScrollBar*>("vscGrenze_1")->value(), 100);
+    }
+
+    void ungeprueftUebernommen() {
+        dateiAnlegen("roh.rnd", zeilen({"abc", "-3", "7", "", "1", "0", "1", "3", "7", "0", "2.5",
+                                        "0.5", "kein Kommentar", "Zeile 14 bleibt ungelesen"}));
+        laden(pfad("roh.rnd"));
+        keineMeldung();
+        QCOMPARE(feldTexte(),
+                 (QStringList{"abc", "-3", "7", "", "1", "0", "1", "3", "7", "0", "2.5", "0.5"}));
+    }
+
+    // Every failed load shows one message and leaves every field as it was.
+    void misslungenesLadenAendertKeinFeld_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("inhalt");
+        QTest::addColumn<qint64>("groesse"); // zero bytes appended up to this size
+        QTest::newRow("leer") << "leer.rnd" << QByteArray() << qint64(0);
+        QTest::newRow("zwoelfZeilen") << "zwoelf.rnd" << startZeilen(12) << qint64(0);
+        QTest::newRow("hundertMBNullen") << "gross.rnd" << QByteArray() << qint64(100'000'000);
+        QTest::newRow("zwoelfZeilenDannHundertMB")
+            << "gross12.rnd" << startZeilen(12) << qint64(100'000'000);
+        QTest::newRow("zehnMBZeile") << "lang.rnd" << QByteArray(10'000'000, 'x') + "\r\n"
+                                     << qint64(0);
+        QTest::newRow("fehlt") << "fehlt.rnd" << QByteArray() << qint64(-1);
+        QTest::newRow("verzeichnis") << "ordner.rnd" << QByteArray() << qint64(-2);
+    }
+    void misslungenesLadenAendertKeinFeld() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, inhalt);
+        QFETCH(qint64, groesse);
+        if (groesse == -2) {
+            QVERIFY(QDir(ordner->path()).mkdir(name));
+        } else if (groesse >= 0) {
+            dateiAnlegen(name, inhalt);
+            if (groesse > 0) {
+                QVERIFY(QFile::resize(pfad(name), groesse)); // sparse: no disk space used
+            }
+        }
+        feldTexteSetzen(andereTexte());
+        laden(pfad(name));
+        eineMeldung(Dialoge::Symbol::Kritisch, "Fehler", "Ungültiger Dateiname!");
+        QCOMPARE(feldTexte(), andereTexte());
+    }
+
+    // Odd content loads cleanly: each byte is a character of the code page.
+    void binaereDateiLaedtSauber() {
+        QByteArray bytes;
+        for (int runde = 0; runde < 16; ++runde) {
+            for (int b = 0; b < 256; ++b) {
+                bytes += static_cast<char>(b);
+            }
+        }
+        dateiAnlegen("binaer.rnd", bytes);
+        laden(pfad("binaer.rnd"));
+        // Lines end at LF (0x0A) and CR (0x0D): the first line is 0x00 to 0x09.
+        QString erste;
+        for (char16_t c = 0; c < 10; ++c) {
+            erste += QChar(c);
+        }
+        QCOMPARE(feld("txtN")->text(), erste);
+        QCOMPARE(feld("txtGrenze_0")->text(), QStringLiteral("\v\f"));
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
+        QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Information zum Generator"));
+    }
+
+    void dreizehnZeilenVorHundertMB() {
+        dateiAnlegen("vorne.rnd", startZeilen(12) + "Kommentar\r\n");
+        QVERIFY(QFile::resize(pfad("vorne.rnd"), 100'000'000));
+        feldTexteSetzen(andereTexte());
+        laden(pfad("vorne.rnd"));
+        QCOMPARE(feld("txtN")->text(), QStringLiteral("10"));
+        QCOMPARE(feld("Text1_4")->text(), QStringLiteral("0.5"));
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator", "Kommentar");
+    }
+
+    // Bytes of the code page that have no character, and the euro sign, come
+    // back unchanged from a load and a save.
+    void sonderbytesUeberstehenLadenUndSpeichern() {
+        const QByteArray datei =
+            zeilen({"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", "\x81\x8D\x8F\x90\x9D",
+                    "\x80 5", "Gr\xFC\xDF\x65 \x96 \xBD"});
+        dateiAnlegen("sonder.rnd", datei);
+        laden(pfad("sonder.rnd"));
+        QCOMPARE(feld("Text1_4")->text(), QStringLiteral("€ 5"));
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator",
+                    QStringLiteral("Grüße – ½"));
+        speichern(pfad("wieder.rnd"), dialoge->meldungen[0].text);
+        QCOMPARE(inhalt("wieder.rnd"), datei);
+    }
+
+    void umlautImKommentarAlsWindows1252() {
+        speichern(pfad("umlaut.rnd"), QStringLiteral("Prüfung mit ä"));
+        QVERIFY(inhalt("umlaut.rnd").endsWith("\r\nPr\xFC\x66ung mit \xE4\r\n"));
+        laden(pfad("umlaut.rnd"));
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator",
+                    QStringLiteral("Prüfung mit ä"));
+    }
+
+    void namensEndung_data() {
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<QString>("geschrieben");
+        QTest::newRow("ohneEndung") << "gen"
+                                    << "gen.rnd";
+        QTest::newRow("rnd") << "gen.rnd"
+                             << "gen.rnd";
+        QTest::newRow("RND") << "gen.RND"
+                             << "gen.RND.rnd";
+        QTest::newRow("ohnePunkt") << "genrnd"
+                                   << "genrnd.rnd";
+        QTest::newRow("andereEndung") << "gen.txt"
+                                      << "gen.txt.rnd";
+    }
+    void namensEndung() {
+        QFETCH(QString, gewaehlt);
+        QFETCH(QString, geschrieben);
+        speichern(pfad(gewaehlt));
+        keineMeldung();
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{geschrieben});
+        QCOMPARE(inhalt(geschrieben), startDatei);
+    }
+
+    void grossesRndWirdNichtGeladen() {
+        dateiAnlegen("gen.RND", startDatei);
+        feldTexteSetzen(andereTexte());
+        dialoge->meldungenErlaubt = false;
+        laden(pfad("gen.RND"));
+        laden(pfad("genrnd"));
+        QCOMPARE(feldTexte(), andereTexte());
+        keineMeldung();
+    }
+
+    void speichernScheitert_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("ordnerFehlt") << "fehlt/gen.rnd";
+        QTest::newRow("verzeichnis") << "ordner.rnd";
+    }
+    void speichernScheitert() {
+        QFETCH(QString, name);
+        QVERIFY(QDir(ordner->path()).mkdir("ordner.rnd"));
+        speichern(pfad(name));
+        eineMeldung(Dialoge::Symbol::Kritisch, "Eingabeproblem", "Speichern abgebrochen!");
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"ordner.rnd"});
+        QVERIFY(QFileInfo(pfad("ordner.rnd")).isDir());
+    }
+
+    // A write that fails half-way leaves the old file as it was, and no cut file.
+    void schreibfehlerLaesstAlteDateiStehen() {
+        const QByteArray alt = "eine alte Datei, die nicht verloren gehen darf\r\n";
+        dateiAnlegen("alt.rnd", alt);
+        {
+            const SchreibgrenzeFuerDateien grenze(10);
+            speichern(pfad("alt.rnd"));
+        }
+        eineMeldung(Dialoge::Symbol::Kritisch, "Eingabeproblem", "Speichern abgebrochen!");
+        QCOMPARE(inhalt("alt.rnd"), alt);
+        QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{"alt.rnd"});
+    }
+
+    void abgebrocheneDialoge() {
+        dialoge->meldungenErlaubt = false;
+        feldTexteSetzen(andereTexte());
+        dialoge->eingaben.push_back("nie gefragt");
+        fenster->findChild<QAction*>("cmdSpeichern")->trigger();
+        fenster->findChild<QAction*>("cmdLaden")->trigger();
+        QCOMPARE(dialoge->vorgabeNamen.size(), 2);
+        QCOMPARE(dialoge->eingaben.size(), std::size_t{1}); // no comment prompt
+        QVERIFY(QDir(ordner->path()).isEmpty());
+        QCOMPARE(feldTexte(), andereTexte());
+    }
+
+    void startOrdnerFilterUndName() {
+        dateiAnlegen("a.rnd", startDatei);
+        QVERIFY(QDir(ordner->path()).mkdir("unter"));
+        fenster->findChild<QAction*>("cmdSpeichern")->trigger(); // nothing chosen yet
+        laden(pfad("a.rnd"));
+        fenster->findChild<QAction*>("cmdSpeichern")->trigger(); // cancelled
+        fenster->findChild<QAction*>("cmdLaden")->trigger();     // cancelled
+        speichern(pfad("unter/b"));
+        fenster->findChild<QAction*>("cmdSpeichern")->trigger(); // cancelled
+        QCOMPARE(dialoge->vorgabeNamen, (QStringList{"", "*rnd", "a.rnd", "*rnd", "a.rnd", "b"}));
+        QCOMPARE(dialoge->startOrdner, QStringList(6, QDir::currentPath()));
+        QCOMPARE(QDir::currentPath(), QDir(ordner->path()).canonicalPath());
+        QCOMPARE(dialoge->filter, QStringList(6, "Tyvarin(*rnd)"));
+        QVERIFY(QFile::exists(pfad("unter/b.rnd")));
+    }
+
+    // What Qt's own file dialog makes of the filter: the type is named
+    // "Tyvarin(*rnd)" and the pattern *rnd selects the files.
+    void qtDialogZeigtDenFilter() {
+        fenster->findChild<QAction*>("cmdLaden")->trigger(); // cancelled; shows the filter
+        QCOMPARE(dialoge->filter.size(), 1);
+        QFileDialog dialog;
+        dialog.setOption(QFileDialog::DontUseNativeDialog);
+        dialog.setNameFilter(dialoge->filter[0]);
+        auto* typen = dialog.findChild<QComboBox*>("fileTypeCombo");
+        QVERIFY(typen);
+        QCOMPARE(typen->currentText(), QStringLiteral("Tyvarin(*rnd)"));
+        auto* modell = dialog.findChild<QFileSystemModel*>();
+        QVERIFY(modell);
+        QCOMPARE(modell->nameFilters(), QStringList{"*rnd"});
+    }
+};
+
+QTEST_MAIN(DateienTest)
+#include "dateien_test.moc"
