@@ -1,5 +1,6 @@
 // The two run commands through the real window, against bare loops of the same
 // generator steps measured in the same run.
+#include "StilleDialoge.h"
 #include "app/formZufall.h"
 #include "generator/Generator.h"
 
@@ -14,14 +15,6 @@
 using namespace tyvarin;
 
 namespace {
-
-class StilleDialoge final : public Dialoge {
-public:
-    void meldung(Symbol, const QString&, const QString&) override {}
-    QString eingabe(const QString&, const QString&, const QString&) override { return {}; }
-    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 // A full-period generator modulo 2^29 whose steps are exact in doubles.
 constexpr double a = 1664525;

@@ -1,6 +1,7 @@
 // Peak resident memory of the idle window, after a plot of 1,000,000 triples and
 // after a list run of 100,000,000 iterations: the runs store nothing per point
 // or per iteration. Prints the three figures in kB.
+#include "StilleDialoge.h"
 #include "app/formZufall.h"
 
 #include <QApplication>
@@ -14,14 +15,6 @@
 using namespace tyvarin;
 
 namespace {
-
-class StilleDialoge final : public Dialoge {
-public:
-    void meldung(Symbol, const QString&, const QString&) override {}
-    QString eingabe(const QString&, const QString&, const QString&) override { return {}; }
-    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
-    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
-};
 
 long spitzeKb() {
     rusage nutzung{};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/Dialoge.h"
+
+namespace tyvarin {
+
+// Dialogs that show nothing: a message is acknowledged, every question cancelled.
+class StilleDialoge final : public Dialoge {
+public:
+    void meldung(Symbol, const QString&, const QString&) override {}
+    QString eingabe(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
+    QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+};
+
+} // namespace tyvarin
