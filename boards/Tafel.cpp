@@ -58,6 +58,7 @@ const QImage& Tafel::bild() const {
     // The image is the board's picture at its current size; a board resized while hidden
     // has had no resize event yet. Boards are never const objects, so this is defined.
     const_cast<Tafel*>(this)->groesseNachfuehren();
+    bildHerausgegeben_ = true;
     return bild_;
 }
 
@@ -81,6 +82,7 @@ void Tafel::setKoordinaten(float x1, float y1, float x2, float y2) {
 void Tafel::loeschen() {
     groesseNachfuehren();
     bild_.fill(hintergrund_);
+    pixelZeigerHolen();
     textX_ = koordinaten_.links;
     textY_ = koordinaten_.oben;
     allesGeaendert();
@@ -89,30 +91,15 @@ void Tafel::loeschen() {
 void Tafel::setStiftbreite(int breite) {
     stiftbreite_ = std::clamp<int>(breite, std::numeric_limits<std::int16_t>::min(),
                                    std::numeric_limits<std::int16_t>::max());
-    punktPixel_ = std::max(1, qRound(std::max(stiftbreite_, 1) * pixelVerhaeltnis_));
+    const int punktPixel = std::max(1, qRound(std::max(stiftbreite_, 1) * pixelVerhaeltnis_));
+    raster_ = PunktRaster(bild_.width(), bild_.height(), punktPixel);
 }
 
-void Tafel::punkt(double x, double y) {
-    groesseNachfuehren();
-    PixelPunkt mitte = abbildung_.zuPixel(x, y);
-    // The limits are inclusive: a point on the right or bottom edge is drawn there.
-    mitte.x = randEinschliessen(mitte.x, bildBreite_);
-    mitte.y = randEinschliessen(mitte.y, bildHoehe_);
-    const int n = punktPixel_;
-    // Written this way round, NaN is left out too, before any conversion to int.
-    if (!(mitte.x > -n && mitte.x < bildBreite_ + n && mitte.y > -n && mitte.y < bildHoehe_ + n)) {
-        return;
-    }
-    const int x0 = pixelAnfang(mitte.x, n);
-    const int y0 = pixelAnfang(mitte.y, n);
-    const Bereich block{std::max(x0, 0), std::max(y0, 0), std::min(x0 + n, bildBreite_),
-                        std::min(y0 + n, bildHoehe_)};
-    if (block.links >= block.rechts || block.oben >= block.unten) {
-        return;
-    }
-    blockFuellen(block, zeichenRgb_);
-    if (!angefordert_.enthaelt(block)) {
-        geaendert(block);
+void Tafel::punktAmRand(PixelPunkt mitte) {
+    const PixelBlock block = raster_.block(mitte);
+    if (!block.leer()) {
+        blockFuellen(block, zeichenRgb_);
+        anfordern(block);
     }
 }
 
@@ -125,12 +112,13 @@ void Tafel::linie(double x1, double y1, double x2, double y2) {
     }
     const qreal dpr = pixelVerhaeltnis_;
     const QLineF strecke(a.x / dpr, a.y / dpr, b.x / dpr, b.y / dpr);
-    const qreal stift = punktPixel_ / dpr;
+    const qreal stift = raster_.groesse() / dpr;
     {
         QPainter maler(&bild_);
         maler.setPen(QPen(zeichenfarbe_, stift, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         maler.drawLine(strecke);
     }
+    pixelZeigerHolen();
     geaendert(
         QRectF(strecke.p1(), strecke.p2()).normalized().adjusted(-stift, -stift, stift, stift));
 }
@@ -142,23 +130,22 @@ void Tafel::rechteckFuellen(double x1, double y1, double x2, double y2, const QC
     if (!endlich(a) || !endlich(b)) {
         return;
     }
-    const int n = punktPixel_;
+    const int n = raster_.groesse();
+    const int breite = raster_.breite();
+    const int hoehe = raster_.hoehe();
     // For an upright rectangle, pulling far corners in to just beyond the surface
     // changes nothing that can be seen, and keeps the conversion to int defined.
-    const auto waagrecht = [&](double v) {
-        return std::clamp<double>(v, -n - 1, bildBreite_ + n + 1);
-    };
-    const auto senkrecht = [&](double v) {
-        return std::clamp<double>(v, -n - 1, bildHoehe_ + n + 1);
-    };
+    const auto waagrecht = [&](double v) { return std::clamp<double>(v, -n - 1, breite + n + 1); };
+    const auto senkrecht = [&](double v) { return std::clamp<double>(v, -n - 1, hoehe + n + 1); };
     // Both corners take the place of a dot of the pen width: the outline is that wide.
-    const Bereich rechteck{std::max(pixelAnfang(waagrecht(std::min(a.x, b.x)), n), 0),
-                           std::max(pixelAnfang(senkrecht(std::min(a.y, b.y)), n), 0),
-                           std::min(pixelAnfang(waagrecht(std::max(a.x, b.x)), n) + n, bildBreite_),
-                           std::min(pixelAnfang(senkrecht(std::max(a.y, b.y)), n) + n, bildHoehe_)};
-    if (rechteck.links >= rechteck.rechts || rechteck.oben >= rechteck.unten) {
+    const PixelBlock rechteck{std::max(pixelAnfang(waagrecht(std::min(a.x, b.x)), n), 0),
+                              std::max(pixelAnfang(senkrecht(std::min(a.y, b.y)), n), 0),
+                              std::min(pixelAnfang(waagrecht(std::max(a.x, b.x)), n) + n, breite),
+                              std::min(pixelAnfang(senkrecht(std::max(a.y, b.y)), n) + n, hoehe)};
+    if (rechteck.leer()) {
         return;
     }
+    pixelZeigerHolen();
     blockFuellen(rechteck, farbe.rgb());
     geaendert(rechteck);
 }
@@ -185,6 +172,8 @@ void Tafel::drucke(std::span<const DruckElement> elemente, Zeilenende ende) {
         for (const DruckElement& element : elemente) {
             druckeElement(maler, masse, element);
         }
+        maler.end();
+        pixelZeigerHolen();
     }
     if (elemente.empty() || ende == Zeilenende::ja) {
         zeilenende(masse);
@@ -240,6 +229,7 @@ void Tafel::paintEvent(QPaintEvent* event) {
         bildAnpassen();
     }
     angefordert_ = {};
+    allesAngefordert_ = false;
     const QRect ziel = event->rect();
     const qreal dpr = pixelVerhaeltnis_;
     QPainter maler(this);
@@ -288,8 +278,7 @@ void Tafel::bildAnpassen() {
     bild_.setDotsPerMeterY(qRound(logicalDpiY() / 0.0254));
     bildLogisch_ = size();
     pixelVerhaeltnis_ = dpr;
-    bildBreite_ = bild_.width();
-    bildHoehe_ = bild_.height();
+    pixelZeigerHolen();
     setStiftbreite(stiftbreite_);
     abbildungNeu();
     allesGeaendert();
@@ -301,23 +290,28 @@ void Tafel::abbildungNeu() {
                            logisch.height() * pixelVerhaeltnis_);
 }
 
-void Tafel::blockFuellen(Bereich b, QRgb farbe) {
-    uchar* const pixel = bild_.bits();
-    const qsizetype zeilenLaenge = bild_.bytesPerLine();
-    for (int y = b.oben; y < b.unten; ++y) {
-        QRgb* const zeile = reinterpret_cast<QRgb*>(pixel + y * zeilenLaenge);
-        std::fill(zeile + b.links, zeile + b.rechts, farbe);
+void Tafel::zeichnenVorbereiten() {
+    groesseNachfuehren();
+    if (bildHerausgegeben_) {
+        pixelZeigerHolen();
     }
 }
 
-void Tafel::geaendert(const Bereich& b) {
-    if (angefordert_.links >= angefordert_.rechts) {
+void Tafel::pixelZeigerHolen() {
+    // bits() detaches the image if a copy shares it.
+    pixel_ = reinterpret_cast<QRgb*>(bild_.bits());
+    zeilenPixel_ = bild_.bytesPerLine() / static_cast<qsizetype>(sizeof(QRgb));
+}
+
+void Tafel::geaendert(const PixelBlock& b) {
+    if (angefordert_.leer()) {
         angefordert_ = b;
     } else {
         angefordert_ = {std::min(angefordert_.links, b.links), std::min(angefordert_.oben, b.oben),
                         std::max(angefordert_.rechts, b.rechts),
                         std::max(angefordert_.unten, b.unten)};
     }
+    allesAngefordert_ = angefordert_.enthaelt({0, 0, raster_.breite(), raster_.hoehe()});
     // The whole requested area again: Qt then holds at least what angefordert_ says.
     const qreal dpr = pixelVerhaeltnis_;
     const int links = qFloor(angefordert_.links / dpr);
@@ -331,7 +325,8 @@ void Tafel::geaendert(const QRectF& logisch) {
 }
 
 void Tafel::allesGeaendert() {
-    angefordert_ = {0, 0, bildBreite_, bildHoehe_};
+    angefordert_ = {0, 0, bild_.width(), bild_.height()};
+    allesAngefordert_ = true;
     update();
 }
 

@@ -9,7 +9,9 @@
 #include <QString>
 #include <QWidget>
 
+#include <algorithm>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <variant>
 
@@ -60,6 +62,8 @@ public:
     int stiftbreite() const { return stiftbreite_; }
 
     // A square dot in the drawing colour, pen width pixels wide, centred on the point.
+    // Defined below in this header: a plot draws up to a million dots in a row, and the
+    // inlined call costs little more than the memory writes themselves.
     void punkt(double x, double y);
     // A straight segment in the drawing colour and pen width.
     void linie(double x1, double y1, double x2, double y2);
@@ -87,6 +91,7 @@ public:
     const QImage& bild() const;
 
 protected:
+    // For panels of the same kind in other colours, such as the progress panel.
     struct Farbschema {
         QPalette::ColorRole hintergrund;
         QColor zeichenfarbe;
@@ -100,17 +105,6 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // A rectangle of device pixels, right and bottom exclusive.
-    struct Bereich {
-        int links = 0;
-        int oben = 0;
-        int rechts = 0;
-        int unten = 0;
-        bool enthaelt(const Bereich& b) const {
-            return b.links >= links && b.oben >= oben && b.rechts <= rechts && b.unten <= unten;
-        }
-    };
-
     // Layout passes resize the board even while it is hidden, and a hidden widget gets
     // no resize event until it is shown; every drawing call therefore checks the size.
     void groesseNachfuehren() {
@@ -121,8 +115,35 @@ private:
     void bildAnpassen();
     void abbildungNeu();
 
-    void blockFuellen(Bereich b, QRgb farbe);
-    void geaendert(const Bereich& b);
+    void zeichnenVorbereiten();
+    void pixelZeigerHolen();
+    void blockFuellen(const PixelBlock& b, QRgb farbe) {
+        for (int y = b.oben; y < b.unten; ++y) {
+            QRgb* const zeile = pixel_ + y * zeilenPixel_;
+            std::fill(zeile + b.links, zeile + b.rechts, farbe);
+        }
+    }
+    // The pen widths of the point-size options, written with the size known when compiled.
+    template <int n> void quadratFuellen(QRgb* erstes) const {
+        for (int y = 0; y < n; ++y) {
+            for (int x = 0; x < n; ++x) {
+                erstes[y * zeilenPixel_ + x] = zeichenRgb_;
+            }
+        }
+    }
+    void quadratFuellen(QRgb* erstes, int n) const {
+        for (int y = 0; y < n; ++y) {
+            std::fill(erstes + y * zeilenPixel_, erstes + y * zeilenPixel_ + n, zeichenRgb_);
+        }
+    }
+    void punktAmRand(PixelPunkt mitte);
+    // Asks for a repaint of the block unless one is asked for already.
+    void anfordern(const PixelBlock& b) {
+        if (!angefordert_.enthaelt(b)) {
+            geaendert(b);
+        }
+    }
+    void geaendert(const PixelBlock& b);
     void geaendert(const QRectF& logisch);
     void allesGeaendert();
 
@@ -140,19 +161,56 @@ private:
     QImage bild_;
     QSize bildLogisch_;
     qreal pixelVerhaeltnis_ = 1.0;
-    int bildBreite_ = 0;
-    int bildHoehe_ = 0;
+    // Dots of the pen width on the image, in device pixels.
+    PunktRaster raster_;
+    // The image's pixels, fetched once per change of the image rather than per dot.
+    QRgb* pixel_ = nullptr;
+    qsizetype zeilenPixel_ = 0;
+    // Set once bild() has handed the image out: a copy made from it shares the pixels, so
+    // from then on every dot fetches them anew, which detaches the board's image first.
+    mutable bool bildHerausgegeben_ = false;
 
     Koordinaten koordinaten_;
     Abbildung abbildung_;
     int stiftbreite_ = 1;
-    int punktPixel_ = 1;
     double textX_ = 0.0;
     double textY_ = 0.0;
 
     // What update() has already been asked to repaint since the last paint: a dot inside
     // it needs no further request, which keeps a dot down to a few memory writes.
-    Bereich angefordert_;
+    PixelBlock angefordert_;
+    bool allesAngefordert_ = false;
 };
+
+inline void Tafel::punkt(double x, double y) {
+    if (size() != bildLogisch_ || bildHerausgegeben_) [[unlikely]] {
+        zeichnenVorbereiten();
+    }
+    const PixelPunkt mitte = abbildung_.zuPixel(x, y);
+    const std::optional<PixelPosition> anfang = raster_.ganzInnen(mitte);
+    if (!anfang) [[unlikely]] {
+        punktAmRand(mitte);
+        return;
+    }
+    QRgb* const erstes = pixel_ + anfang->y * zeilenPixel_ + anfang->x;
+    switch (raster_.groesse()) {
+    case 1:
+        quadratFuellen<1>(erstes);
+        break;
+    case 2:
+        quadratFuellen<2>(erstes);
+        break;
+    case 3:
+        quadratFuellen<3>(erstes);
+        break;
+    default:
+        quadratFuellen(erstes, raster_.groesse());
+        break;
+    }
+    if (!allesAngefordert_) [[unlikely]] {
+        const int n = raster_.groesse();
+        anfordern({anfang->x, anfang->y, anfang->x + n, anfang->y + n});
+    }
+}
 
 } // namespace tyvarin

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 using namespace tyvarin;
 
@@ -108,14 +110,93 @@ INSTANTIATE_TEST_SUITE_P(
         BlockFall{"NegativDrei", -0.2, 3, -2}, BlockFall{"Breit", 10.0, 7, 7}),
     [](const auto& info) { return info.param.name; });
 
-TEST(PixelAnfang, randGehoertZumLetztenPixel) {
-    EXPECT_EQ(randEinschliessen(800.0, 800), 799.5);
-    EXPECT_EQ(randEinschliessen(799.9999, 800), 799.5) << "a single's rounding below the edge";
-    EXPECT_EQ(randEinschliessen(799.9, 800), 799.9);
-    EXPECT_EQ(randEinschliessen(801.0, 800), 801.0) << "beyond the edge stays outside";
-    EXPECT_EQ(randEinschliessen(0.0, 800), 0.0);
-    EXPECT_EQ(pixelAnfang(randEinschliessen(800.0, 800), 1), 799);
-    EXPECT_EQ(pixelAnfang(randEinschliessen(800.0, 800), 3), 798);
+struct RasterFall {
+    const char* name;
+    int groesse;
+    PixelPunkt mitte;
+    PixelBlock erwartet;
+};
+
+class PunktRasterTest : public testing::TestWithParam<RasterFall> {};
+
+TEST_P(PunktRasterTest, schneidetAmRandAb) {
+    const PunktRaster raster(800, 600, GetParam().groesse);
+    EXPECT_EQ(raster.block(GetParam().mitte), GetParam().erwartet);
+}
+
+const double nan = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Faelle, PunktRasterTest,
+    testing::Values(RasterFall{"Innen1", 1, {200.3, 300.7}, {200, 300, 201, 301}},
+                    RasterFall{"Innen2", 2, {200.0, 300.0}, {199, 299, 201, 301}},
+                    RasterFall{"Innen3", 3, {200.5, 300.5}, {199, 299, 202, 302}},
+                    RasterFall{"LinksObenNull1", 1, {0, 0}, {0, 0, 1, 1}},
+                    RasterFall{"LinksObenNull3", 3, {0, 0}, {0, 0, 2, 2}},
+                    RasterFall{"RechterRand1", 1, {800, 300.5}, {799, 300, 800, 301}},
+                    RasterFall{"UntererRand3", 3, {400.5, 600}, {399, 598, 402, 600}},
+                    RasterFall{"KurzVorDemRand1", 1, {799.9999, 599.9999}, {799, 599, 800, 600}},
+                    RasterFall{"KurzNachDemRand1", 1, {800.001, 300.5}, {799, 300, 800, 301}},
+                    RasterFall{"JenseitsDesRands1", 1, {800.5, 300.5}, {}},
+                    RasterFall{"JenseitsDesRands3", 3, {800.9, 300.5}, {799, 299, 800, 302}},
+                    RasterFall{"WeiterJenseits3", 3, {801.6, 300.5}, {}},
+                    RasterFall{"KnappLinksAussen1", 1, {-0.001, 300.5}, {0, 300, 1, 301}},
+                    RasterFall{"LinksAussen1", 1, {-0.5, 300.5}, {}},
+                    RasterFall{"LinksAussen3Teilweise", 3, {-0.5, 300.5}, {0, 299, 1, 302}},
+                    RasterFall{"Riesig", 3, {1e300, -1e300}, {}},
+                    RasterFall{"KeineZahl", 1, {nan, 300}, {}}),
+    [](const auto& info) { return info.param.name; });
+
+// Against a plain reference: the unclipped run from pixelAnfang, cut to the surface,
+// with the far edge moved into the last pixel.
+TEST(PunktRaster, wieDieReferenzUndInnenKurz) {
+    constexpr int breite = 50;
+    constexpr int hoehe = 30;
+    const auto referenz = [](double mitte, int laenge, int groesse, int& von, int& bis) {
+        if (std::abs(mitte - laenge) < pixelFang) {
+            mitte = laenge - 0.5;
+        }
+        const int anfang = static_cast<int>(std::floor(mitte - 0.5 * (groesse - 1) + pixelFang));
+        von = std::max(anfang, 0);
+        bis = std::min(anfang + groesse, laenge);
+    };
+    for (int groesse = 1; groesse <= 4; ++groesse) {
+        const PunktRaster raster(breite, hoehe, groesse);
+        for (double x = -4; x <= breite + 4; x += 0.125 / 3) {
+            const double y = hoehe - 10 + x / 5;
+            PixelBlock erwartet;
+            referenz(x, breite, groesse, erwartet.links, erwartet.rechts);
+            referenz(y, hoehe, groesse, erwartet.oben, erwartet.unten);
+            const PixelBlock block = raster.block({x, y});
+            if (erwartet.leer()) {
+                EXPECT_TRUE(block.leer()) << groesse << " " << x;
+            } else {
+                EXPECT_EQ(block, erwartet) << groesse << " " << x;
+            }
+            // The short way for dots inside gives the same pixels, and is taken for all
+            // dots well away from the edges.
+            const std::optional<PixelPosition> anfang = raster.ganzInnen({x, y});
+            if (anfang) {
+                EXPECT_EQ(
+                    (PixelBlock{anfang->x, anfang->y, anfang->x + groesse, anfang->y + groesse}),
+                    erwartet)
+                    << groesse << " " << x;
+            }
+            const bool weitInnen = x >= groesse && x <= breite - groesse - 1 && y >= groesse &&
+                                   y <= hoehe - groesse - 1;
+            EXPECT_TRUE(anfang || !weitInnen) << groesse << " " << x;
+        }
+    }
+}
+
+TEST(PixelBlock, enthaelt) {
+    const PixelBlock gross{10, 10, 20, 20};
+    EXPECT_TRUE(gross.enthaelt({10, 10, 20, 20}));
+    EXPECT_TRUE(gross.enthaelt({12, 15, 13, 16}));
+    EXPECT_FALSE(gross.enthaelt({9, 15, 13, 16}));
+    EXPECT_FALSE(gross.enthaelt({12, 15, 21, 16}));
+    EXPECT_TRUE(PixelBlock{}.leer());
+    EXPECT_FALSE(gross.leer());
 }
 
 } // namespace

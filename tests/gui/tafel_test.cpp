@@ -84,6 +84,7 @@ private slots:
     void punktLandetAmRichtigenOrt_data();
     void punktLandetAmRichtigenOrt();
     void punktIstNachDerNaechstenEreignisrundeSichtbar();
+    void kopieDesBildesBleibtStehen();
     void loeschenFuelltUndSetztTextpositionZurueck();
     void bildUebersteht_Groessenaenderung();
     void bildUebersteht_VerdeckenDurchPanel();
@@ -123,11 +124,11 @@ void TafelTest::init() {
     tafel = std::make_unique<Tafel>();
     tafel->resize(400, 400);
     tafel->setStiftbreite(1);
-    QCOMPARE(tafel->bild().devicePixelRatio(), 1.0);
 }
 
 void TafelTest::farbenUndSchrift() {
     QCOMPARE(tafel->bild().size(), QSize(400, 400));
+    QCOMPARE(tafel->bild().devicePixelRatio(), 1.0);
     QCOMPARE(tafel->zeichenfarbe(), navy);
     QCOMPARE(tafel->hintergrundfarbe().rgb(), tafel->palette().color(QPalette::Midlight).rgb());
     QVERIFY(nurFarbe(tafel->bild(), tafel->hintergrundfarbe()));
@@ -213,6 +214,24 @@ void TafelTest::punktIstNachDerNaechstenEreignisrundeSichtbar() {
     tafel->punkt(0.25, 0.75);
     QCoreApplication::processEvents();
     QVERIFY(protokoll->gemalt.contains(QPoint(100, 300)));
+}
+
+void TafelTest::kopieDesBildesBleibtStehen() {
+    tafel->punkt(0.5, 0.5);
+    const QImage vorher = tafel->bild();
+    tafel->punkt(0.25, 0.25);
+    tafel->setStiftbreite(3);
+    tafel->punkt(0.75, 0.75);
+    QCOMPARE(anzahlPixel(vorher, navy), 1);
+    QCOMPARE(anzahlPixel(tafel->bild(), navy), 1 + 1 + 9);
+
+    // Also a copy taken later through a reference kept from before.
+    const QImage& verweis = tafel->bild();
+    tafel->punkt(0.1, 0.1);
+    const QImage spaeter = verweis;
+    tafel->punkt(0.9, 0.9);
+    QCOMPARE(anzahlPixel(spaeter, navy), 1 + 1 + 9 + 9);
+    QCOMPARE(anzahlPixel(tafel->bild(), navy), 1 + 1 + 9 + 9 + 9);
 }
 
 void TafelTest::loeschenFuelltUndSetztTextpositionZurueck() {
