@@ -85,6 +85,7 @@ void Tafel::loeschen() {
     pixelZeigerHolen();
     textX_ = koordinaten_.links;
     textY_ = koordinaten_.oben;
+    gedruckt_ = QStringList{QString()};
     allesGeaendert();
 }
 
@@ -206,6 +207,7 @@ void Tafel::druckeText(QPainter& maler, const QFontMetricsF& masse, const QStrin
         geaendert(zeile.united(masse.boundingRect(text).translated(grundlinie)));
     }
     textX_ += abbildung_.breiteInEinheiten(vorschub * dpr);
+    gedruckt_.last() += text;
 }
 
 void Tafel::tabulieren(const QFontMetricsF& masse, int spalte) {
@@ -216,9 +218,11 @@ void Tafel::tabulieren(const QFontMetricsF& masse, int spalte) {
         zeilenende(masse);
     }
     textX_ = koordinaten_.links + abbildung_.breiteInEinheiten(spaltePixel);
+    gedruckt_.last() += QLatin1Char('\t');
 }
 
 void Tafel::zeilenende(const QFontMetricsF& masse) {
+    gedruckt_.append(QString());
     textX_ = koordinaten_.links;
     textY_ += abbildung_.hoeheInEinheiten(masse.lineSpacing() * pixelVerhaeltnis_);
 }

@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QPalette>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <algorithm>
@@ -89,6 +90,10 @@ public:
 
     // The retained picture, at the widget's device pixel ratio.
     const QImage& bild() const;
+
+    // What was printed since the board was last cleared, as text: one entry per
+    // printed line, a tab to a column written as "\t".
+    const QStringList& gedruckt() const { return gedruckt_; }
 
 protected:
     // For panels of the same kind in other colours, such as the progress panel.
@@ -173,6 +178,7 @@ private:
     Koordinaten koordinaten_;
     Abbildung abbildung_;
     int stiftbreite_ = 1;
+    QStringList gedruckt_{QString()};
     double textX_ = 0.0;
     double textY_ = 0.0;
 

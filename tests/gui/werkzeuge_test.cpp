@@ -1,0 +1,183 @@
+// The gcd and primality reports and the wipe button, through the real window:
+// what stands on the active board.
+#include "TestDialoge.h"
+#include "app/formZufall.h"
+#include "boards/Tafel.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+
+using namespace tyvarin;
+
+class WerkzeugeTest : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<test::TestDialoge> dialoge;
+    std::unique_ptr<formZufall> fenster;
+
+    template <typename T = QWidget> T* ctl(const QString& name) {
+        auto* w = fenster->findChild<T*>(name);
+        if (!w) {
+            qFatal("Steuerelement fehlt: %s", qPrintable(name));
+        }
+        return w;
+    }
+    Tafel* tafel(int k) { return ctl<Tafel>(QStringLiteral("picQuadrat_%1").arg(k)); }
+    void klick(const char* name) { QTest::mouseClick(ctl(QLatin1String(name)), Qt::LeftButton); }
+    // The printed lines without the empty one that the last line end opens.
+    static QStringList zeilen(const Tafel* t) {
+        QStringList z = t->gedruckt();
+        if (!z.isEmpty() && z.last().isEmpty()) {
+            z.removeLast();
+        }
+        return z;
+    }
+
+private slots:
+    void init() {
+        dialoge = std::make_unique<test::TestDialoge>();
+        fenster = std::make_unique<formZufall>(*dialoge);
+        fenster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+    }
+    void cleanup() {
+        QVERIFY(dialoge->meldungen.empty());
+        fenster.reset();
+        dialoge.reset();
+    }
+
+    void ggT_data() {
+        QTest::addColumn<QString>("a");
+        QTest::addColumn<QString>("M");
+        QTest::addColumn<QStringList>("bericht");
+        const QString linie(30, '-');
+        QTest::newRow("start") << "3"
+                               << "23" << QStringList{"ggT von 23  und  3 ", linie, " 1 "};
+        QTest::newRow("zwoelfAchtzehn")
+            << "12"
+            << "18" << QStringList{"ggT von 18  und  12 ", linie, " 6 "};
+        QTest::newRow("achtzehnZwoelf")
+            << "18"
+            << "12" << QStringList{"ggT von 12  und  18 ", linie, " 6 "};
+        QTest::newRow("aNull") << "0"
+                               << "23" << QStringList{"ggT von 23  und  0 ", linie, " 23 "};
+        QTest::newRow("aGleichM") << "23"
+                                  << "23" << QStringList{"ggT von 23  und  23 ", linie, " 23 "};
+        QTest::newRow("mEins") << "3"
+                               << "1" << QStringList{"ggT von 1  und  3 ", linie, " 1 "};
+        QTest::newRow("gross") << "999999999"
+                               << "999999998"
+                               << QStringList{"ggT von 999999998  und  999999999 ", linie, " 1 "};
+        QTest::newRow("mNullAusDatei")
+            << "3"
+            << "0"
+            << QStringList{"ggT von 0  und  3 ", linie, "M muss eine ganze Zahl von",
+                           "1 bis 9007199254740991 sein."};
+        QTest::newRow("mGebrochenAusDatei")
+            << "3"
+            << "2.5"
+            << QStringList{"ggT von 2.5  und  3 ", linie, "M muss eine ganze Zahl von",
+                           "1 bis 9007199254740991 sein."};
+    }
+    void ggT() {
+        QFETCH(QString, a);
+        QFETCH(QString, M);
+        QFETCH(QStringList, bericht);
+        // As a loaded file leaves them: no focus-lost check runs.
+        ctl<QLineEdit>("Text1_0")->setText(a);
+        ctl<QLineEdit>("Text1_2")->setText(M);
+        ctl<QRadioButton>("Option1_1")->click();
+        fenster->Command3_Click();
+        QCOMPARE(zeilen(tafel(1)), bericht);
+        QCOMPARE(tafel(1)->koordinaten().breite, 100.0f);
+        QVERIFY(zeilen(tafel(0)).isEmpty());
+    }
+
+    void primzahl_data() {
+        QTest::addColumn<QString>("M");
+        QTest::addColumn<QStringList>("faktorZeilen");
+        QTest::addColumn<QString>("urteil");
+        QTest::newRow("start") << "23" << QStringList{" 23 "} << " 23 ist eine Primzahl";
+        QTest::newRow("zwoelf") << "12" << QStringList{" 2  2  3 "} << " 12 ist zerlegbar";
+        QTest::newRow("zwei") << "2" << QStringList{" 2 "} << " 2 ist eine Primzahl";
+        QTest::newRow("acht") << "8" << QStringList{" 2  2  2 "} << " 8 ist zerlegbar";
+        QTest::newRow("eins") << "1" << QStringList{} << " 1 ist eine Primzahl";
+        QTest::newRow("grossePrimzahl")
+            << "999999937" << QStringList{" 999999937 "} << " 999999937 ist eine Primzahl";
+        QTest::newRow("neunNeunen")
+            << "999999999" << QStringList{" 3  3  3  3  37  333667 "} << " 999999999 ist zerlegbar";
+    }
+    void primzahl() {
+        QFETCH(QString, M);
+        QFETCH(QStringList, faktorZeilen);
+        QFETCH(QString, urteil);
+        ctl<QLineEdit>("Text1_2")->setText(M);
+        klick("Command5");
+        QStringList erwartet{"Primzahltest für " + M + " ", QString(29, '-'),
+                             "Zerlegung in Faktoren:", ""};
+        erwartet << faktorZeilen << ""
+                 << "" << urteil;
+        QCOMPARE(zeilen(tafel(0)), erwartet);
+    }
+
+    void vieleFaktorenBrechenUm() {
+        ctl<QLineEdit>("Text1_2")->setText("536870912");
+        klick("Command5");
+        const QStringList z = zeilen(tafel(0));
+        const QStringList faktoren = z.mid(4, z.size() - 7);
+        QVERIFY2(faktoren.size() >= 2, qPrintable(z.join('|')));
+        QCOMPARE(faktoren.join(QString()).count(QStringLiteral(" 2 ")), 29);
+        QCOMPARE(z.last(), QStringLiteral(" 536870912 ist zerlegbar"));
+    }
+
+    void mNullAusDateiOhneEndlosschleife() {
+        ctl<QLineEdit>("Text1_2")->setText("-5");
+        klick("Command5");
+        const QStringList z = zeilen(tafel(0));
+        QCOMPARE(z.first(), QStringLiteral("Primzahltest für-5 "));
+        QCOMPARE(z.last(), QStringLiteral("1 bis 9007199254740991 sein."));
+    }
+
+    void wischenLeertNurDieAktiveTafel() {
+        klick("Command5"); // a report on board 0
+        ctl<QRadioButton>("Option1_2")->click();
+        klick("Command3"); // and one on board 2
+        const QImage vorher = tafel(0)->bild().copy();
+        klick("Command4"); // lists and a table on board 2
+        QVERIFY(!ctl<QPlainTextEdit>("txtListe")->toPlainText().isEmpty());
+        klick("Command2");
+        QVERIFY(ctl<QPlainTextEdit>("txtListe")->toPlainText().isEmpty());
+        QVERIFY(ctl<QPlainTextEdit>("txtPeriode")->toPlainText().isEmpty());
+        QCOMPARE(zeilen(tafel(2)), QStringList{});
+        const QImage leer = tafel(2)->bild();
+        for (int y = 0; y < leer.height(); y += 3) {
+            for (int x = 0; x < leer.width(); x += 3) {
+                QCOMPARE(leer.pixelColor(x, y), tafel(2)->hintergrundfarbe());
+            }
+        }
+        QCOMPARE(tafel(0)->bild(), vorher);
+        QCOMPARE(ctl<QLineEdit>("Text1_3")->text(), QStringLiteral(" 14"));
+        QVERIFY(ctl<QRadioButton>("Option2_1")->isChecked());
+    }
+
+    void berichtBeginntObenLinks() {
+        klick("Command4"); // a table that moves the print position down
+        klick("Command3");
+        const QImage bild = tafel(0)->bild();
+        // Ink in the top rows: the heading starts at the top-left corner.
+        bool tinte = false;
+        for (int y = 0; y < 8 && !tinte; ++y) {
+            for (int x = 0; x < 40 && !tinte; ++x) {
+                tinte = bild.pixelColor(x, y) == tafel(0)->zeichenfarbe();
+            }
+        }
+        QVERIFY(tinte);
+    }
+};
+
+QTEST_MAIN(WerkzeugeTest)
+#include "werkzeuge_test.moc"
