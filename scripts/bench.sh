@@ -3,4 +3,4 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup.sh build-bench -DCMAKE_BUILD_TYPE=Release
-QT_QPA_PLATFORM=offscreen build-bench/tyvarin_bench "$@"
+QT_QPA_PLATFORM=offscreen build-bench/bench/tyvarin_bench "$@"
