@@ -14,7 +14,13 @@ void QtDialoge::meldung(Symbol symbol, const QString& titel, const QString& text
     } else if (symbol == Symbol::Kritisch) {
         icon = QMessageBox::Critical;
     }
-    QMessageBox box(icon, titel, text, QMessageBox::Ok, fenster_);
+    // The texts carry CR LF (and once LF CR) line ends; the box wants plain LF.
+    QString anzeige = text;
+    anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    anzeige.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    anzeige.replace(QChar('\r'), QChar('\n'));
+    QMessageBox box(icon, titel, anzeige, QMessageBox::Ok, fenster_);
+    box.setTextFormat(Qt::PlainText);
     box.exec();
 }
 
