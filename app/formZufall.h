@@ -4,12 +4,12 @@
 #include "generator/Generator.h"
 #include "settings/FormState.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 
 #include <array>
 
 class QAction;
-class QElapsedTimer;
 class QCheckBox;
 class QGroupBox;
 class QLabel;
@@ -101,6 +101,13 @@ private:
     bool listeLinear(Tafel& tafel);
     bool listeIntern(Tafel& tafel);
     bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
+    struct Grenzen {
+        double xUnten, xOben, yUnten, yOben, zUnten, zOben;
+    };
+    bool graphikLinearRest(Tafel& tafel, const LcgSchritt& schritt, const Grenzen& grenzen,
+                           double bezug, double restSchwelle, double iVon, double iBis,
+                           std::int32_t& treffer);
+    QElapsedTimer weichUhr_;
     bool laufAktiv_ = false;
     bool abbrechen_ = false;
 

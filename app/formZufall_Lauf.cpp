@@ -29,6 +29,8 @@ QString text(Zahl z) {
 // Beyond the iterations that yield once each, a run yields when this much time
 // has passed, so that the window keeps repainting and can be moved or closed.
 constexpr qint64 yieldAbstandMs = 40;
+// The iterations that yield once each do so at most this often.
+constexpr qint64 weichAbstandMs = 5;
 // Slices of the long period watch between two looks at the clock.
 constexpr std::uint64_t scheibe = 1U << 18U;
 
@@ -46,6 +48,7 @@ class formZufall::LaufSperre final {
 public:
     explicit LaufSperre(formZufall& f) : f_(f) {
         f_.laufAktiv_ = true;
+        f_.weichUhr_.invalidate();
         f_.abbrechen_ = false;
         for (QWidget* w : befehle()) {
             w->setEnabled(false);
@@ -74,7 +77,13 @@ private:
 };
 
 bool formZufall::einmalWeichen() {
-    QCoreApplication::processEvents();
+    // Iterations that yield come faster than the screen can show them: the first
+    // one yields, later ones only once a few milliseconds have passed, so that
+    // repainting does not dominate short runs.
+    if (!weichUhr_.isValid() || weichUhr_.elapsed() >= weichAbstandMs) {
+        QCoreApplication::processEvents();
+        weichUhr_.start();
+    }
     return !abbrechen_;
 }
 
@@ -151,13 +160,15 @@ void formZufall::Command4_Click() {
         txtN->setText(QStringLiteral("999999999"));
     }
     Tafel& tafel = aktiveTafel();
-    tafel.setKoordinaten(static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
-                         static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
+    tafel.setKoordinaten(
+        static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
+        static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
     if (state_.n.wert() > 1000) {
-        dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
-                         QStringLiteral("pro Klick werden höchstens 1000 Zahlen in die Liste aufgenommen.\n\r"
-                                        "Für die Bestimmung der Periodenlänge wird aber die volle Listenlänge "
-                                        "berücksichtigt"));
+        dialoge_.meldung(
+            Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
+            QStringLiteral("pro Klick werden höchstens 1000 Zahlen in die Liste aufgenommen.\n\r"
+                           "Für die Bestimmung der Periodenlänge wird aber die volle Listenlänge "
+                           "berücksichtigt"));
         if (abbrechen_) {
             return;
         }
@@ -185,7 +196,8 @@ bool formZufall::listeLinear(Tafel& tafel) {
     for (; i <= iBis && i < 1000; ++i) {
         state_.i = Zahl::doppelt(i);
         GeneratorSchritt(true);
-        if (txtPeriode->text().size() < 100 && i >= 1 && periodenRest(state_.x.wert(), M) == bezug) {
+        if (txtPeriode->text().size() < 100 && i >= 1 &&
+            periodenRest(state_.x.wert(), M) == bezug) {
             tafel.druckeZeile();
             tafel.druckeZeile();
             periodeMelden(i, false);
@@ -209,7 +221,8 @@ bool formZufall::listeLinear(Tafel& tafel) {
             }
         }
         const std::string& neu = lauf.periodenText();
-        txtPeriode->anhaengen(QString::fromStdString(neu.substr(static_cast<std::size_t>(vorher.size()))));
+        txtPeriode->anhaengen(
+            QString::fromStdString(neu.substr(static_cast<std::size_t>(vorher.size()))));
         for (int k = 0; k < lauf.treffer(); ++k) {
             tafel.druckeZeile();
             tafel.druckeZeile();
@@ -241,8 +254,8 @@ bool formZufall::listeIntern(Tafel& tafel) {
     }
     if (i <= iBis) {
         const QString vorher = txtPeriode->text();
-        PeriodenLaufIntern lauf(interner_, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis, bezug,
-                                platzhalter(vorher));
+        PeriodenLaufIntern lauf(interner_, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis,
+                                bezug, platzhalter(vorher));
         QElapsedTimer uhr;
         uhr.start();
         while (!lauf.fertig()) {
@@ -251,8 +264,8 @@ bool formZufall::listeIntern(Tafel& tafel) {
                 return false;
             }
         }
-        txtPeriode->anhaengen(
-            QString::fromStdString(lauf.periodenText().substr(static_cast<std::size_t>(vorher.size()))));
+        txtPeriode->anhaengen(QString::fromStdString(
+            lauf.periodenText().substr(static_cast<std::size_t>(vorher.size()))));
         interner_ = lauf.generator();
         state_.x = lauf.zustand().x;
         state_.xVor1 = lauf.zustand().xVor1;
@@ -279,8 +292,9 @@ void formZufall::Command1_Click() {
         Check1->setChecked(false);
     }
     Tafel& tafel = aktiveTafel();
-    tafel.setKoordinaten(static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
-                         static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
+    tafel.setKoordinaten(
+        static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
+        static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
     if (state_.n.wert() > 100000 && !Option2[0]->isChecked()) {
         dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
                          QStringLiteral("für n > 100.000 wird mit Punktstärke 1 gezeichnet"));
@@ -299,7 +313,8 @@ void formZufall::Command1_Click() {
     // The share of points inside, on a white box at the top-left corner.
     const Koordinaten k = tafel.koordinaten();
     const float boxBreite = linear ? k.breite / 4.0f : k.breite / 2.0f;
-    tafel.rechteckFuellen(k.links, k.oben, k.links + boxBreite, k.oben + k.hoehe / 15.0f, Qt::white);
+    tafel.rechteckFuellen(k.links, k.oben, k.links + boxBreite, k.oben + k.hoehe / 15.0f,
+                          Qt::white);
     tafel.setTextPosition(k.links, k.oben);
     state_.trefferProzent = static_cast<float>(100.0 * (treffer / (state_.n.wert() + 2)));
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
@@ -333,6 +348,13 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     uhr.start();
     double i = 1;
     for (; i <= iBis; ++i) {
+        if (linear && i >= 100) {
+            // Past the listed iterations every value is a double: the rest of the
+            // run keeps them in registers.
+            const Grenzen grenzen{xUnten, xOben, yUnten, yOben, zUnten, zOben};
+            return graphikLinearRest(tafel, schritt, grenzen, bezugLinear, restSchwelle, i, iBis,
+                                     treffer);
+        }
         if (linear) {
             state_.xVor2 = state_.xVor1;
             state_.xVor1 = state_.x;
@@ -353,20 +375,23 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
                 return false;
             }
             txtListe->anhaengen(text(state_.x) + crlf);
-        } else if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0 && !weichenWennZeit(uhr, i / iBis)) {
+        } else if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0 &&
+                   !weichenWennZeit(uhr, i / iBis)) {
             return false;
         }
         const double x = state_.x.wert();
         const double xVor1 = state_.xVor1.wert();
         const double xVor2 = state_.xVor2.wert();
-        if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben && yUnten <= xVor1 &&
-            xVor1 <= yOben) {
+        if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben &&
+            yUnten <= xVor1 && xVor1 <= yOben) {
             tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
             ++treffer;
             if (i > 2 && Check1->isChecked()) {
-                tafel.linie(static_cast<float>(state_.spurX.wert() / m), static_cast<float>(state_.spurY.wert() / m),
+                tafel.linie(static_cast<float>(state_.spurX.wert() / m),
+                            static_cast<float>(state_.spurY.wert() / m),
                             static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
-                tafel.linie(static_cast<float>(state_.spurY.wert() / m), static_cast<float>(state_.spurZ.wert() / m),
+                tafel.linie(static_cast<float>(state_.spurY.wert() / m),
+                            static_cast<float>(state_.spurZ.wert() / m),
                             static_cast<float>(xVor1 / m), static_cast<float>(x / m));
             }
             state_.spurX = state_.xVor2;
@@ -374,12 +399,72 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             state_.spurZ = state_.x;
         }
         // The built-in generator's period: the first value after seeding coming back.
-        if (!linear && i > 1 && txtPeriode->text().size() < 100 && static_cast<float>(x) == bezugIntern) {
+        if (!linear && i > 1 && txtPeriode->text().size() < 100 &&
+            static_cast<float>(x) == bezugIntern) {
             periodeMelden(i - 1, true);
         }
         state_.i = Zahl::doppelt(i);
     }
     state_.i = Zahl::doppelt(i);
+    return true;
+}
+
+bool formZufall::graphikLinearRest(Tafel& tafel, const LcgSchritt& schritt, const Grenzen& g,
+                                   double bezug, double restSchwelle, double iVon, double iBis,
+                                   std::int32_t& treffer) {
+    const double m = state_.M.wert();
+    double xVor2 = state_.xVor2.wert();
+    double xVor1 = state_.xVor1.wert();
+    double x = state_.x.wert();
+    double spurX = state_.spurX.wert();
+    double spurY = state_.spurY.wert();
+    double spurZ = state_.spurZ.wert();
+    bool gezeichnet = false;
+    QElapsedTimer uhr;
+    uhr.start();
+    double i = iVon;
+    const auto zurueckschreiben = [&] {
+        state_.xVor2 = Zahl::doppelt(xVor2);
+        state_.xVor1 = Zahl::doppelt(xVor1);
+        state_.x = Zahl::doppelt(x);
+        state_.i = Zahl::doppelt(i);
+        if (gezeichnet) {
+            state_.spurX = Zahl::doppelt(spurX);
+            state_.spurY = Zahl::doppelt(spurY);
+            state_.spurZ = Zahl::doppelt(spurZ);
+        }
+    };
+    for (; i <= iBis; ++i) {
+        xVor2 = xVor1;
+        xVor1 = x;
+        x = schritt.naechster(xVor1);
+        const double rest = x >= 0.0 && x < restSchwelle ? x : periodenRest(x, m);
+        if (rest == bezug && txtPeriode->text().size() < 100) {
+            periodeMelden(i - 1, false);
+        }
+        if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0) {
+            zurueckschreiben();
+            if (!weichenWennZeit(uhr, i / iBis)) {
+                return false;
+            }
+        }
+        if (g.zUnten <= x && x <= g.zOben && g.xUnten <= xVor2 && xVor2 <= g.xOben &&
+            g.yUnten <= xVor1 && xVor1 <= g.yOben) {
+            tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
+            ++treffer;
+            if (Check1->isChecked()) {
+                tafel.linie(static_cast<float>(spurX / m), static_cast<float>(spurY / m),
+                            static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
+                tafel.linie(static_cast<float>(spurY / m), static_cast<float>(spurZ / m),
+                            static_cast<float>(xVor1 / m), static_cast<float>(x / m));
+            }
+            spurX = xVor2;
+            spurY = xVor1;
+            spurZ = x;
+            gezeichnet = true;
+        }
+    }
+    zurueckschreiben();
     return true;
 }
 
