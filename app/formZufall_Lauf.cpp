@@ -40,7 +40,9 @@ std::string platzhalter(const QString& text) {
 } // namespace
 
 // While a run goes on, the commands that share its state wait; the board
-// options, the view menu, the notes and quitting stay usable.
+// options, the view menu, the notes and quitting stay usable. At its end, also
+// when closing the window cut it short, the progress panel goes and the commands
+// come back, so that the window shown again works as before.
 class formZufall::LaufSperre final {
 public:
     explicit LaufSperre(formZufall& f) : f_(f) {
@@ -54,9 +56,7 @@ public:
     }
     ~LaufSperre() {
         f_.laufAktiv_ = false;
-        if (f_.abbrechen_) {
-            return; // the window is closing: nothing to show again
-        }
+        f_.Picture3->hide();
         for (QWidget* w : befehle()) {
             w->setEnabled(true);
         }
@@ -73,7 +73,11 @@ private:
 };
 
 bool formZufall::einmalWeichen() {
+    // The running sequence belongs to the run: a seed typed in the meantime draws its
+    // fresh number from the built-in generator, and must not take a value out of it.
+    const InternerGenerator laufGenerator = interner_;
     QCoreApplication::processEvents();
+    interner_ = laufGenerator;
     return !abbrechen_;
 }
 
@@ -150,13 +154,15 @@ void formZufall::Command4_Click() {
         txtN->setText(QStringLiteral("999999999"));
     }
     Tafel& tafel = aktiveTafel();
-    tafel.setKoordinaten(static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
-                         static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
+    tafel.setKoordinaten(
+        static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
+        static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
     if (state_.n.wert() > 1000) {
-        dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
-                         QStringLiteral("pro Klick werden höchstens 1000 Zahlen in die Liste aufgenommen.\n\r"
-                                        "Für die Bestimmung der Periodenlänge wird aber die volle Listenlänge "
-                                        "berücksichtigt"));
+        dialoge_.meldung(
+            Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
+            QStringLiteral("pro Klick werden höchstens 1000 Zahlen in die Liste aufgenommen.\n\r"
+                           "Für die Bestimmung der Periodenlänge wird aber die volle Listenlänge "
+                           "berücksichtigt"));
         if (abbrechen_) {
             return;
         }
@@ -169,8 +175,6 @@ void formZufall::Command4_Click() {
         return; // the window was closed during the run
     }
     StartwertZurueckschreiben(linear);
-    Picture3->hide();
-    Command4->setEnabled(true);
 }
 
 bool formZufall::listeLinear(Tafel& tafel) {
@@ -184,7 +188,8 @@ bool formZufall::listeLinear(Tafel& tafel) {
     for (; i <= iBis && i < 1000; ++i) {
         state_.i = Zahl::doppelt(i);
         GeneratorSchritt(true);
-        if (txtPeriode->text().size() < 100 && i >= 1 && periodenRest(state_.x.wert(), M) == bezug) {
+        if (txtPeriode->text().size() < 100 && i >= 1 &&
+            periodenRest(state_.x.wert(), M) == bezug) {
             tafel.druckeZeile();
             tafel.druckeZeile();
             periodeMelden(i, false);
@@ -208,7 +213,8 @@ bool formZufall::listeLinear(Tafel& tafel) {
             }
         }
         const std::string& neu = lauf.periodenText();
-        txtPeriode->anhaengen(QString::fromStdString(neu.substr(static_cast<std::size_t>(vorher.size()))));
+        txtPeriode->anhaengen(
+            QString::fromStdString(neu.substr(static_cast<std::size_t>(vorher.size()))));
         for (int k = 0; k < lauf.treffer(); ++k) {
             tafel.druckeZeile();
             tafel.druckeZeile();
@@ -240,8 +246,8 @@ bool formZufall::listeIntern(Tafel& tafel) {
     }
     if (i <= iBis) {
         const QString vorher = txtPeriode->text();
-        PeriodenLaufIntern lauf(interner_, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis, bezug,
-                                platzhalter(vorher));
+        PeriodenLaufIntern lauf(interner_, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis,
+                                bezug, platzhalter(vorher));
         QElapsedTimer uhr;
         uhr.start();
         while (!lauf.fertig()) {
@@ -250,8 +256,8 @@ bool formZufall::listeIntern(Tafel& tafel) {
                 return false;
             }
         }
-        txtPeriode->anhaengen(
-            QString::fromStdString(lauf.periodenText().substr(static_cast<std::size_t>(vorher.size()))));
+        txtPeriode->anhaengen(QString::fromStdString(
+            lauf.periodenText().substr(static_cast<std::size_t>(vorher.size()))));
         interner_ = lauf.generator();
         state_.x = lauf.zustand().x;
         state_.xVor1 = lauf.zustand().xVor1;
@@ -278,8 +284,9 @@ void formZufall::Command1_Click() {
         Check1->setChecked(false);
     }
     Tafel& tafel = aktiveTafel();
-    tafel.setKoordinaten(static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
-                         static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
+    tafel.setKoordinaten(
+        static_cast<float>(state_.grenze0.wert()), static_cast<float>(state_.grenze2.wert()),
+        static_cast<float>(state_.grenze1.wert()), static_cast<float>(state_.grenze3));
     if (state_.n.wert() > 100000 && !Option2[0]->isChecked()) {
         dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Zeitoptimierung:"),
                          QStringLiteral("für n > 100.000 wird mit Punktstärke 1 gezeichnet"));
@@ -298,13 +305,11 @@ void formZufall::Command1_Click() {
     // The share of points inside, on a white box at the top-left corner.
     const Koordinaten k = tafel.koordinaten();
     const float boxBreite = linear ? k.breite / 4.0f : k.breite / 2.0f;
-    tafel.rechteckFuellen(k.links, k.oben, k.links + boxBreite, k.oben + k.hoehe / 15.0f, Qt::white);
+    tafel.rechteckFuellen(k.links, k.oben, k.links + boxBreite, k.oben + k.hoehe / 15.0f,
+                          Qt::white);
     tafel.setTextPosition(k.links, k.oben);
     state_.trefferProzent = static_cast<float>(100.0 * (treffer / (state_.n.wert() + 2)));
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
-
-    Picture3->hide();
-    Command1->setEnabled(true);
 }
 
 bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer) {
@@ -333,7 +338,8 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             state_.xVor2 = state_.xVor1;
             state_.xVor1 = state_.x;
             state_.x = Zahl::doppelt(schritt.naechster(state_.xVor1.wert()));
-            if (i > 1 && txtPeriode->text().size() < 100 && periodenRest(state_.x.wert(), m) == bezugLinear) {
+            if (i > 1 && txtPeriode->text().size() < 100 &&
+                periodenRest(state_.x.wert(), m) == bezugLinear) {
                 periodeMelden(i - 1, false);
             }
         } else {
@@ -347,20 +353,23 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
                 return false;
             }
             txtListe->anhaengen(text(state_.x) + crlf);
-        } else if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0 && !weichenWennZeit(uhr, i / iBis)) {
+        } else if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0 &&
+                   !weichenWennZeit(uhr, i / iBis)) {
             return false;
         }
         const double x = state_.x.wert();
         const double xVor1 = state_.xVor1.wert();
         const double xVor2 = state_.xVor2.wert();
-        if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben && yUnten <= xVor1 &&
-            xVor1 <= yOben) {
+        if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben &&
+            yUnten <= xVor1 && xVor1 <= yOben) {
             tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
             ++treffer;
             if (i > 2 && Check1->isChecked()) {
-                tafel.linie(static_cast<float>(state_.spurX.wert() / m), static_cast<float>(state_.spurY.wert() / m),
+                tafel.linie(static_cast<float>(state_.spurX.wert() / m),
+                            static_cast<float>(state_.spurY.wert() / m),
                             static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
-                tafel.linie(static_cast<float>(state_.spurY.wert() / m), static_cast<float>(state_.spurZ.wert() / m),
+                tafel.linie(static_cast<float>(state_.spurY.wert() / m),
+                            static_cast<float>(state_.spurZ.wert() / m),
                             static_cast<float>(xVor1 / m), static_cast<float>(x / m));
             }
             state_.spurX = state_.xVor2;
@@ -368,7 +377,8 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             state_.spurZ = state_.x;
         }
         // The built-in generator's period: the first value after seeding coming back.
-        if (!linear && i > 1 && txtPeriode->text().size() < 100 && static_cast<float>(x) == bezugIntern) {
+        if (!linear && i > 1 && txtPeriode->text().size() < 100 &&
+            static_cast<float>(x) == bezugIntern) {
             periodeMelden(i - 1, true);
         }
         state_.i = Zahl::doppelt(i);
