@@ -10,7 +10,6 @@
 #include "generator/Generator.h"
 #include "settings/ZahlText.h"
 
-#include <QAction>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFontMetricsF>
@@ -21,8 +20,8 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <vector>
 
@@ -322,6 +321,8 @@ private:
         const Beschriftung b = beschriftungVorlage(t, linear, prozent);
         QVERIFY(!b.kasten.isEmpty());
         QCOMPARE(b.kasten.topLeft(), QPoint(0, 0));
+        // A quarter of the board for the linear generator, half for the built-in one.
+        QVERIFY(std::abs(b.kasten.width() - bild.width() / (linear ? 4 : 2)) <= 2);
         QVERIFY(gleichIn(bild, b.bild, b.kasten));
         QCOMPARE(punktHaufen(bild, b).anzahl, haufen);
     }
@@ -503,9 +504,6 @@ private slots:
         // The triples (start, r1, r2) and (r1, r2, r3), drawn at their first two values.
         const QList<QPointF> punkte{{static_cast<float>(erster), r[0]}, {r[0], r[1]}};
         pruefeBild(tafel(0), punkte, 2, false, 100.0f);
-        // The label box spans half the board.
-        const Beschriftung b = beschriftungVorlage(tafel(0), false, 100.0f);
-        QVERIFY(std::abs(b.kasten.width() - tafel(0).bild().width() / 2) <= 2);
     }
 
     void graphikSpurSetztAmLetztenPunktFort() {
