@@ -43,7 +43,9 @@ std::string platzhalter(const QString& text) {
 } // namespace
 
 // While a run goes on, the commands that share its state wait; the board
-// options, the view menu, the notes and quitting stay usable.
+// options, the view menu, the notes and quitting stay usable. At its end, also
+// when closing the window cut it short, the progress panel goes and the commands
+// come back, so that the window shown again works as before.
 class formZufall::LaufSperre final {
 public:
     explicit LaufSperre(formZufall& f) : f_(f) {
@@ -58,9 +60,7 @@ public:
     }
     ~LaufSperre() {
         f_.laufAktiv_ = false;
-        if (f_.abbrechen_) {
-            return; // the window is closing: nothing to show again
-        }
+        f_.Picture3->hide();
         for (QWidget* w : befehle()) {
             w->setEnabled(true);
         }
@@ -81,7 +81,11 @@ bool formZufall::einmalWeichen() {
     // one yields, later ones only once a few milliseconds have passed, so that
     // repainting does not dominate short runs.
     if (!weichUhr_.isValid() || weichUhr_.elapsed() >= weichAbstandMs) {
+        // The running sequence belongs to the run: a seed typed in the meantime draws
+        // its fresh number from the built-in generator, and must not take a value out of it.
+        const InternerGenerator laufGenerator = interner_;
         QCoreApplication::processEvents();
+        interner_ = laufGenerator;
         weichUhr_.start();
     }
     return !abbrechen_;
@@ -181,8 +185,6 @@ void formZufall::Command4_Click() {
         return; // the window was closed during the run
     }
     StartwertZurueckschreiben(linear);
-    Picture3->hide();
-    Command4->setEnabled(true);
 }
 
 bool formZufall::listeLinear(Tafel& tafel) {
@@ -318,9 +320,6 @@ void formZufall::Command1_Click() {
     tafel.setTextPosition(k.links, k.oben);
     state_.trefferProzent = static_cast<float>(100.0 * (treffer / (state_.n.wert() + 2)));
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
-
-    Picture3->hide();
-    Command1->setEnabled(true);
 }
 
 bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer) {
