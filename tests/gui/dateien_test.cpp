@@ -1,6 +1,6 @@
 // Generator files through the real window: the bytes written, what a load puts
 // into the fields, the messages, the dialogs' start folder, name and filter.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/formZufall.h"
 
 #include <QAction>
@@ -81,12 +81,10 @@ private:
 
 } // namespace
 
-class DateienTest : public QObject {
+class DateienTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
     std::unique_ptr<QTemporaryDir> ordner;
     QString alterOrdner;
 
@@ -144,14 +142,10 @@ private slots:
         // The dialogs start in the working directory: the test's own folder.
         alterOrdner = QDir::currentPath();
         QVERIFY(QDir::setCurrent(ordner->path()));
-        dialoge = std::make_unique<test::TestDialoge>();
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(fensterOeffnen());
     }
     void cleanup() {
-        fenster.reset();
-        dialoge.reset();
+        fensterSchliessen();
         QDir::setCurrent(alterOrdner);
         ordner.reset();
     }

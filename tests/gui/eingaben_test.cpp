@@ -1,6 +1,6 @@
 // The input fields while the user edits: key filters, focus-lost checks, the
 // limit scroll bars and the option groups.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/formZufall.h"
 
 #include <QApplication>
@@ -14,22 +14,10 @@
 using namespace tyvarin;
 using Symbol = Dialoge::Symbol;
 
-class EingabenTest : public QObject {
+class EingabenTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
-
-    template <typename T = QWidget> T* ctl(const QString& name) {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w) {
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        }
-        return w;
-    }
-    QLineEdit* feld(const QString& name) { return ctl<QLineEdit>(name); }
-
     // Types into a field as a user would, then moves the focus on with Tab.
     void tippenUndVerlassen(const QString& name, const QString& text) {
         QLineEdit* f = feld(name);
@@ -49,17 +37,11 @@ private:
 
 private slots:
     void init() {
-        dialoge = std::make_unique<test::TestDialoge>();
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(fensterOeffnen());
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
-    void cleanup() {
-        fenster.reset();
-        dialoge.reset();
-    }
+    void cleanup() { fensterSchliessen(); }
 
     void tastenfilter_data() {
         QTest::addColumn<QString>("name");

@@ -1,6 +1,6 @@
 // The main window: inventory, start state, menus, tab order, layout pass and the
 // settings reader, driven through the real controls.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
 #include "settings/ZahlText.h"
@@ -21,33 +21,13 @@
 
 using namespace tyvarin;
 
-class FensterTest : public QObject {
+class FensterTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
-
-    template <typename T = QWidget> T* ctl(const QString& name) {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w) {
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        }
-        return w;
-    }
-    QLineEdit* feld(const QString& name) { return ctl<QLineEdit>(name); }
-
 private slots:
-    void init() {
-        dialoge = std::make_unique<test::TestDialoge>();
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void cleanup() {
-        fenster.reset();
-        dialoge.reset();
-    }
+    void init() { QVERIFY(fensterOeffnen()); }
+    void cleanup() { fensterSchliessen(); }
 
     void startZustand() {
         QCOMPARE(fenster->windowTitle(), QStringLiteral("Tyvarin"));

@@ -1,6 +1,6 @@
 // The information menu: the credit message and the notes panel with its
 // scrollable page, through the real window.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/LayoutTabelle.h"
 #include "app/formZufall.h"
 #include "info/NotizseiteLage.h"
@@ -16,20 +16,10 @@
 
 using namespace tyvarin;
 
-class InfoTest : public QObject {
+class InfoTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
-
-    template <typename T = QWidget> T* ctl(const QString& name) {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w) {
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        }
-        return w;
-    }
     void menue(const char* name) { fenster->findChild<QAction*>(name)->trigger(); }
     QScrollBar* rollbalken() { return ctl<QScrollBar>("VScroll1"); }
     int seitenOben() { return ctl("Image1")->y(); }
@@ -54,16 +44,8 @@ private:
     }
 
 private slots:
-    void init() {
-        dialoge = std::make_unique<test::TestDialoge>();
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
-    void cleanup() {
-        fenster.reset();
-        dialoge.reset();
-    }
+    void init() { QVERIFY(fensterOeffnen()); }
+    void cleanup() { fensterSchliessen(); }
 
     void creditMeldung() {
         menue("cmdCR");

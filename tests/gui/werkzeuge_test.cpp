@@ -1,6 +1,6 @@
 // The gcd and primality reports and the wipe button, through the real window:
 // what stands on the active board.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
 
@@ -12,20 +12,10 @@
 
 using namespace tyvarin;
 
-class WerkzeugeTest : public QObject {
+class WerkzeugeTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
-
-    template <typename T = QWidget> T* ctl(const QString& name) {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w) {
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        }
-        return w;
-    }
     Tafel* tafel(int k) { return ctl<Tafel>(QStringLiteral("picQuadrat_%1").arg(k)); }
     void klick(const char* name) { QTest::mouseClick(ctl(QLatin1String(name)), Qt::LeftButton); }
     // The printed lines without the empty one that the last line end opens.
@@ -38,16 +28,10 @@ private:
     }
 
 private slots:
-    void init() {
-        dialoge = std::make_unique<test::TestDialoge>();
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
-    }
+    void init() { QVERIFY(fensterOeffnen()); }
     void cleanup() {
         QVERIFY(dialoge->meldungen.empty());
-        fenster.reset();
-        dialoge.reset();
+        fensterSchliessen();
     }
 
     void ggT_data() {
