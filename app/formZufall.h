@@ -100,6 +100,8 @@ private:
     void periodeMelden(double zaehler, bool ersetzen);
     bool listeLinear(Tafel& tafel);
     bool listeIntern(Tafel& tafel);
+    // Runs a period watch past the listed iterations to its end, yielding between slices.
+    template <typename Lauf> bool zuEndeRechnen(Lauf& lauf);
     bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
     struct Grenzen {
         double xUnten, xOben, yUnten, yOben, zUnten, zOben;

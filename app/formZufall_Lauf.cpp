@@ -211,30 +211,35 @@ bool formZufall::listeLinear(Tafel& tafel) {
         tafel.drucke({Tab{static_cast<int>(std::fmod(i, 5.0)) * 8}, state_.x}, Zeilenende::nein);
     }
     if (i <= iBis) {
-        const QString vorher = txtPeriode->text();
         PeriodenLauf lauf(a, b, M, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis, bezug,
-                          platzhalter(vorher));
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!lauf.fertig()) {
-            lauf.rechne(scheibe);
-            if (!weichenWennZeit(uhr, lauf.fortschritt())) {
-                return false;
-            }
+                          platzhalter(txtPeriode->text()));
+        if (!zuEndeRechnen(lauf)) {
+            return false;
         }
-        const std::string& neu = lauf.periodenText();
-        txtPeriode->anhaengen(
-            QString::fromStdString(neu.substr(static_cast<std::size_t>(vorher.size()))));
         for (int k = 0; k < lauf.treffer(); ++k) {
             tafel.druckeZeile();
             tafel.druckeZeile();
         }
-        state_.x = lauf.zustand().x;
-        state_.xVor1 = lauf.zustand().xVor1;
-        state_.xVor2 = lauf.zustand().xVor2;
         i = lauf.zaehler();
     }
     state_.i = Zahl::doppelt(i);
+    return true;
+}
+
+template <typename Lauf> bool formZufall::zuEndeRechnen(Lauf& lauf) {
+    const auto vorher = static_cast<std::size_t>(txtPeriode->text().size());
+    QElapsedTimer uhr;
+    uhr.start();
+    while (!lauf.fertig()) {
+        lauf.rechne(scheibe);
+        if (!weichenWennZeit(uhr, lauf.fortschritt())) {
+            return false;
+        }
+    }
+    txtPeriode->anhaengen(QString::fromStdString(lauf.periodenText().substr(vorher)));
+    state_.x = lauf.zustand().x;
+    state_.xVor1 = lauf.zustand().xVor1;
+    state_.xVor2 = lauf.zustand().xVor2;
     return true;
 }
 
@@ -255,23 +260,12 @@ bool formZufall::listeIntern(Tafel& tafel) {
         }
     }
     if (i <= iBis) {
-        const QString vorher = txtPeriode->text();
         PeriodenLaufIntern lauf(interner_, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis,
-                                bezug, platzhalter(vorher));
-        QElapsedTimer uhr;
-        uhr.start();
-        while (!lauf.fertig()) {
-            lauf.rechne(scheibe);
-            if (!weichenWennZeit(uhr, lauf.fortschritt())) {
-                return false;
-            }
+                                bezug, platzhalter(txtPeriode->text()));
+        if (!zuEndeRechnen(lauf)) {
+            return false;
         }
-        txtPeriode->anhaengen(QString::fromStdString(
-            lauf.periodenText().substr(static_cast<std::size_t>(vorher.size()))));
         interner_ = lauf.generator();
-        state_.x = lauf.zustand().x;
-        state_.xVor1 = lauf.zustand().xVor1;
-        state_.xVor2 = lauf.zustand().xVor2;
         i = lauf.zaehler();
     }
     state_.i = Zahl::doppelt(i);
