@@ -9,7 +9,7 @@ Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp 3>"$fd" >/dev/null 2>&
 xvfb=$!
 for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
 anzeige=":$(cat "$fd")"
-trap 'kill $xvfb 2>/dev/null; kill $pid 2>/dev/null' EXIT
+trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
 export DISPLAY="$anzeige"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 unset QT_QPA_PLATFORM
