@@ -11,7 +11,40 @@
 
 namespace tyvarin {
 
+namespace {
+
+// The menu's Ctrl shortcuts act also while a text box has the focus, except the
+// clipboard keys (Ctrl+C, Ctrl+V, Ctrl+X), which stay the text box's own. A text
+// box would otherwise take Ctrl+K (delete to the end of the line) for itself.
+bool menueTasteDurchlassen(QEvent* event) {
+    if (event->type() != QEvent::ShortcutOverride) {
+        return false;
+    }
+    const auto* taste = static_cast<QKeyEvent*>(event);
+    if (taste->modifiers() != Qt::ControlModifier) {
+        return false;
+    }
+    switch (taste->key()) {
+    case Qt::Key_L:
+    case Qt::Key_S:
+    case Qt::Key_E:
+    case Qt::Key_G:
+    case Qt::Key_K:
+    case Qt::Key_M:
+        event->ignore();
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
 Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {}
+
+bool Textfeld::event(QEvent* event) {
+    return menueTasteDurchlassen(event) || QLineEdit::event(event);
+}
 
 void Textfeld::keyPressEvent(QKeyEvent* event) {
     // Shortcuts (Ctrl, Alt) and keys without a character (arrows, Delete) are no
@@ -59,6 +92,10 @@ QString fuerAnzeige(QString text) {
     return text;
 }
 } // namespace
+
+bool Mehrzeilenfeld::event(QEvent* event) {
+    return menueTasteDurchlassen(event) || QPlainTextEdit::event(event);
+}
 
 void Mehrzeilenfeld::setText(const QString& text) {
     text_ = text;

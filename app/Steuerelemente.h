@@ -28,6 +28,7 @@ signals:
     void fokusVerloren();
 
 protected:
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
@@ -48,6 +49,9 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
     void anhaengen(const QString& text);
+
+protected:
+    bool event(QEvent* event) override;
 
 private:
     void nachBenutzerAenderung();

@@ -273,6 +273,18 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), ctl("Command2"));
     }
 
+    void menueTastenAuchImTextfeld() {
+        const QRect start = ctl("Frame2")->geometry();
+        feld("Text1_0")->setFocus();
+        feld("Text1_0")->setText("123");
+        feld("Text1_0")->setCursorPosition(1);
+        QTest::keyClick(feld("Text1_0"), Qt::Key_K, Qt::ControlModifier);
+        QCOMPARE(feld("Text1_0")->text(), QStringLiteral("123"));
+        QVERIFY(ctl("Frame2")->geometry().width() < start.width());
+        QTest::keyClick(feld("Text1_0"), Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(ctl("Frame2")->geometry(), start);
+    }
+
     void menueBewegtDenFokusNicht() {
         feld("Text1_0")->setFocus();
         feld("Text1_0")->setText("25");
