@@ -1,5 +1,5 @@
-// The generator file: the reader on arbitrary bytes, and the texts of the 13
-// fields through writer and reader.
+// The generator file: the reader on arbitrary bytes, also at the size limit, and
+// the texts of the 13 fields through writer and reader.
 #include "Pruefen.h"
 #include "files/GeneratorDatei.h"
 
@@ -67,10 +67,17 @@ std::optional<std::u32string> utf8Zeichen(std::string_view text) {
 }
 
 // Arbitrary bytes: every line read is valid UTF-8 without a line end, there are as
-// many as the file has (at most 13), and writing them gives back their bytes.
+// many as the file has (at most 13), and writing them gives back their bytes. Of a
+// file that reaches maximaleDateiGroesse only that many bytes count, and a last line
+// without its line end there is left out, since the file may go on.
 void lesenPruefen(std::string_view bytes) {
     const GeneratorDateiGelesen gelesen = generatorDateiLesen(bytes);
-    const std::vector<std::string_view> zeilen = zeilenVon(bytes);
+    const std::string_view gezaehlt = bytes.substr(0, maximaleDateiGroesse);
+    std::vector<std::string_view> zeilen = zeilenVon(gezaehlt);
+    if (bytes.size() >= maximaleDateiGroesse && !gezaehlt.empty() && gezaehlt.back() != '\r' &&
+        gezaehlt.back() != '\n') {
+        zeilen.pop_back();
+    }
     FUZZ_PRUEFEN(gelesen.anzahlZeilen == std::min(zeilen.size(), generatorDateiZeilen));
     GeneratorDateiTexte texte;
     for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
@@ -84,6 +91,19 @@ void lesenPruefen(std::string_view bytes) {
     for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
         FUZZ_PRUEFEN(zurueck[k] == zeilen[k]);
     }
+}
+
+// Inputs that start with 0xFF stand at the end of a file of about
+// maximaleDateiGroesse bytes (the second byte picks the size, from 2 below to 2
+// above), after one long line of "a": the fuzzer shapes the bytes at the limit.
+std::string grosseDatei(std::string_view eingabe) {
+    const std::size_t groesse =
+        maximaleDateiGroesse - 2 + static_cast<unsigned char>(eingabe[1]) % 5;
+    std::string_view ende = eingabe.substr(2);
+    ende = ende.substr(0, std::min(ende.size(), groesse));
+    std::string datei(groesse - ende.size(), 'a');
+    datei += ende;
+    return datei;
 }
 
 // 13 texts from the input, separated by LF, without CR: a file written from them
@@ -125,6 +145,10 @@ void rundreisePruefen(std::string_view bytes) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
+    if (groesse >= 2 && daten[0] == 0xFF) {
+        lesenPruefen(grosseDatei(bytes));
+        return 0;
+    }
     lesenPruefen(bytes);
     rundreisePruefen(bytes);
     return 0;
