@@ -11,7 +11,7 @@ cd "$(dirname "$0")/.."
 dauer="${1:-600}"
 shift || true
 ziele=("$@")
-[ ${#ziele[@]} -eq 0 ] && ziele=(zahl_fuzz generatordatei_fuzz normalisierung_fuzz)
+[ ${#ziele[@]} -eq 0 ] && ziele=(zahl_fuzz generatordatei_fuzz generatordatei_grenze_fuzz normalisierung_fuzz)
 
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTYVARIN_FUZZ=ON \
