@@ -3,13 +3,14 @@
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
 #include "settings/Grenzen.h"
+#include "settings/Normalisierung.h"
 #include "settings/ZahlText.h"
 
 #include <QLabel>
 #include <QRadioButton>
 #include <QScrollBar>
 
-#include <cmath>
+#include <vector>
 
 namespace tyvarin {
 
@@ -23,11 +24,15 @@ QString text(Zahl z) {
     return QString::fromStdString(ZahlText(z));
 }
 
-QString getrimmt(Zahl z) {
-    return text(z).trimmed();
+void melden(Dialoge& dialoge, const std::vector<Meldung>& meldungen) {
+    for (const Meldung& m : meldungen) {
+        const Dialoge::Symbol symbol = m.symbol == MeldungsSymbol::Kritisch
+                                           ? Dialoge::Symbol::Kritisch
+                                           : Dialoge::Symbol::Ausrufezeichen;
+        dialoge.meldung(symbol, QString::fromUtf8(m.titel.data(), std::ssize(m.titel)),
+                        QString::fromUtf8(m.text.data(), std::ssize(m.text)));
+    }
 }
-
-constexpr double groessteEingabe = 999999999.0;
 
 } // namespace
 
@@ -98,48 +103,15 @@ QChar formZufall::Text1_KeyPress(int, QChar taste) {
 }
 
 void formZufall::Text1_LostFocus(int index) {
-    Textfeld* feld = Text1[static_cast<std::size_t>(index)];
-    const QString t = feld->text();
-    const qsizetype p = t.indexOf(QChar('.')) + 1;
-    if (p == 0 && t.size() > 9) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Zahl zu groß"),
-                         QStringLiteral("999999999 ist die Obergrenze!"));
-        feld->setText(QStringLiteral("999999999"));
-    } else if (p > 10) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Zahl zu groß"),
-                         QStringLiteral("eine Milliarde ist die Obergrenze!"));
-        feld->setText(QStringLiteral("999999999"));
-    } else if (std::fabs(lies(feld)) > groessteEingabe) {
-        // Pasted exponent notation ("1e300") is short but far too large: it gets
-        // the same limit as a long number.
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Zahl zu groß"),
-                         QStringLiteral("999999999 ist die Obergrenze!"));
-        feld->setText(QStringLiteral("999999999"));
+    GeneratorFeldTexte texte;
+    for (std::size_t j = 0; j < generatorFelder; ++j) {
+        texte[j] = Text1[j]->text().toStdString();
     }
-
-    std::array<double, 5> z{};
-    for (int j = 0; j < 4; ++j) {
-        z[j] = std::floor(lies(Text1[j]));
-    }
-    if (z[2] < 1) {
-        z[2] = 1;
-    }
-    if (lies(Text1[2]) < 100000) {
-        for (const int j : {0, 1, 3}) {
-            if (z[j] >= z[2]) {
-                // Both are whole and the remainder of whole doubles is exact: the same
-                // as the 32-bit remainder wherever that exists, and sound beyond it.
-                z[j] = std::fmod(z[j], z[2]);
-            }
-        }
-    }
-    // The seed keeps its fraction; a seed above 1 is replaced by a fresh draw.
-    z[4] = lies(Text1[4]);
-    if (z[4] > 1) {
-        z[4] = static_cast<double>(interner_.NaechsteZahl());
-    }
-    for (int j = 0; j < 5; ++j) {
-        Text1[j]->setText(getrimmt(Zahl::doppelt(z[j])));
+    const GeneratorFelderNormalisiert neu = generatorFelderNormalisieren(
+        texte, static_cast<std::size_t>(index), [this] { return interner_.NaechsteZahl(); });
+    melden(dialoge_, neu.meldungen);
+    for (std::size_t j = 0; j < generatorFelder; ++j) {
+        Text1[j]->setText(QString::fromStdString(neu.texte[j]));
     }
 }
 
@@ -151,22 +123,12 @@ QChar formZufall::txtN_KeyPress(QChar taste) {
 }
 
 void formZufall::txtN_LostFocus() {
-    if (txtN->text().size() > 9) {
-        txtN->setText(txtN->text().left(9));
+    const AnzahlNormalisiert neu = anzahlNormalisieren(txtN->text().toStdString());
+    if (neu.gekuerzt) {
+        txtN->setText(QString::fromStdString(*neu.gekuerzt));
     }
-    std::int32_t v = alsGanz32(lies(txtN));
-    if (v > 1000000) {
-        dialoge_.meldung(
-            Dialoge::Symbol::Ausrufezeichen, QStringLiteral("Information"),
-            QStringLiteral("1 Million ist die Obergrenze für die graphische Darstellung!\r\n"
-                           "ggf. mehrfach laufen lassen."));
-    }
-    if (v > 999999999) {
-        dialoge_.meldung(Dialoge::Symbol::Ausrufezeichen, QStringLiteral("Information"),
-                         QStringLiteral("eine Milliarde ist die Obergrenze"));
-        v = 999999999;
-    }
-    txtN->setText(getrimmt(Zahl::ganz32(v)));
+    melden(dialoge_, neu.meldungen);
+    txtN->setText(QString::fromStdString(neu.text));
 }
 
 void formZufall::vscGrenze_Change(int index) {

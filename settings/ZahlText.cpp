@@ -1,5 +1,6 @@
 #include "settings/ZahlText.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -20,6 +21,38 @@ std::size_t ziffernEnde(std::string_view t, std::size_t pos) {
         ++pos;
     }
     return pos;
+}
+
+// For a number text as ZahlLesen scans it (digits, an optional point with digits,
+// an optional exponent with digits): the decimal exponent of its leading digit plus
+// one, so positive exactly for a value of 1 or more. The exponent saturates far
+// beyond the double range.
+long long groessenordnung(std::string_view zahl) {
+    const std::size_t e = zahl.find_first_of("eE");
+    const std::string_view mantisse = zahl.substr(0, e);
+    const std::size_t punkt = std::min(mantisse.find('.'), mantisse.size());
+    const std::size_t erste = mantisse.find_first_of("123456789");
+    if (erste == std::string_view::npos) {
+        return 0; // zero is never out of range
+    }
+    const auto stellen = erste < punkt ? static_cast<long long>(punkt - erste)
+                                       : -static_cast<long long>(erste - punkt - 1);
+    long long exponent = 0;
+    if (e != std::string_view::npos) {
+        constexpr long long obergrenze = 1'000'000'000'000'000LL;
+        std::size_t p = e + 1;
+        const bool minus = zahl[p] == '-';
+        if (zahl[p] == '+' || zahl[p] == '-') {
+            ++p;
+        }
+        for (; p < zahl.size(); ++p) {
+            exponent = std::min(exponent * 10 + (zahl[p] - '0'), obergrenze);
+        }
+        if (minus) {
+            exponent = -exponent;
+        }
+    }
+    return stellen + exponent;
 }
 
 void nullenAbschneiden(std::string& s) {
@@ -97,10 +130,9 @@ double ZahlLesen(std::string_view text) {
     (void)ptr;
     if (ec == std::errc::result_out_of_range) {
         // from_chars leaves the value alone here: tell overflow from underflow by the
-        // exponent's sign, read with the same bounded scan.
-        const std::string_view zahl = text.substr(anfang, ende - anfang);
-        const auto e = zahl.find_first_of("eE");
-        const bool klein = e != std::string_view::npos && e + 1 < zahl.size() && zahl[e + 1] == '-';
+        // size of the number, not by the exponent's sign alone, since many leading
+        // zeros after the point, or many digits before it, outweigh the exponent.
+        const bool klein = groessenordnung(text.substr(anfang, ende - anfang)) <= 0;
         wert = klein ? 0.0 : std::numeric_limits<double>::max();
     } else if (ec != std::errc()) {
         wert = 0.0;

@@ -41,7 +41,17 @@ INSTANTIATE_TEST_SUITE_P(
         LeseFall{"NegativerUeberlauf", "-1e400", -std::numeric_limits<double>::max()},
         LeseFall{"Unterlauf", "1e-400", 0.0}, LeseFall{"MinusNull", "-0", 0.0},
         LeseFall{"TausendZiffern", std::string(1000, '9'), std::numeric_limits<double>::max()},
-        LeseFall{"TausendNullenDannEins", std::string(1000, '0') + "1", 1.0}),
+        LeseFall{"TausendNullenDannEins", std::string(1000, '0') + "1", 1.0},
+        // Out of range without the exponent's sign telling which way: many zeros after
+        // the point make the number tiny, many digits before it make it huge.
+        LeseFall{"VieleNullenNachDemPunkt", "." + std::string(400, '0') + "6148", 0.0},
+        LeseFall{"VieleNullenNachDemPunktMitExponent", "." + std::string(400, '0') + "1e+5", 0.0},
+        LeseFall{"VieleZiffernVorNegativemExponent", "1" + std::string(400, '0') + "e-10",
+                 std::numeric_limits<double>::max()},
+        LeseFall{"NullenGleichenExponentAus", "." + std::string(400, '0') + "1e400", 0.1},
+        LeseFall{"RiesigerExponentUeberholtNullen",
+                 "." + std::string(400, '0') + "1e99999999999999999999",
+                 std::numeric_limits<double>::max()}),
     [](const auto& info) { return info.param.name; });
 
 TEST(ZahlLesen, tausendZiffernSindEndlich) {

@@ -1,0 +1,138 @@
+#include "settings/Normalisierung.h"
+
+#include "settings/Zahl.h"
+#include "settings/ZahlText.h"
+
+#include <cmath>
+
+namespace tyvarin {
+
+namespace {
+
+bool istFolgebyte(char byte) {
+    return (static_cast<unsigned char>(byte) & 0xC0) == 0x80;
+}
+
+// UTF-16 units of the character that starts with this byte: a four-byte
+// sequence is a surrogate pair.
+std::size_t einheitenAb(char byte) {
+    if (istFolgebyte(byte)) {
+        return 0;
+    }
+    return static_cast<unsigned char>(byte) >= 0xF0 ? 2 : 1;
+}
+
+std::string getrimmt(Zahl z) {
+    const std::string t = ZahlText(z);
+    const auto anfang = t.find_first_not_of(' ');
+    if (anfang == std::string::npos) {
+        return {};
+    }
+    return t.substr(anfang, t.find_last_not_of(' ') - anfang + 1);
+}
+
+const Meldung neunStellen{MeldungsSymbol::Kritisch, titelZahlZuGross, meldungNeunStellen};
+const Meldung milliardeVorPunkt{MeldungsSymbol::Kritisch, titelZahlZuGross,
+                                meldungMilliardeVorPunkt};
+
+// The size check of the field that lost the focus: the message, if any.
+std::optional<Meldung> groessePruefen(std::string_view text) {
+    const std::size_t punkt = text.find('.');
+    if (punkt == std::string_view::npos) {
+        if (utf16Laenge(text) > hoechstensZeichen) {
+            return neunStellen;
+        }
+    } else if (utf16Laenge(text.substr(0, punkt)) > hoechstensZeichen) {
+        return milliardeVorPunkt;
+    }
+    // Pasted exponent notation ("1e300") is short but far too large: it gets the
+    // same limit as a long number.
+    if (std::fabs(ZahlLesen(text)) > groessteEingabe) {
+        return neunStellen;
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::size_t utf16Laenge(std::string_view text) {
+    std::size_t einheiten = 0;
+    for (const char byte : text) {
+        einheiten += einheitenAb(byte);
+    }
+    return einheiten;
+}
+
+std::string_view utf16Anfang(std::string_view text, std::size_t einheiten) {
+    std::size_t gezaehlt = 0;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        gezaehlt += einheitenAb(text[pos]);
+        if (gezaehlt > einheiten) {
+            break;
+        }
+        ++pos;
+        while (pos < text.size() && istFolgebyte(text[pos])) {
+            ++pos;
+        }
+    }
+    return text.substr(0, pos);
+}
+
+GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldTexte& texte,
+                                                         std::size_t index,
+                                                         const std::function<float()>& neueSaat) {
+    GeneratorFelderNormalisiert ergebnis;
+    GeneratorFeldTexte gelesen = texte;
+    if (const std::optional<Meldung> meldung = groessePruefen(texte.at(index))) {
+        ergebnis.meldungen.push_back(*meldung);
+        gelesen[index] = "999999999";
+    }
+
+    std::array<double, generatorFelder> z{};
+    for (std::size_t j = 0; j < 4; ++j) {
+        z[j] = std::floor(ZahlLesen(gelesen[j]));
+    }
+    if (z[2] < 1) {
+        z[2] = 1;
+    }
+    if (ZahlLesen(gelesen[2]) < restGrenzeModul) {
+        for (const std::size_t j : {0U, 1U, 3U}) {
+            if (z[j] >= z[2]) {
+                // Both are whole and the remainder of whole doubles is exact: the same
+                // as the 32-bit remainder wherever that exists, and sound beyond it.
+                z[j] = std::fmod(z[j], z[2]);
+            }
+        }
+    }
+    z[4] = ZahlLesen(gelesen[4]);
+    if (z[4] > 1) {
+        z[4] = static_cast<double>(neueSaat());
+    }
+    for (std::size_t j = 0; j < generatorFelder; ++j) {
+        ergebnis.texte[j] = getrimmt(Zahl::doppelt(z[j]));
+    }
+    return ergebnis;
+}
+
+AnzahlNormalisiert anzahlNormalisieren(std::string_view text) {
+    AnzahlNormalisiert ergebnis;
+    if (utf16Laenge(text) > hoechstensZeichen) {
+        text = utf16Anfang(text, hoechstensZeichen);
+        ergebnis.gekuerzt = std::string(text);
+    }
+    std::int32_t v = alsGanz32(ZahlLesen(text));
+    if (v > groessteAnzahlGraphik) {
+        ergebnis.meldungen.push_back(
+            {MeldungsSymbol::Ausrufezeichen, titelInformation, meldungMillionGraphik});
+    }
+    if (v > groessteAnzahl) {
+        ergebnis.meldungen.push_back(
+            {MeldungsSymbol::Ausrufezeichen, titelInformation, meldungMilliardeAnzahl});
+        v = groessteAnzahl;
+    }
+    ergebnis.text = getrimmt(Zahl::ganz32(v));
+    return ergebnis;
+}
+
+} // namespace tyvarin
