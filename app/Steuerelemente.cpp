@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace tyvarin {
 
@@ -99,29 +100,37 @@ bool Mehrzeilenfeld::event(QEvent* event) {
 
 void Mehrzeilenfeld::setText(const QString& text) {
     text_ = text;
+    ausstehend_.clear();
     eigeneAenderung_ = true;
     setPlainText(fuerAnzeige(text));
     eigeneAenderung_ = false;
 }
 
 void Mehrzeilenfeld::anhaengen(const QString& text) {
-    // A CR LF may be split across two calls: the CR is held back for display
-    // until its LF arrives, so the widget never shows a stray line break.
-    const bool crOffen = text_.endsWith(QChar('\r'));
     text_ += text;
-    QString anzeige = text;
-    if (crOffen && anzeige.startsWith(QChar('\n'))) {
-        anzeige.remove(0, 1);
-        anzeige.prepend(QChar('\n'));
+    ausstehend_ += text;
+    if (!angefordert_) {
+        angefordert_ = true;
+        QMetaObject::invokeMethod(this, &Mehrzeilenfeld::anzeigen, Qt::QueuedConnection);
     }
-    anzeige = fuerAnzeige(anzeige);
+}
+
+void Mehrzeilenfeld::anzeigen() {
+    angefordert_ = false;
+    QString anzeige = std::exchange(ausstehend_, QString());
+    // A CR LF may be split across two appends: the CR waits for its LF, so the
+    // widget never shows a stray line break.
     if (anzeige.endsWith(QChar('\r'))) {
         anzeige.chop(1);
+        ausstehend_ = QStringLiteral("\r");
+    }
+    if (anzeige.isEmpty()) {
+        return;
     }
     eigeneAenderung_ = true;
     QTextCursor cursor(document());
     cursor.movePosition(QTextCursor::End);
-    cursor.insertText(anzeige);
+    cursor.insertText(fuerAnzeige(anzeige));
     eigeneAenderung_ = false;
 }
 

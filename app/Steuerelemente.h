@@ -38,7 +38,9 @@ private:
 
 // A multi-line text box that keeps its text as the program holds it: lines ended
 // by carriage return and line feed, each counted as a character. The widget shows
-// the same text; appending is linear in the appended length.
+// the same text; appending is linear in the appended length. Appended text reaches
+// the screen at the next turn of the event loop (or at anzeigen()), in one piece:
+// a run appends a line per iteration, faster than anyone can read them.
 class Mehrzeilenfeld final : public QPlainTextEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Mehrzeilenfeld)
@@ -49,6 +51,8 @@ public:
     const QString& text() const { return text_; }
     void setText(const QString& text);
     void anhaengen(const QString& text);
+    // Shows what was appended and not yet shown.
+    void anzeigen();
 
 protected:
     bool event(QEvent* event) override;
@@ -57,6 +61,8 @@ private:
     void nachBenutzerAenderung();
 
     QString text_;
+    QString ausstehend_; // appended, not yet shown
+    bool angefordert_ = false;
     bool eigeneAenderung_ = false;
 };
 

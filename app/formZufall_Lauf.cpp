@@ -60,6 +60,8 @@ public:
     }
     ~LaufSperre() {
         f_.laufAktiv_ = false;
+        f_.txtListe->anzeigen();
+        f_.txtPeriode->anzeigen();
         f_.Picture3->hide();
         for (QWidget* w : befehle()) {
             w->setEnabled(true);
