@@ -5,6 +5,7 @@
 #include "files/GeneratorDatei.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -64,11 +65,14 @@ inline std::optional<std::u32string> utf8Zeichen(std::string_view text) {
     return zeichen;
 }
 
-// Arbitrary bytes: every line read is valid UTF-8 without a line end, there are as
-// many as the file has (at most 13), and writing them gives back their bytes. Of a
-// file that reaches maximaleDateiGroesse only that many bytes count, and a last line
-// without its line end there is left out, since the file may go on.
-inline void lesenPruefen(std::string_view bytes) {
+// Arbitrary bytes: there are as many lines as the file has (at most 13), each
+// read line is valid UTF-8 without a line end, and writing it gives back its bytes.
+// Of a file that reaches maximaleDateiGroesse only that many bytes count, and a
+// last line without its line end there is left out, since the file may go on.
+// Lines of `langeZeile` bytes or more are only checked for their length, which
+// keeps a run on a file of a megabyte fast.
+inline void lesenPruefen(std::string_view bytes,
+                         std::size_t langeZeile = std::numeric_limits<std::size_t>::max()) {
     const GeneratorDateiGelesen gelesen = generatorDateiLesen(bytes);
     const std::string_view gezaehlt = bytes.substr(0, maximaleDateiGroesse);
     std::vector<std::string_view> zeilen = zeilenVon(gezaehlt);
@@ -79,15 +83,20 @@ inline void lesenPruefen(std::string_view bytes) {
     FUZZ_PRUEFEN(gelesen.anzahlZeilen == std::min(zeilen.size(), generatorDateiZeilen));
     GeneratorDateiTexte texte;
     for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
-        FUZZ_PRUEFEN(gelesen.zeilen[k].find_first_of("\r\n") == std::string::npos);
-        FUZZ_PRUEFEN(utf8Zeichen(gelesen.zeilen[k]).has_value());
-        texte[k] = gelesen.zeilen[k];
+        // Each byte becomes one character of one to three bytes in UTF-8.
+        FUZZ_PRUEFEN(gelesen.zeilen[k].size() >= zeilen[k].size() &&
+                     gelesen.zeilen[k].size() <= 3 * zeilen[k].size());
+        if (zeilen[k].size() < langeZeile) {
+            FUZZ_PRUEFEN(gelesen.zeilen[k].find_first_of("\r\n") == std::string::npos);
+            FUZZ_PRUEFEN(utf8Zeichen(gelesen.zeilen[k]).has_value());
+            texte[k] = gelesen.zeilen[k];
+        }
     }
     const std::string geschrieben = generatorDateiSchreiben(texte);
     const std::vector<std::string_view> zurueck = zeilenVon(geschrieben);
     FUZZ_PRUEFEN(zurueck.size() == generatorDateiZeilen);
     for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
-        FUZZ_PRUEFEN(zurueck[k] == zeilen[k]);
+        FUZZ_PRUEFEN(zeilen[k].size() >= langeZeile || zurueck[k] == zeilen[k]);
     }
 }
 

@@ -1,7 +1,7 @@
 // The generator file reader at its size limit: the input stands at the end of a
 // file of about maximaleDateiGroesse bytes, after one long line of "a", so the
 // fuzzer shapes the bytes where reading stops. Apart from the main target because
-// each run moves a megabyte.
+// each run reads a megabyte.
 #include "GeneratorDateiPruefen.h"
 
 #include <cstdint>
@@ -10,6 +10,9 @@ using namespace tyvarin;
 using namespace tyvarin::fuzz;
 
 namespace {
+
+// The long first line is only counted; the main target checks what lines hold.
+constexpr std::size_t langeZeile = 4096;
 
 // The first byte picks the size, from 2 below the limit to 2 above.
 std::string grosseDatei(std::string_view eingabe) {
@@ -26,7 +29,9 @@ std::string grosseDatei(std::string_view eingabe) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     if (groesse >= 1) {
-        lesenPruefen(grosseDatei(std::string_view(reinterpret_cast<const char*>(daten), groesse)));
+        const std::string datei =
+            grosseDatei(std::string_view(reinterpret_cast<const char*>(daten), groesse));
+        lesenPruefen(datei, langeZeile);
     }
     return 0;
 }
