@@ -314,7 +314,10 @@ void formZufall::Command1_Click() {
     tafel.rechteckFuellen(k.links, k.oben, k.links + boxBreite, k.oben + k.hoehe / 15.0f,
                           Qt::white);
     tafel.setTextPosition(k.links, k.oben);
-    state_.trefferProzent = static_cast<float>(100.0 * (treffer / (state_.n.wert() + 2)));
+    // A count of -2 (only from a pasted or loaded text) tests no triple: 0 %, not 0/0.
+    const double getestet = state_.n.wert() + 2;
+    state_.trefferProzent =
+        getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
 }
 
