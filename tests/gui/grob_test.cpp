@@ -3,7 +3,7 @@
 // the window and finally closes it. No run may be spoilt by it: afterwards the lists,
 // the start fields and the board show what an undisturbed run of the same settings
 // shows, and a window closed in the middle of a run is closed cleanly.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
@@ -155,15 +155,10 @@ private:
 
 } // namespace
 
-class GrobTest : public QObject {
+class GrobTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
-
-    template <typename T = QWidget> T* ctl(const QString& name) { return ::ctl<T>(*fenster, name); }
-    QLineEdit* feld(const QString& name) { return ctl<QLineEdit>(name); }
     Tafel& tafel(int k) { return *ctl<Tafel>(QStringLiteral("picQuadrat_%1").arg(k)); }
 
     // The same settings in a window of its own, left alone during the run.
@@ -256,17 +251,11 @@ private slots:
         // Qt's offscreen platform says this of every window; anything else is an error.
         QTest::failOnWarning(QRegularExpression(
             QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
-        dialoge = std::make_unique<test::TestDialoge>();
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
+        QVERIFY(fensterOeffnen());
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
-    void cleanup() {
-        fenster.reset();
-        dialoge.reset();
-    }
+    void cleanup() { fensterSchliessen(); }
 
     void grobWaehrendDesLaufs_data() {
         QTest::addColumn<QString>("befehl");

@@ -1,7 +1,7 @@
 // The two run commands through the real window: the projection plot ("&Graphik") and
 // the number list ("&Liste von Zufallszahlen"), checked by what the user sees: the
 // list fields, the start fields, the messages and the pixels of the boards.
-#include "TestDialoge.h"
+#include "FensterFixture.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Fortschrittsanzeige.h"
@@ -270,21 +270,10 @@ QStringList tabellenBelegung(const Tafel& tafel, int zeilenAnzahl, int spaltenAn
 
 } // namespace
 
-class LaeufeTest : public QObject {
+class LaeufeTest : public QObject, protected test::FensterFixture {
     Q_OBJECT
 
 private:
-    std::unique_ptr<test::TestDialoge> dialoge;
-    std::unique_ptr<formZufall> fenster;
-
-    template <typename T = QWidget> T* ctl(const QString& name) {
-        auto* w = fenster->findChild<T*>(name);
-        if (!w) {
-            qFatal("Steuerelement fehlt: %s", qPrintable(name));
-        }
-        return w;
-    }
-    QLineEdit* feld(const QString& name) { return ctl<QLineEdit>(name); }
     QString text(const QString& name) { return feld(name)->text(); }
     QString listeText() { return ctl<Mehrzeilenfeld>("txtListe")->text(); }
     QString periodeText() { return ctl<Mehrzeilenfeld>("txtPeriode")->text(); }
@@ -330,18 +319,12 @@ private:
 
 private slots:
     void init() {
-        dialoge = std::make_unique<test::TestDialoge>();
+        QVERIFY(fensterOeffnen());
         dialoge->meldungenErlaubt = false;
-        fenster = std::make_unique<formZufall>(*dialoge);
-        fenster->show();
-        QVERIFY(QTest::qWaitForWindowExposed(fenster.get()));
         fenster->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
-    void cleanup() {
-        fenster.reset();
-        dialoge.reset();
-    }
+    void cleanup() { fensterSchliessen(); }
 
     // ---- graphics -------------------------------------------------------------------
 

@@ -16,7 +16,7 @@ const QColor navy(0, 0, 128);
 const QColor rot(255, 0, 0);
 const QColor weiss(255, 255, 255);
 
-// The colour of a pixel as plain RGB, whatever the image format and colour spec.
+// The colour of a pixel as plain RGB, whatever the image format.
 QColor farbeBei(const QImage& bild, int x, int y) {
     return QColor(bild.pixel(x, y));
 }
