@@ -5,11 +5,20 @@
 # Each target starts from its seed corpus fuzz/corpus/<ziel>/ plus what earlier
 # runs found (build-fuzz/korpus/<ziel>/). Logs and crashing inputs go to
 # fuzz-out/. The exit status is 1 if any target found something.
+#   scripts/fuzz.sh kuerzen [ZIEL...]
+# adds to fuzz/corpus/<ziel>/ only those inputs of build-fuzz/korpus/<ziel>/ that
+# reach code the seed corpus does not (edges, not counts), which keeps it small.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 
-dauer="${1:-600}"
-shift || true
+modus=laufen
+if [ "${1:-}" = kuerzen ]; then
+    modus=kuerzen
+    shift
+else
+    dauer="${1:-600}"
+    shift || true
+fi
 ziele=("$@")
 [ ${#ziele[@]} -eq 0 ] && ziele=(zahl_fuzz generatordatei_fuzz generatordatei_grenze_fuzz normalisierung_fuzz)
 
@@ -18,6 +27,21 @@ if [ ! -f build-fuzz/CMakeCache.txt ]; then
         -DTYVARIN_BENCHMARKS=OFF || exit 2
 fi
 cmake --build build-fuzz -j 2 --target "${ziele[@]}" || exit 2
+
+if [ $modus = kuerzen ]; then
+    for ziel in "${ziele[@]}"; do
+        neu="$(mktemp -d)"
+        cp "fuzz/corpus/$ziel"/* "$neu"/
+        "build-fuzz/fuzz/$ziel" -merge=1 -use_counters=0 -use_value_profile=0 -use_cmp=0 \
+            "$neu" "build-fuzz/korpus/$ziel" 2>&1 | grep "MERGE-OUTER: .* new files"
+        for datei in "$neu"/*; do
+            [ -e "fuzz/corpus/$ziel/$(basename "$datei")" ] || cp "$datei" "fuzz/corpus/$ziel/"
+        done
+        rm -rf "$neu"
+        echo "$ziel: $(ls "fuzz/corpus/$ziel" | wc -l) Dateien"
+    done
+    exit 0
+fi
 
 mkdir -p fuzz-out
 gefunden=0
