@@ -177,7 +177,7 @@ void formZufall::steuerelementeAnlegen() {
 }
 
 void formZufall::menueAnlegen() {
-    auto eintrag = [this](QMenu* menue, const QString& text, const char* name, QKeySequence taste) {
+    auto eintrag = [](QMenu* menue, const QString& text, const char* name, QKeySequence taste) {
         QAction* a = menue->addAction(text);
         a->setObjectName(QLatin1String(name));
         a->setShortcut(taste);
