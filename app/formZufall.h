@@ -67,6 +67,9 @@ public:
     void VScroll1_Change();
     void cmdLaden_Click();
     void cmdSpeichern_Click();
+    // Loads a generator file as "Tyvarin laden" does once its dialog has given
+    // the path, with the same messages; also for dropped files.
+    void dateiLaden(const QString& pfad);
     void cmdCR_Click();
     void cmdMathe_Click();
 

@@ -112,14 +112,18 @@ void formZufall::cmdLaden_Click() {
     if (gewaehlt.isEmpty()) {
         return; // cancelled: nothing is read
     }
-    letzterDateiName_ = QFileInfo(gewaehlt).fileName();
-    if (!endetAufRnd(alsUtf8(gewaehlt))) {
+    dateiLaden(gewaehlt);
+}
+
+void formZufall::dateiLaden(const QString& pfad) {
+    letzterDateiName_ = QFileInfo(pfad).fileName();
+    if (!endetAufRnd(alsUtf8(pfad))) {
         return;
     }
 
     // The whole file is read before any field changes, so a failed load leaves
     // every field as it was.
-    const std::optional<QByteArray> bytes = dateiAnfangLesen(gewaehlt);
+    const std::optional<QByteArray> bytes = dateiAnfangLesen(pfad);
     const GeneratorDateiGelesen datei =
         bytes ? generatorDateiLesen(
                     std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))
