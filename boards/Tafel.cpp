@@ -88,6 +88,7 @@ void Tafel::loeschen() {
     gedruckt_ = QStringList{QString()};
     graphikLauf_.reset();
     allesGeaendert();
+    emit gedrucktGeaendert();
 }
 
 void Tafel::setStiftbreite(int breite) {
@@ -180,6 +181,7 @@ void Tafel::drucke(std::span<const DruckElement> elemente, Zeilenende ende) {
     if (elemente.empty() || ende == Zeilenende::ja) {
         zeilenende(masse);
     }
+    emit gedrucktGeaendert();
 }
 
 void Tafel::druckeZeile() {

@@ -100,6 +100,10 @@ public:
     void setGraphikLauf(const GraphikLauf& lauf) { graphikLauf_ = lauf; }
     const std::optional<GraphikLauf>& letzterGraphikLauf() const { return graphikLauf_; }
 
+signals:
+    // Something was printed or the board was cleared: gedruckt() has changed.
+    void gedrucktGeaendert();
+
 protected:
     // For panels of the same kind in other colours, such as the progress panel.
     struct Farbschema {
