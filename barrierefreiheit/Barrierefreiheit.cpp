@@ -48,7 +48,7 @@ public:
 
     void geaendert(Tafel* tafel) {
         if (!QAccessible::isActive()) {
-            return;
+            return; // no assistive tool listens
         }
         for (const QPointer<Tafel>& t : offen_) {
             if (t == tafel) {
