@@ -67,6 +67,12 @@ constexpr std::array tabelle{
     ZugangsName{"Option1_3", "Tafel 4 wählen",
                 "Graphik, Liste und Berichte erscheinen auf Tafel 4"},
     ZugangsName{"Picture3", "Fortschritt", ""},
+    // Decorations: without a name of their own a screen reader would read the
+    // title of the frame they stand in.
+    ZugangsName{"Line1", "Trennlinie", ""},
+    ZugangsName{"Line2", "Trennlinie", ""},
+    ZugangsName{"Line3", "Trennlinie", ""},
+    ZugangsName{"Line4", "Trennlinie", ""},
     // The notes panel.
     ZugangsName{"Picture4", "Mathematisches", ""},
     ZugangsName{"Image1", "Seite der mathematischen Erläuterungen", ""},
