@@ -1,7 +1,8 @@
 #!/bin/bash
 # The real program under Xvfb: a plot, a right click on board 1, "Bild speichern…"
 # and Return in the file dialog. The file must appear under the proposed name and
-# hold exactly the pixels that the screen shows on the board.
+# hold exactly the pixels that the screen shows on the board; "Bild kopieren" then
+# puts the same pixels on the X clipboard.
 set -u
 programm="$1"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
@@ -54,7 +55,15 @@ versuch() {
     convert bildschirm.png -crop 301x295+10+58 +repage tafel_vom_schirm.png
     local anders
     anders=$(compare -metric AE tafel_vom_schirm.png "$datei" null: 2>&1)
-    echo "abweichende Pixel: $anders"
+    echo "abweichende Pixel in der Datei: $anders"
+    [ "$anders" = "0" ] || return 1
+    xdotool mousemove 150 200 click 3
+    sleep 0.5
+    xdotool mousemove 220 210 click 1
+    sleep 0.5
+    xclip -selection clipboard -t image/png -o > zwischenablage.png 2>/dev/null
+    anders=$(compare -metric AE tafel_vom_schirm.png zwischenablage.png null: 2>&1)
+    echo "abweichende Pixel in der Zwischenablage: $anders"
     [ "$anders" = "0" ]
 }
 
