@@ -22,7 +22,7 @@ QString alsQString(const std::string& utf8) {
 } // namespace
 
 QImage tafelBild(const Tafel& tafel) {
-    QImage bild = tafel.bild().copy();
+    QImage bild = tafel.bildKopie();
     // The pixels as they are; a reader should not shrink them by the screen's ratio.
     bild.setDevicePixelRatio(1.0);
     for (const BildAngabe& angabe : bildAngaben(tafel.letzterGraphikLauf())) {

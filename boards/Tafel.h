@@ -91,6 +91,9 @@ public:
 
     // The retained picture, at the widget's device pixel ratio.
     const QImage& bild() const;
+    // A copy of it that shares nothing with the board, for pictures that leave the
+    // program: unlike bild(), it leaves the fast path of later dots as it is.
+    QImage bildKopie() const;
 
     // What was printed since the board was last cleared, as text: one entry per
     // printed line, a tab to a column written as "\t".
