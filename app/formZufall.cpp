@@ -1,6 +1,8 @@
 #include "app/formZufall.h"
 
 #include "app/Steuerelemente.h"
+#include "barrierefreiheit/Barrierefreiheit.h"
+#include "bildausgabe/TafelBildSteuerung.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 
@@ -51,6 +53,10 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     menueAnlegen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
+    tafelBild_ = new TafelBildSteuerung(
+        dialoge_, picQuadrat, [this]() -> Tafel& { return aktiveTafel(); }, this);
+    tafelBild_->dateiEintragEinfuegen(cmdDatei, cmdBeenden);
+    zugangEinrichten(*this);
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel
     Form_Load();
 }

@@ -25,6 +25,7 @@ class Linie;
 class Mehrzeilenfeld;
 class Optionsfeld;
 class Tafel;
+class TafelBildSteuerung;
 class Textfeld;
 
 // The one window of the program with all its controls, menus and handlers.
@@ -182,6 +183,9 @@ private:
     QAction* cmdCR = nullptr;
     QAction* cmdMathe = nullptr;
     QAction* cmdEnde = nullptr;
+
+    // Pictures of the boards: context menus and the file menu's entry.
+    TafelBildSteuerung* tafelBild_ = nullptr;
 };
 
 } // namespace tyvarin

@@ -1,6 +1,7 @@
 // Generator files through the real window: the bytes written, what a load puts
 // into the fields, the messages, the dialogs' start folder, name and filter.
 #include "FensterFixture.h"
+#include "Schreibgrenze.h"
 #include "app/formZufall.h"
 
 #include <QAction>
@@ -14,9 +15,6 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
-
-#include <csignal>
-#include <sys/resource.h>
 
 using namespace tyvarin;
 
@@ -56,28 +54,6 @@ QByteArray startZeilen(int anzahl) {
     }
     return datei;
 }
-
-// Lets a write fail when the file grows beyond a few bytes, as on a full disk.
-class SchreibgrenzeFuerDateien final {
-public:
-    explicit SchreibgrenzeFuerDateien(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        altesSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
-    }
-    ~SchreibgrenzeFuerDateien() {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, altesSignal_);
-    }
-    SchreibgrenzeFuerDateien(const SchreibgrenzeFuerDateien&) = delete;
-    SchreibgrenzeFuerDateien& operator=(const SchreibgrenzeFuerDateien&) = delete;
-
-private:
-    rlimit alt_{};
-    void (*altesSignal_)(int) = nullptr;
-};
 
 } // namespace
 
@@ -353,7 +329,7 @@ private slots:
         const QByteArray alt = "eine alte Datei, die nicht verloren gehen darf\r\n";
         dateiAnlegen("alt.rnd", alt);
         {
-            const SchreibgrenzeFuerDateien grenze(10);
+            const test::SchreibgrenzeFuerDateien grenze(10);
             speichern(pfad("alt.rnd"));
         }
         eineMeldung(Dialoge::Symbol::Kritisch, "Eingabeproblem", "Speichern abgebrochen!");
