@@ -104,6 +104,9 @@ public:
 protected:
     bool eventFilter(QObject* ziel, QEvent* ereignis) override {
         const QEvent::Type art = ereignis->type();
+        if (art == QEvent::DragLeave) {
+            angeboten_.reset();
+        }
         if (art != QEvent::DragEnter && art != QEvent::DragMove && art != QEvent::Drop) {
             return QObject::eventFilter(ziel, ereignis);
         }
@@ -111,7 +114,17 @@ protected:
         if (!ablage->mimeData() || !ablage->mimeData()->hasUrls()) {
             return false;
         }
-        const std::optional<QString> pfad = abgelegteGeneratorDatei(ablage->mimeData());
+        std::optional<QString> pfad = abgelegteGeneratorDatei(ablage->mimeData());
+        if (art == QEvent::Drop) {
+            // Under X11 the file list of a drop can come back empty where the same
+            // drag's moves read it: then the drop holds what the drag offered.
+            if (!pfad && ablage->mimeData()->urls().isEmpty()) {
+                pfad = angeboten_;
+            }
+            angeboten_.reset();
+        } else {
+            angeboten_ = pfad;
+        }
         // Copy only: a drag that the window accepted as a move would have the file
         // manager delete the file.
         if (!pfad || !ladenErlaubt() || !(ablage->possibleActions() & Qt::CopyAction)) {
@@ -140,6 +153,7 @@ private:
     bool ladenErlaubt() const { return fenster_.cmdLaden->isEnabled(); }
 
     formZufall& fenster_;
+    std::optional<QString> angeboten_; // the file of the drag over the window
 };
 
 void formZufall::dateiAblageEinrichten() {

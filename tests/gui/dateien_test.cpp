@@ -22,6 +22,7 @@
 #include <QtTest>
 
 #include <csignal>
+#include <functional>
 #include <sys/resource.h>
 
 using namespace tyvarin;
@@ -80,6 +81,18 @@ QByteArray zufallsBytes(qsizetype anzahl) {
     }
     return bytes;
 }
+
+// Drag data whose files cannot be read any more at the drop, as X11 gives them
+// at times, though they are still listed.
+class VergesslicheDaten final : public QMimeData {
+public:
+    bool vergessen = false;
+
+protected:
+    QVariant retrieveData(const QString& typ, QMetaType art) const override {
+        return vergessen ? QVariant() : QMimeData::retrieveData(typ, art);
+    }
+};
 
 // Lets a write fail when the file grows beyond a few bytes, as on a full disk.
 class SchreibgrenzeFuerDateien final {
@@ -156,7 +169,8 @@ private:
     // The file manager offers to copy or move, and Shift asks for a move; the
     // window must copy all the same, or the file manager would delete the file.
     // Gives whether the drop was taken, after the load it started.
-    bool ablegen(QWidget* ueber, const QMimeData& daten) {
+    bool ablegen(QWidget* ueber, const QMimeData& daten,
+                 const std::function<void()>& vorDemAblegen = {}) {
         QWidget* ziel = ueber;
         while (ziel && !ziel->acceptDrops()) {
             ziel = ziel->parentWidget();
@@ -174,6 +188,9 @@ private:
         }
         QDragMoveEvent bewegung(zielPos, angeboten, &daten, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(ziel, &bewegung);
+        if (vorDemAblegen) {
+            vorDemAblegen();
+        }
         QDropEvent ablage(QPointF(zielPos), angeboten, &daten, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(ziel, &ablage);
         QCoreApplication::processEvents();
@@ -410,6 +427,18 @@ private slots:
             QCOMPARE(feldTexte(), andereTexte());
         }
         QVERIFY(dialoge->startOrdner.isEmpty()); // no dialog
+    }
+
+    // A drop whose file list comes back empty loads the file the drag offered
+    // while it moved over the window.
+    void ablegenMitVerlorenenDaten() {
+        dateiAnlegen("gen.rnd", startZeilen(12) + "abgelegt\r\n");
+        VergesslicheDaten daten;
+        dateienEinpacken(daten, {QUrl::fromLocalFile(pfad("gen.rnd"))});
+        feldTexteSetzen(andereTexte());
+        QVERIFY(ablegen(ctl("picQuadrat_3"), daten, [&] { daten.vergessen = true; }));
+        QCOMPARE(feld("Text1_4")->text(), QStringLiteral("0.5"));
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator", "abgelegt");
     }
 
     // While a run goes on, loading is disabled, and drops are ignored.
