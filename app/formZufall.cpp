@@ -59,6 +59,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     zugangEinrichten(*this);
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel
     Form_Load();
+    dateiAblageEinrichten();
 }
 
 formZufall::~formZufall() = default;

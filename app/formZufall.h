@@ -122,6 +122,12 @@ private:
     // Generator files: the file name last chosen in either file dialog, shown
     // again in the save dialog's name field.
     QString letzterDateiName_;
+    // The folder of the file last loaded or saved; the dialogs start there.
+    QString letzterOrdner_;
+    QString dialogOrdner() const;
+    // One generator file dropped onto the window loads as through "Tyvarin laden".
+    class DateiAblage;
+    void dateiAblageEinrichten();
 
     // Information: the notes page and the panel's heights in twips from the last
     // layout pass, so that scrolling works with the exact design values.
