@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -318,9 +319,19 @@ Optionsfeld::Optionsfeld(const QString& text, QWidget* parent) : QRadioButton(te
 
 void Optionsfeld::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
+    if (einzelStopp_) {
+        // Qt keeps only the focused button of an exclusive group in the tab chain;
+        // these buttons stand apart in it and each keeps its stop.
+        if (const QButtonGroup* gruppe = group()) {
+            for (QAbstractButton* knopf : gruppe->buttons()) {
+                knopf->setFocusPolicy(Qt::StrongFocus);
+            }
+        }
+        return;
+    }
     const bool perTab =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (!perTab || einzelStopp_ || isChecked() || !parentWidget()) {
+    if (!perTab || isChecked() || !parentWidget()) {
         return;
     }
     for (auto* geschwister :
