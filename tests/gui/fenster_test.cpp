@@ -183,25 +183,41 @@ private slots:
         QCOMPARE(texte, (QStringList{"Datei", "Ansicht", "Information", "Programm beenden"}));
     }
 
+    // The Tab key walks the buttons, text boxes and option groups; Option1 and
+    // Option2 are one stop each, at their selected button; the two generator
+    // options stand apart in the order and are a stop each, whichever is
+    // selected; the hidden notes panel is skipped. Shift+Tab walks back.
+    void tabReihenfolge_data() {
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::newRow("linear") << "Option3_1";
+        QTest::newRow("intern") << "Option3_0";
+    }
     void tabReihenfolge() {
-        // The Tab key walks the buttons, text boxes and option groups; an option
-        // group is one stop (Option1, Option2 at their selected button; the generator
-        // choice where its first button stands); the hidden notes panel is skipped.
+        QFETCH(QString, gewaehlt);
         const QStringList erwartet{"Command2",    "Command4",    "Command1",    "Check1",
                                    "txtN",        "txtGrenze_0", "txtGrenze_1", "txtGrenze_2",
                                    "txtGrenze_3", "txtGrenze_4", "txtGrenze_5", "Option2_1",
-                                   "Option3_0",   "Text1_4",     "Text1_0",     "Text1_1",
-                                   "Text1_2",     "Text1_3",     "Command5",    "Option1_0",
-                                   "Command3",    "txtListe",    "txtPeriode"};
+                                   "Option3_0",   "Text1_4",     "Option3_1",   "Text1_0",
+                                   "Text1_1",     "Text1_2",     "Text1_3",     "Command5",
+                                   "Option1_0",   "Command3",    "txtListe",    "txtPeriode"};
         fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::mouseClick(ctl(gewaehlt), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(ctl<QRadioButton>(gewaehlt)->isChecked());
         ctl("Command2")->setFocus(Qt::TabFocusReason);
-        QStringList weg{QApplication::focusWidget()->objectName()};
-        for (int k = 1; k < erwartet.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            weg << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                : QString());
-        }
-        QCOMPARE(weg, erwartet);
+        auto laufen = [&](Qt::KeyboardModifiers mod) {
+            QStringList weg{QApplication::focusWidget()->objectName()};
+            for (int k = 1; k < erwartet.size(); ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mod);
+                weg << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QString());
+            }
+            return weg;
+        };
+        QCOMPARE(laufen(Qt::NoModifier), erwartet);
+        QStringList zurueck = erwartet;
+        std::reverse(zurueck.begin(), zurueck.end());
+        QCOMPARE(laufen(Qt::ShiftModifier), zurueck);
     }
 
     void beendenSchliesstDasFenster() {
