@@ -84,7 +84,9 @@ void formZufall::cmdSpeichern_Click() {
     }
     letzterDateiName_ = QFileInfo(gewaehlt).fileName();
     const QString name = alsQString(mitEndungRnd(alsUtf8(gewaehlt)));
-    if (QFileInfo::exists(name) &&
+    // A folder of that name cannot be replaced: the save fails with its message.
+    const QFileInfo vorhanden(name);
+    if (vorhanden.exists() && !vorhanden.isDir() &&
         !dialoge_.frage(QStringLiteral("Tyvarin speichern"),
                         QStringLiteral("Die Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?")
                             .arg(QDir::toNativeSeparators(name)))) {

@@ -2,6 +2,7 @@
 // settings reader, driven through the real controls.
 #include "FensterFixture.h"
 #include "app/formZufall.h"
+#include "app/LayoutTabelle.h"
 #include "boards/Tafel.h"
 #include "settings/ZahlText.h"
 
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -246,16 +248,57 @@ private slots:
         QVERIFY(t0.width() > 100);
     }
 
+    // Every row of the design table places its control: the geometry equals the
+    // row scaled to this screen at the start divisors, in whole pixels.
+    void layoutTabelleGreift_data() {
+        QTest::addColumn<int>("zeile");
+        int k = 0;
+        for (const LayoutZeile& z : layoutTabelle()) {
+            QTest::newRow(std::string(z.name).c_str()) << k++;
+        }
+    }
+    void layoutTabelleGreift() {
+        QFETCH(int, zeile);
+        const LayoutZeile& z = layoutTabelle()[static_cast<std::size_t>(zeile)];
+        const QString name = QString::fromUtf8(z.name.data(), static_cast<qsizetype>(z.name.size()));
+        auto* w = fenster->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        const QSizeF schirm = fenster->bildschirmTwips();
+        const SkalierteGeometrie g =
+            skaliere(z, layoutSkalen(schirm.width(), schirm.height(), LayoutDivisoren{1.0, 1.02f}));
+        const double x = fenster->twipsProPixelX();
+        const double y = fenster->twipsProPixelY();
+        const auto px = [](double twips, double proPixel) {
+            return static_cast<int>(std::lround(twips / proPixel));
+        };
+        const int links = px(g.left, x);
+        const int oben = px(g.top, y);
+        QCOMPARE(w->geometry(), QRect(links, oben, px(g.left + g.width, x) - links,
+                                      px(g.top + g.height, y) - oben));
+        if (g.schrift) {
+            QCOMPARE(w->font().pointSizeF(), static_cast<qreal>(*g.schrift));
+        }
+    }
+
     void kleinerVerkleinertVollbildStelltHer() {
-        const QRect start = ctl("Frame2")->geometry();
+        // Every control of the design table, with its geometry and font size.
+        const auto layout = [this] {
+            QHash<QString, std::pair<QRect, qreal>> l;
+            for (const LayoutZeile& z : layoutTabelle()) {
+                const QString name = QString::fromUtf8(z.name.data(), std::ssize(z.name));
+                l[name] = {ctl(name)->geometry(), ctl(name)->font().pointSizeF()};
+            }
+            return l;
+        };
+        const auto start = layout();
+        const QRect frame2 = ctl("Frame2")->geometry();
         const qreal schrift = ctl("Command4")->font().pointSizeF();
         fenster->findChild<QAction*>("cmdKleiner")->trigger();
-        QVERIFY(ctl("Frame2")->geometry().width() < start.width());
+        QVERIFY(ctl("Frame2")->geometry().width() < frame2.width());
         QVERIFY(ctl("Command4")->font().pointSizeF() < schrift);
         fenster->findChild<QAction*>("cmdKleiner")->trigger();
         fenster->findChild<QAction*>("cmdVoll")->trigger();
-        QCOMPARE(ctl("Frame2")->geometry(), start);
-        QCOMPARE(ctl("Command4")->font().pointSizeF(), schrift);
+        QCOMPARE(layout(), start);
         QCOMPARE(fenster->formState().faktorHoehe, 1.02f);
     }
 

@@ -257,7 +257,7 @@ fall_zeilenumbruch() {
         klick txtGrenze_1 2 && klick txtGrenze_0 && taste ctrl+a ctrl+v &&
         klick txtListe && taste ctrl+a && tippen "zwei" && taste Return && tippen "Zeilen" &&
         taste ctrl+a ctrl+c && speichern "$datei" einfuegen || return 1
-    erwarte Zeilen "$(grep -c $'\r$' "$datei")" 13 || f=1
+    erwarte Zeilen "$(wc -l <"$datei")" 13 || f=1
     erwarte "x min" "$(zeile "$datei" 2)" 0.25 || f=1
     erwarte "x max" "$(zeile "$datei" 3)" 0.25 || f=1
     erwarte Kommentar "$(zeile "$datei" 13)" "zwei Zeilen" || f=1
