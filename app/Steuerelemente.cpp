@@ -9,11 +9,11 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
-#include <QPointer>
-#include <QValidator>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>

@@ -59,7 +59,8 @@ void formZufall::EingabenLesen() {
     // z, then x, then y. Setting a scroll bar to a new value runs its change
     // handler at once, which rewrites the limit text rounded to two decimals.
     for (const int j : {4, 0, 2}) {
-        const AchsenGrenzen g = grenzenKorrigieren(feldWert(txtGrenze[j]), feldWert(txtGrenze[j + 1]));
+        const AchsenGrenzen g =
+            grenzenKorrigieren(feldWert(txtGrenze[j]), feldWert(txtGrenze[j + 1]));
         txtGrenze[j + 1]->setText(zahlText(g.oben));
         txtGrenze[j]->setText(zahlText(g.unten));
         vscGrenze[j]->setValue(alsGanz32((g.unten * Zahl::ganz16(100)).wert()));

@@ -65,7 +65,8 @@ void formZufall::Command5_Click() {
     }
     tafel.druckeZeile();
     tafel.druckeZeile();
-    tafel.drucke({Zahl::doppelt(feldWert(Text1[2])), q(primzahlUrteil(zerlegung.zerlegbar))}, Zeilenende::ja);
+    tafel.drucke({Zahl::doppelt(feldWert(Text1[2])), q(primzahlUrteil(zerlegung.zerlegbar))},
+                 Zeilenende::ja);
 }
 
 } // namespace tyvarin

@@ -416,8 +416,8 @@ private slots:
         QVERIFY(QFile::setPermissions(pfad("fest"), QFile::ReadOwner | QFile::ExeOwner));
         dialoge->antworten.push_back(true);
         speichern(name);
-        QVERIFY(QFile::setPermissions(pfad("fest"), QFile::ReadOwner | QFile::WriteOwner |
-                                                        QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(pfad("fest"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
         keineMeldung();
         QCOMPARE(inhalt("fest/gen.rnd"), startDatei);
     }

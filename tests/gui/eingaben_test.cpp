@@ -6,14 +6,14 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDialog>
-#include <QMenu>
-#include <QMenuBar>
-#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tyvarin;

@@ -1,8 +1,8 @@
 // The main window: inventory, start state, menus, tab order, layout pass and the
 // settings reader, driven through the real controls.
 #include "FensterFixture.h"
-#include "app/formZufall.h"
 #include "app/LayoutTabelle.h"
+#include "app/formZufall.h"
 #include "boards/Tafel.h"
 #include "settings/ZahlText.h"
 
@@ -260,7 +260,8 @@ private slots:
     void layoutTabelleGreift() {
         QFETCH(int, zeile);
         const LayoutZeile& z = layoutTabelle()[static_cast<std::size_t>(zeile)];
-        const QString name = QString::fromUtf8(z.name.data(), static_cast<qsizetype>(z.name.size()));
+        const QString name =
+            QString::fromUtf8(z.name.data(), static_cast<qsizetype>(z.name.size()));
         auto* w = fenster->findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         const QSizeF schirm = fenster->bildschirmTwips();

@@ -44,9 +44,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
     }
 
-    void startFokusAufDemErstenKnopf() {
-        QCOMPARE(QApplication::focusWidget(), ctl("Command2"));
-    }
+    void startFokusAufDemErstenKnopf() { QCOMPARE(QApplication::focusWidget(), ctl("Command2")); }
 
     // An empty clipboard, or one without text, pastes nothing in any text box.
     void einfuegenOhneText_data() {
@@ -101,9 +99,9 @@ private slots:
         }
         QTest::newRow("Text1_2_komma") << "Text1_2" << int(Qt::Key_Comma) << "," << 0 << "2.3";
         QTest::newRow("txtN_komma") << "txtN" << int(Qt::Key_Comma) << "," << 0 << "23";
-        QTest::newRow("grenzeEmoji") << "txtGrenze_0" << int(Qt::Key_unknown)
-                                     << QString::fromUtf8("\U0001F600") << 0
-                                     << QString::fromUtf8("2\U0001F6003");
+        QTest::newRow("grenzeEmoji")
+            << "txtGrenze_0" << int(Qt::Key_unknown) << QString::fromUtf8("\U0001F600") << 0
+            << QString::fromUtf8("2\U0001F6003");
         QTest::newRow("grenzeEntf") << "txtGrenze_0" << int(Qt::Key_Delete) << "\x7f" << 0 << "2";
     }
     void tastenWieVomXServer() {
@@ -137,8 +135,8 @@ private slots:
         QTest::addColumn<QString>("weg");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("danach");
-        for (const char* weg : {"strgV", "umschaltEinfg", "mittlereTaste", "eingabemethode",
-                                "setText"}) {
+        for (const char* weg :
+             {"strgV", "umschaltEinfg", "mittlereTaste", "eingabemethode", "setText"}) {
             QTest::addRow("grenze_%s", weg) << "txtGrenze_0" << weg << "0.25\n"
                                             << "0.25";
             QTest::addRow("generator_%s", weg) << "Text1_0" << weg << "1\r\n2\r"

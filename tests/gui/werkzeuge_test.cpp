@@ -127,11 +127,10 @@ private slots:
             for (qsizetype f = 1; f <= anzahl; ++f) {
                 t->drucke({Zahl::doppelt(2.0)}, Zeilenende::nein);
                 const bool letzteZeile = k + 1 == faktoren.size();
-                QVERIFY2((t->textX() > 70.0) == (f == anzahl && !letzteZeile),
-                         qPrintable(QStringLiteral("Zeile %1, Faktor %2: %3")
-                                        .arg(k)
-                                        .arg(f)
-                                        .arg(t->textX())));
+                QVERIFY2(
+                    (t->textX() > 70.0) == (f == anzahl && !letzteZeile),
+                    qPrintable(
+                        QStringLiteral("Zeile %1, Faktor %2: %3").arg(k).arg(f).arg(t->textX())));
             }
         }
     }

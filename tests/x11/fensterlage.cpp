@@ -32,8 +32,8 @@ int main(int argc, char* argv[]) {
             continue;
         }
         const QPoint oben = w->mapToGlobal(QPoint(0, 0));
-        aus << name << ' ' << oben.x() << ' ' << oben.y() << ' ' << w->width() << ' '
-            << w->height() << '\n';
+        aus << name << ' ' << oben.x() << ' ' << oben.y() << ' ' << w->width() << ' ' << w->height()
+            << '\n';
     }
     return fehlend == 0 ? 0 : 2;
 }
