@@ -16,6 +16,8 @@ public:
 
     // A message box with one OK button.
     virtual void meldung(Symbol symbol, const QString& titel, const QString& text) = 0;
+    // A question with the buttons "Ja" and "Nein"; true for "Ja".
+    virtual bool frage(const QString& titel, const QString& text) = 0;
     // A text-input dialog; an empty text when the user cancels.
     virtual QString eingabe(const QString& aufforderung, const QString& titel,
                             const QString& vorgabe) = 0;

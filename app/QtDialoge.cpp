@@ -5,8 +5,21 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace tyvarin {
+
+namespace {
+
+// The texts carry CR LF (and once LF CR) line ends; the box wants plain LF.
+QString fuerBox(QString text) {
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
+    text.replace(QChar('\r'), QChar('\n'));
+    return text;
+}
+
+} // namespace
 
 void QtDialoge::meldung(Symbol symbol, const QString& titel, const QString& text) {
     QMessageBox::Icon icon = QMessageBox::Information;
@@ -15,14 +28,19 @@ void QtDialoge::meldung(Symbol symbol, const QString& titel, const QString& text
     } else if (symbol == Symbol::Kritisch) {
         icon = QMessageBox::Critical;
     }
-    // The texts carry CR LF (and once LF CR) line ends; the box wants plain LF.
-    QString anzeige = text;
-    anzeige.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    anzeige.replace(QStringLiteral("\n\r"), QStringLiteral("\n"));
-    anzeige.replace(QChar('\r'), QChar('\n'));
-    QMessageBox box(icon, titel, anzeige, QMessageBox::Ok, fenster_);
+    QMessageBox box(icon, titel, fuerBox(text), QMessageBox::Ok, fenster_);
     box.setTextFormat(Qt::PlainText);
     box.exec();
+}
+
+bool QtDialoge::frage(const QString& titel, const QString& text) {
+    QMessageBox box(QMessageBox::Question, titel, fuerBox(text), QMessageBox::Yes | QMessageBox::No,
+                    fenster_);
+    box.setTextFormat(Qt::PlainText);
+    box.setDefaultButton(QMessageBox::No);
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("&Ja"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("&Nein"));
+    return box.exec() == QMessageBox::Yes;
 }
 
 QString QtDialoge::eingabe(const QString& aufforderung, const QString& titel,
@@ -41,8 +59,9 @@ QString QtDialoge::dateiOeffnen(const QString& startOrdner, const QString& datei
 
 QString QtDialoge::dateiSpeichern(const QString& startOrdner, const QString& dateiName,
                                   const QString& filter) {
+    // The window asks itself, about the name it really writes to.
     return QFileDialog::getSaveFileName(fenster_, QString(), QDir(startOrdner).filePath(dateiName),
-                                        filter);
+                                        filter, nullptr, QFileDialog::DontConfirmOverwrite);
 }
 
 bool QtDialoge::drucken(QPrinter& drucker) {

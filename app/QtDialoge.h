@@ -12,6 +12,7 @@ public:
     void setElternfenster(QWidget* fenster) { fenster_ = fenster; }
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override;
+    bool frage(const QString& titel, const QString& text) override;
     QString eingabe(const QString& aufforderung, const QString& titel,
                     const QString& vorgabe) override;
     QString dateiOeffnen(const QString& startOrdner, const QString& dateiName,

@@ -1,10 +1,19 @@
 #include "app/Steuerelemente.h"
 
+#include "settings/ZahlText.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QMimeData>
 #include <QPainter>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTextCursor>
+#include <QValidator>
 
 #include <algorithm>
 #include <cmath>
@@ -39,43 +48,185 @@ bool menueTasteDurchlassen(QEvent* event) {
     }
 }
 
+// A single-line field drops every CR and LF, wherever its text changes: typing,
+// each way of pasting, a drop, an input method, setText.
+class OhneZeilenumbruch final : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& text, int& pos) const override {
+        for (qsizetype k = text.size() - 1; k >= 0; --k) {
+            if (text[k] == QChar('\r') || text[k] == QChar('\n')) {
+                text.remove(k, 1);
+                if (k < pos) {
+                    --pos;
+                }
+            }
+        }
+        return Acceptable;
+    }
+};
+
+bool hatText(const QMimeData* daten) {
+    return daten && daten->hasText() && !daten->text().isEmpty();
+}
+
+// The clipboard holds text to paste. An empty clipboard (as after a fresh
+// log-in) can make Qt's own paste fail.
+bool zwischenablageHatText(QClipboard::Mode modus = QClipboard::Clipboard) {
+    const QClipboard* ablage = QGuiApplication::clipboard();
+    return ablage && hatText(ablage->mimeData(modus));
+}
+
+// A modal message box opened while a mouse press moves the focus takes that
+// press's release: the button under the mouse would get the press alone, stay
+// drawn pressed and never see its click. While it lives, this notes whether a
+// modal window blocked the field's window; if so, the button that took the
+// focus by the mouse gets the whole click once the box is gone.
+class KlickNachMeldung final : public QObject {
+public:
+    KlickNachMeldung(QWidget& feld, Qt::FocusReason grund) {
+        if (grund == Qt::MouseFocusReason) {
+            ziel_ = qobject_cast<QAbstractButton*>(QApplication::focusWidget());
+        }
+        if (ziel_ && feld.window()) {
+            feld.window()->installEventFilter(this);
+        }
+    }
+    ~KlickNachMeldung() override {
+        if (blockiert_ && ziel_) {
+            klickNachholen(ziel_);
+        }
+    }
+    Q_DISABLE_COPY_MOVE(KlickNachMeldung)
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::WindowBlocked) {
+            blockiert_ = true;
+        }
+        return false;
+    }
+
+private:
+    // The press that comes right after the focus change is dropped, so the
+    // button is never drawn down; the click follows at the next turn of the
+    // event loop, after that press.
+    static void klickNachholen(QAbstractButton* knopf) {
+        auto* presseSchlucken = new MausdruckSchlucken(knopf);
+        QMetaObject::invokeMethod(
+            knopf,
+            [knopf, presseSchlucken] {
+                delete presseSchlucken;
+                if (knopf->isEnabled() && knopf->isVisible()) {
+                    knopf->click();
+                }
+            },
+            Qt::QueuedConnection);
+    }
+
+    class MausdruckSchlucken final : public QObject {
+    public:
+        explicit MausdruckSchlucken(QWidget* w) : QObject(w) { w->installEventFilter(this); }
+        bool eventFilter(QObject*, QEvent* event) override {
+            return event->type() == QEvent::MouseButtonPress ||
+                   event->type() == QEvent::MouseButtonDblClick;
+        }
+    };
+
+    QPointer<QAbstractButton> ziel_;
+    bool blockiert_ = false;
+};
+
 } // namespace
 
-Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {}
+double feldWert(const QLineEdit* feld) {
+    return ZahlLesen(feld->text().toStdString());
+}
+
+QString zahlText(Zahl z) {
+    return QString::fromStdString(ZahlText(z));
+}
+
+Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {
+    setValidator(new OhneZeilenumbruch(this));
+}
 
 bool Textfeld::event(QEvent* event) {
     return menueTasteDurchlassen(event) || QLineEdit::event(event);
 }
 
-void Textfeld::keyPressEvent(QKeyEvent* event) {
-    // Shortcuts (Ctrl, Alt) and keys without a character (arrows, Delete) are no
-    // typed characters: the text box handles them as usual.
-    const QString text = event->text();
-    const bool zeichen =
-        text.size() == 1 && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
-    if (!filter_ || !zeichen) {
-        QLineEdit::keyPressEvent(event);
-        return;
+QString Textfeld::gefiltert(const QString& getippt) const {
+    QString ergebnis;
+    for (qsizetype k = 0; k < getippt.size(); ++k) {
+        QChar c = getippt[k];
+        // The filter takes 16-bit codes: a character beyond them is one unknown character.
+        if (c.isHighSurrogate() && k + 1 < getippt.size() && getippt[k + 1].isLowSurrogate()) {
+            c = QChar::ReplacementCharacter;
+            ++k;
+        }
+        const QChar neu = filter_(c);
+        if (!neu.isNull()) {
+            ergebnis += neu;
+        }
     }
-    const QChar c = filter_(text.front());
-    if (c.isNull()) {
+    return ergebnis;
+}
+
+void Textfeld::keyPressEvent(QKeyEvent* event) {
+    if (event->matches(QKeySequence::Paste) && !zwischenablageHatText()) {
         event->accept();
         return;
     }
-    if (c == QChar(8)) {
-        backspace();
-    } else {
-        insert(QString(c));
+    const QString text = event->text();
+    const Qt::KeyboardModifiers mod = event->modifiers();
+    const bool rueckschritt = text == QChar(8) && !(mod & (Qt::ControlModifier | Qt::AltModifier));
+    // Keys without a printable character (arrows, Delete with its U+007F, Enter)
+    // and Ctrl shortcuts are editing keys: the text box handles them as usual.
+    const bool editiertaste = text.isEmpty() || text.front().category() == QChar::Other_Control ||
+                              (mod & Qt::ControlModifier && !(mod & Qt::AltModifier));
+    if (!filter_ || (editiertaste && !rueckschritt)) {
+        QLineEdit::keyPressEvent(event);
+        return;
     }
     event->accept();
+    // Alt with a letter that is no access key of the window types nothing.
+    if ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier)) {
+        return;
+    }
+    for (const QChar c : gefiltert(text)) {
+        if (c == QChar(8)) {
+            backspace();
+        } else {
+            insert(QString(c));
+        }
+    }
+}
+
+void Textfeld::inputMethodEvent(QInputMethodEvent* event) {
+    // A character composed by an input method is typed as well: it passes the filter.
+    if (!filter_ || event->commitString().isEmpty()) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString zeichen = gefiltert(event->commitString());
+    zeichen.remove(QChar(8));
+    QInputMethodEvent neu(event->preeditString(), event->attributes());
+    neu.setCommitString(zeichen, event->replacementStart(), event->replacementLength());
+    QLineEdit::inputMethodEvent(&neu);
+    event->setAccepted(neu.isAccepted());
 }
 
 void Textfeld::focusOutEvent(QFocusEvent* event) {
     QLineEdit::focusOutEvent(event);
-    // Opening a menu or another window does not move the focus to another control.
-    if (event->reason() != Qt::PopupFocusReason && event->reason() != Qt::ActiveWindowFocusReason) {
-        emit fokusVerloren();
+    // Opening a menu (by the mouse or by Alt) or another window does not move the
+    // focus to another control.
+    const Qt::FocusReason grund = event->reason();
+    if (grund == Qt::PopupFocusReason || grund == Qt::ActiveWindowFocusReason ||
+        grund == Qt::MenuBarFocusReason) {
+        return;
     }
+    const KlickNachMeldung klick(*this, grund);
+    emit fokusVerloren();
 }
 
 Mehrzeilenfeld::Mehrzeilenfeld(QWidget* parent) : QPlainTextEdit(parent) {
@@ -96,6 +247,16 @@ QString fuerAnzeige(QString text) {
 
 bool Mehrzeilenfeld::event(QEvent* event) {
     return menueTasteDurchlassen(event) || QPlainTextEdit::event(event);
+}
+
+bool Mehrzeilenfeld::canInsertFromMimeData(const QMimeData* source) const {
+    return hatText(source) && QPlainTextEdit::canInsertFromMimeData(source);
+}
+
+void Mehrzeilenfeld::insertFromMimeData(const QMimeData* source) {
+    if (hatText(source)) {
+        QPlainTextEdit::insertFromMimeData(source);
+    }
 }
 
 void Mehrzeilenfeld::setText(const QString& text) {
@@ -158,9 +319,19 @@ Optionsfeld::Optionsfeld(const QString& text, QWidget* parent) : QRadioButton(te
 
 void Optionsfeld::focusInEvent(QFocusEvent* event) {
     QRadioButton::focusInEvent(event);
+    if (einzelStopp_) {
+        // Qt keeps only the focused button of an exclusive group in the tab chain;
+        // these buttons stand apart in it and each keeps its stop.
+        if (const QButtonGroup* gruppe = group()) {
+            for (QAbstractButton* knopf : gruppe->buttons()) {
+                knopf->setFocusPolicy(Qt::StrongFocus);
+            }
+        }
+        return;
+    }
     const bool perTab =
         event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
-    if (!perTab || einzelStopp_ || isChecked() || !parentWidget()) {
+    if (!perTab || isChecked() || !parentWidget()) {
         return;
     }
     for (auto* geschwister :

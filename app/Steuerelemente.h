@@ -6,19 +6,28 @@
 #include <QRadioButton>
 #include <QWidget>
 
+#include "settings/Zahl.h"
+
 #include <functional>
 
 namespace tyvarin {
 
+// A field's text read as a number, the way every handler reads it.
+double feldWert(const QLineEdit* feld);
+// A number's display text, as the fields and lists show it.
+QString zahlText(Zahl z);
+
 // A single-line text box with the two events the window handles: a key press
 // that may replace or cancel the typed character, and the loss of the focus to
-// another control of the window.
+// another control of the window. It never holds a CR or LF: they are removed
+// whenever the text changes, however they came in.
 class Textfeld final : public QLineEdit {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Textfeld)
 
 public:
     // Gets the typed character; returns it, a replacement, or QChar() to cancel it.
+    // A character beyond the 16-bit range arrives as U+FFFD.
     using TastenFilter = std::function<QChar(QChar)>;
 
     explicit Textfeld(QWidget* parent = nullptr);
@@ -30,9 +39,13 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    // The typed text after the filter; backspace stands as U+0008.
+    QString gefiltert(const QString& getippt) const;
+
     TastenFilter filter_;
 };
 
@@ -56,6 +69,10 @@ public:
 
 protected:
     bool event(QEvent* event) override;
+    // Only text is pasted or dropped: an empty clipboard or one without text
+    // inserts nothing.
+    bool canInsertFromMimeData(const QMimeData* source) const override;
+    void insertFromMimeData(const QMimeData* source) override;
 
 private:
     void nachBenutzerAenderung();
@@ -80,7 +97,8 @@ protected:
 };
 
 // An option button of an exclusive group. The Tab key stops once at a group,
-// at its selected button, as one expects of an option group.
+// at its selected button, as one expects of an option group; the arrow keys
+// move between its buttons.
 class Optionsfeld final : public QRadioButton {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(Optionsfeld)

@@ -60,6 +60,9 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel
     Form_Load();
     dateiAblageEinrichten();
+    // The first control of the tab order has the focus at start: a key typed
+    // first reaches no field by surprise.
+    Command2->setFocus(Qt::OtherFocusReason);
 }
 
 formZufall::~formZufall() = default;

@@ -49,9 +49,11 @@ void formZufall::LayoutAnpassen() {
     const double tppX = twipsProPixelX();
     const double tppY = twipsProPixelY();
     for (const LayoutZeile& zeile : layoutTabelle()) {
-        auto* w = findChild<QWidget*>(
-            QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size())));
+        const QString name =
+            QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size()));
+        auto* w = findChild<QWidget*>(name);
         if (!w) {
+            qWarning("LayoutAnpassen: kein Steuerelement %s", qPrintable(name));
             continue;
         }
         const SkalierteGeometrie g = skaliere(zeile, skalen);

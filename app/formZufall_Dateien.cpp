@@ -41,9 +41,12 @@ std::string alsUtf8(const QString& text) {
 
 // Writes the whole file or nothing: the bytes go to a temporary file that
 // replaces the old one only when everything was written, so a failed save
-// neither leaves a cut file nor destroys the one that was there.
+// neither leaves a cut file nor destroys the one that was there. Only where the
+// folder refuses a temporary file (no write permission on it, yet a writable
+// file) the bytes go straight into the file, which a failed write then leaves cut.
 bool dateiErsetzen(const QString& pfad, const std::string& bytes) {
     QSaveFile datei(pfad);
+    datei.setDirectWriteFallback(true);
     // Unbuffered, so that a short write shows at write(): through the buffer a
     // write cut short by a full disk went unnoticed, and commit() put the cut
     // file in place of the old one.
@@ -178,6 +181,14 @@ void formZufall::cmdSpeichern_Click() {
     }
     letzterDateiName_ = QFileInfo(gewaehlt).fileName();
     const QString name = alsQString(mitEndungRnd(alsUtf8(gewaehlt)));
+    // A folder of that name cannot be replaced: the save fails with its message.
+    const QFileInfo vorhanden(name);
+    if (vorhanden.exists() && !vorhanden.isDir() &&
+        !dialoge_.frage(QStringLiteral("Tyvarin speichern"),
+                        QStringLiteral("Die Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?")
+                            .arg(QDir::toNativeSeparators(name)))) {
+        return;
+    }
 
     QString kommentar = dialoge_.eingabe(QStringLiteral("Sie können einen Kommentar eingeben"),
                                          QStringLiteral("Option"), alsQString(keinKommentar));

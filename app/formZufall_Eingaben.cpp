@@ -16,14 +16,6 @@ namespace tyvarin {
 
 namespace {
 
-double lies(const QLineEdit* feld) {
-    return ZahlLesen(feld->text().toStdString());
-}
-
-QString text(Zahl z) {
-    return QString::fromStdString(ZahlText(z));
-}
-
 void melden(Dialoge& dialoge, const std::vector<Meldung>& meldungen) {
     for (const Meldung& m : meldungen) {
         const Dialoge::Symbol symbol = m.symbol == MeldungsSymbol::Kritisch
@@ -37,19 +29,19 @@ void melden(Dialoge& dialoge, const std::vector<Meldung>& meldungen) {
 } // namespace
 
 void formZufall::EingabenLesen() {
-    state_.n = Zahl::doppelt(lies(txtN));
+    state_.n = Zahl::doppelt(feldWert(txtN));
 
-    const Korrigiert m = modulKorrigieren(lies(Text1[2]));
+    const Korrigiert m = modulKorrigieren(feldWert(Text1[2]));
     state_.M = m.wert;
     if (m.ersetzt) {
         Text1[2]->setText(QStringLiteral("2"));
     }
-    const Korrigiert b = nichtNegativKorrigieren(lies(Text1[1]));
+    const Korrigiert b = nichtNegativKorrigieren(feldWert(Text1[1]));
     state_.b = b.wert;
     if (b.ersetzt) {
         Text1[1]->setText(QStringLiteral("0"));
     }
-    const Korrigiert a = nichtNegativKorrigieren(lies(Text1[0]));
+    const Korrigiert a = nichtNegativKorrigieren(feldWert(Text1[0]));
     state_.a = a.wert;
     if (a.ersetzt) {
         Text1[0]->setText(QStringLiteral("0"));
@@ -67,9 +59,10 @@ void formZufall::EingabenLesen() {
     // z, then x, then y. Setting a scroll bar to a new value runs its change
     // handler at once, which rewrites the limit text rounded to two decimals.
     for (const int j : {4, 0, 2}) {
-        const AchsenGrenzen g = grenzenKorrigieren(lies(txtGrenze[j]), lies(txtGrenze[j + 1]));
-        txtGrenze[j + 1]->setText(text(g.oben));
-        txtGrenze[j]->setText(text(g.unten));
+        const AchsenGrenzen g =
+            grenzenKorrigieren(feldWert(txtGrenze[j]), feldWert(txtGrenze[j + 1]));
+        txtGrenze[j + 1]->setText(zahlText(g.oben));
+        txtGrenze[j]->setText(zahlText(g.unten));
         vscGrenze[j]->setValue(alsGanz32((g.unten * Zahl::ganz16(100)).wert()));
         vscGrenze[j + 1]->setValue(alsGanz32((g.oben * Zahl::ganz16(100)).wert()));
         switch (j) {
@@ -133,7 +126,7 @@ void formZufall::txtN_LostFocus() {
 
 void formZufall::vscGrenze_Change(int index) {
     const auto k = static_cast<std::size_t>(index);
-    txtGrenze[k]->setText(text(Zahl::doppelt(vscGrenze[k]->value() / 100.0)));
+    txtGrenze[k]->setText(zahlText(Zahl::doppelt(vscGrenze[k]->value() / 100.0)));
 }
 
 void formZufall::Option1_Click(int index) {

@@ -22,10 +22,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString text(Zahl z) {
-    return QString::fromStdString(ZahlText(z));
-}
-
 // Beyond the iterations that yield once each, a run yields when this much time
 // has passed, so that the window keeps repainting and can be moved or closed.
 constexpr qint64 yieldAbstandMs = 40;
@@ -104,7 +100,9 @@ bool formZufall::weichenWennZeit(QElapsedTimer& uhr, double anteil) {
 
 void formZufall::fortschrittZeigen() {
     Picture3->show();
+    // Over the boards and lists, but under the notes panel while that is shown.
     Picture3->raise();
+    Picture3->stackUnder(Picture4);
     Picture3->loeschen();
     Picture3->setFortschritt(-1);
     Picture3->drucke({QStringLiteral("   Rechnung läuft!")}, Zeilenende::ja);
@@ -112,13 +110,13 @@ void formZufall::fortschrittZeigen() {
 
 bool formZufall::GeneratorStarten(bool startRunden) {
     if (Option3[1]->isChecked()) {
-        const double t = ZahlLesen(Text1[3]->text().toStdString());
+        const double t = feldWert(Text1[3]);
         // A start beyond the 32-bit range (only from a loaded file) is capped.
         state_.x = startRunden ? Zahl::ganz32(alsGanz32(t)) : Zahl::doppelt(t);
         return true;
     }
     state_.M = Zahl::ganz16(1);
-    const double saat = ZahlLesen(Text1[4]->text().toStdString());
+    const double saat = feldWert(Text1[4]);
     interner_.Zuruecksetzen();
     interner_.Saeen(saat);
     if (!startRunden) {
@@ -140,11 +138,11 @@ void formZufall::GeneratorSchritt(bool linear) {
 }
 
 void formZufall::StartwertZurueckschreiben(bool linear) {
-    Text1[linear ? 3 : 4]->setText(text(state_.x));
+    Text1[linear ? 3 : 4]->setText(zahlText(state_.x));
 }
 
 void formZufall::periodeMelden(double zaehler, bool ersetzen) {
-    const QString zeile = text(Zahl::doppelt(zaehler)) + crlf;
+    const QString zeile = zahlText(Zahl::doppelt(zaehler)) + crlf;
     if (ersetzen) {
         txtPeriode->setText(zeile);
     } else {
@@ -209,7 +207,7 @@ bool formZufall::listeLinear(Tafel& tafel) {
         if (!einmalWeichen()) {
             return false;
         }
-        txtListe->anhaengen(text(state_.x) + crlf);
+        txtListe->anhaengen(zahlText(state_.x) + crlf);
         tafel.drucke({Tab{static_cast<int>(std::fmod(i, 5.0)) * 8}, state_.x}, Zeilenende::nein);
     }
     if (i <= iBis) {
@@ -255,7 +253,7 @@ bool formZufall::listeIntern(Tafel& tafel) {
         if (!einmalWeichen()) {
             return false;
         }
-        txtListe->anhaengen(text(state_.x) + crlf);
+        txtListe->anhaengen(zahlText(state_.x) + crlf);
         tafel.drucke({Tab{static_cast<int>(std::fmod(i, 3.0)) * 14}, state_.x}, Zeilenende::nein);
         if (txtPeriode->text().size() < 100 && static_cast<float>(state_.x.wert()) == bezug) {
             periodeMelden(i + 1, false);
@@ -385,7 +383,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             if (!einmalWeichen()) {
                 return false;
             }
-            txtListe->anhaengen(text(state_.x) + crlf);
+            txtListe->anhaengen(zahlText(state_.x) + crlf);
         } else if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0 &&
                    !weichenWennZeit(uhr, i / iBis)) {
             return false;

@@ -14,10 +14,6 @@ QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-double lies(const QLineEdit* feld) {
-    return ZahlLesen(feld->text().toStdString());
-}
-
 // A report starts on a cleared board with the coordinate system 0..100.
 void berichtBeginnen(Tafel& tafel) {
     tafel.setKoordinaten(0, 0, 100, 100);
@@ -33,7 +29,7 @@ void fehlerDrucken(Tafel& tafel, ZahlentheorieFehler fehler) {
 } // namespace
 
 void formZufall::Command3_Click() {
-    const GgtErgebnis ergebnis = ggT(lies(Text1[0]), lies(Text1[2]));
+    const GgtErgebnis ergebnis = ggT(feldWert(Text1[0]), feldWert(Text1[2]));
     Tafel& tafel = aktiveTafel();
     berichtBeginnen(tafel);
     tafel.drucke({q(ggtUeberschrift), Zahl::doppelt(ergebnis.m), q(ggtUnd), Zahl::doppelt(ergebnis.a)},
@@ -47,7 +43,7 @@ void formZufall::Command3_Click() {
 }
 
 void formZufall::Command5_Click() {
-    const Faktorzerlegung zerlegung = zerlegeInFaktoren(lies(Text1[2]));
+    const Faktorzerlegung zerlegung = zerlegeInFaktoren(feldWert(Text1[2]));
     Tafel& tafel = aktiveTafel();
     berichtBeginnen(tafel);
     tafel.drucke({q(primzahltestUeberschrift), Zahl::doppelt(zerlegung.m)}, Zeilenende::ja);
@@ -69,7 +65,8 @@ void formZufall::Command5_Click() {
     }
     tafel.druckeZeile();
     tafel.druckeZeile();
-    tafel.drucke({Zahl::doppelt(lies(Text1[2])), q(primzahlUrteil(zerlegung.zerlegbar))}, Zeilenende::ja);
+    tafel.drucke({Zahl::doppelt(feldWert(Text1[2])), q(primzahlUrteil(zerlegung.zerlegbar))},
+                 Zeilenende::ja);
 }
 
 } // namespace tyvarin

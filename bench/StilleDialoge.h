@@ -8,6 +8,7 @@ namespace tyvarin {
 class StilleDialoge final : public Dialoge {
 public:
     void meldung(Symbol, const QString&, const QString&) override {}
+    bool frage(const QString&, const QString&) override { return false; }
     QString eingabe(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }

@@ -257,7 +257,10 @@ GeneratorDateiGelesen abgelehnt(GeneratorDateiAblehnung grund) {
 
 std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen) {
     std::string datei;
-    for (const std::string& zeile : zeilen) {
+    for (std::string zeile : zeilen) {
+        // A line break inside a text would split it into two lines of the file.
+        std::replace_if(
+            zeile.begin(), zeile.end(), [](char c) { return c == '\r' || c == '\n'; }, ' ');
         datei += utf8NachCp1252(zeile);
         datei += "\r\n";
     }

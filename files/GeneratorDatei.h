@@ -25,8 +25,9 @@ inline constexpr std::size_t maximaleDateiGroesse = 1024 * 1024;
 // ended by CR LF. A character that Windows-1252 cannot hold is written as "?",
 // as the system code page conversion does; so is each byte of invalid UTF-8.
 // U+0081, U+008D, U+008F, U+0090 and U+009D go back to their single bytes, so a
-// loaded file with those bytes is saved unchanged. Texts are not otherwise
-// changed: a line break inside a text is written as it is.
+// loaded file with those bytes is saved unchanged. Each CR or LF inside a text
+// becomes a blank, so the file always has 13 lines; texts are not otherwise
+// changed.
 std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen);
 
 // Why a file was refused although it could be read.

@@ -71,18 +71,19 @@ void generatorPruefen(std::string_view bytes) {
     // large, none missing for a value beyond the limit, and the value within it after.
     FUZZ_PRUEFEN(neu.meldungen.size() <= 1);
     const double vorher = ZahlLesen(texte[index]);
+    const bool ausserhalb32Bit = vorher > INT32_MAX || vorher < INT32_MIN;
     if (neu.meldungen.empty()) {
-        FUZZ_PRUEFEN(std::fabs(vorher) <= groessteEingabe);
+        FUZZ_PRUEFEN(!ausserhalb32Bit);
     } else {
         FUZZ_PRUEFEN(neu.meldungen[0].symbol == MeldungsSymbol::Kritisch);
-        FUZZ_PRUEFEN(utf16Laenge(texte[index]) > hoechstensZeichen ||
-                     std::fabs(vorher) > groessteEingabe);
+        FUZZ_PRUEFEN(utf16Laenge(texte[index]) > hoechstensZeichen || ausserhalb32Bit);
     }
-    FUZZ_PRUEFEN(w[index] >= -(groessteEingabe + 1) && w[index] <= groessteEingabe);
+    FUZZ_PRUEFEN(w[index] >= INT32_MIN && w[index] <= INT32_MAX);
 
-    // A second pass changes nothing unless a negative number, which no key lets
-    // through, grew to ten characters by rounding down.
-    if (w[index] >= 0) {
+    // A second pass changes nothing unless the text became longer than nine
+    // characters: a negative number, which no key lets through, rounded down, or
+    // pasted exponent notation within the 32-bit range written out.
+    if (utf16Laenge(neu.texte[index]) <= hoechstensZeichen) {
         const GeneratorFelderNormalisiert nochmal =
             generatorFelderNormalisieren(neu.texte, index, neueSaat);
         FUZZ_PRUEFEN(nochmal.texte == neu.texte);

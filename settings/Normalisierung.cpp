@@ -31,6 +31,9 @@ std::string getrimmt(Zahl z) {
     return t.substr(anfang, t.find_last_not_of(' ') - anfang + 1);
 }
 
+constexpr double ganz32Groesste = 2147483647.0;
+constexpr double ganz32Kleinste = -2147483648.0;
+
 const Meldung neunStellen{MeldungsSymbol::Kritisch, titelZahlZuGross, meldungNeunStellen};
 const Meldung milliardeVorPunkt{MeldungsSymbol::Kritisch, titelZahlZuGross,
                                 meldungMilliardeVorPunkt};
@@ -45,9 +48,11 @@ std::optional<Meldung> groessePruefen(std::string_view text) {
     } else if (utf16Laenge(text.substr(0, punkt)) > hoechstensZeichen) {
         return milliardeVorPunkt;
     }
-    // Pasted exponent notation ("1e300") is short but far too large: it gets the
-    // same limit as a long number.
-    if (std::fabs(ZahlLesen(text)) > groessteEingabe) {
+    // Pasted exponent notation is short whatever its value: "1e9" goes on as the
+    // number it is, while a value beyond the 32-bit range ("1e300"), which no
+    // later step could reduce, gets the same limit as a long number.
+    const double wert = ZahlLesen(text);
+    if (wert > ganz32Groesste || wert < ganz32Kleinste) {
         return neunStellen;
     }
     return std::nullopt;

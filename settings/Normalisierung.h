@@ -58,8 +58,9 @@ struct GeneratorFelderNormalisiert {
 // lost the focus.
 // 1. Size check of that field only, lengths in characters as the window counts
 //    them (UTF-16 units): no point and more than 9 characters, or more than 9
-//    characters before the first point, or a value beyond 999999999 either way
-//    (pasted exponent notation): a stop message, and the field reads as 999999999.
+//    characters before the first point, or a value beyond the 32-bit range either
+//    way (pasted exponent notation; "1e9" passes as 1000000000): a stop message,
+//    and the field reads as 999999999.
 // 2. a, b, M and the start value become whole (floor), M at least 1; while the
 //    modulus as typed is below 100000, a, b and the start value at or above M are
 //    replaced by their remainder modulo M.

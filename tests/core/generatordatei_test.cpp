@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <ostream>
 #include <random>
 #include <string>
@@ -62,6 +63,20 @@ TEST(GeneratorDateiSchreiben, schreibtDieTexteUnveraendert) {
     const std::string datei = generatorDateiSchreiben(texte);
     EXPECT_NE(datei.find("\r\n 17\r\n"), std::string::npos);
     EXPECT_TRUE(datei.ends_with("\r\n  zwei Blanks davor, eins danach \r\n"));
+}
+
+TEST(GeneratorDateiSchreiben, zeilenumbruchImTextWirdBlank) {
+    GeneratorDateiTexte texte = startTexte;
+    texte[1] = "0.25\n";
+    texte[12] = "zwei\r\nZeilen\rund\nmehr";
+    const std::string datei = generatorDateiSchreiben(texte);
+    EXPECT_EQ(std::count(datei.begin(), datei.end(), '\n'), 13);
+    EXPECT_EQ(std::count(datei.begin(), datei.end(), '\r'), 13);
+    const GeneratorDateiGelesen inhalt = generatorDateiLesen(datei);
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_EQ(inhalt.zeilen[1], "0.25 ");
+    EXPECT_EQ(inhalt.zeilen[2], "1");
+    EXPECT_EQ(inhalt.zeilen[12], "zwei  Zeilen und mehr");
 }
 
 // --- character conversion -------------------------------------------------------------

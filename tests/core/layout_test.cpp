@@ -126,13 +126,10 @@ TEST(Ansicht, vollbildGibtDasStartlayout) {
     for (int k = 0; k < 3; ++k) {
         d = kleiner(d);
     }
+    ASSERT_NE(d.faktorBreite, 1.0);
     const auto v = vollbild();
     EXPECT_EQ(v.faktorBreite, 1.0);
     EXPECT_EQ(v.faktorHoehe, 1.02f);
-    const auto a = skaliere(zeile("Frame2"), layoutSkalen(breite, hoehe, v));
-    const auto b = skaliere(zeile("Frame2"), layoutSkalen(breite, hoehe, LayoutDivisoren{}));
-    EXPECT_EQ(a.top, b.top);
-    EXPECT_EQ(a.height, b.height);
 }
 
 } // namespace

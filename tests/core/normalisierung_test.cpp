@@ -89,6 +89,16 @@ INSTANTIATE_TEST_SUITE_P(
             "langerBruchPasst", 1, "1.234567891234", "100000", {"3", "1", "100000", "1", ".5"}, {}},
         GeneratorFall{
             "exponentZuGross", 0, "1e300", "23", {"19", "7", "23", "1", ".5"}, meldungNeunStellen},
+        // Within the 32-bit range exponent notation is a number like any other.
+        GeneratorFall{"exponentImBereich", 0, "1e9", "23", {"20", "7", "23", "1", ".5"}, {}},
+        GeneratorFall{
+            "exponentGross", 0, "2.1e9", "100000", {"2100000000", "7", "100000", "1", ".5"}, {}},
+        GeneratorFall{"exponentUeber32Bit",
+                      0,
+                      "2.2e9",
+                      "100000",
+                      {"999999999", "7", "100000", "1", ".5"},
+                      meldungNeunStellen},
         GeneratorFall{"negativerExponent",
                       3,
                       "-1e10",

@@ -24,6 +24,8 @@ public:
 
     std::vector<Meldung> meldungen;
     std::deque<QString> eingaben;     // answers to text-input dialogs
+    std::deque<bool> antworten;       // answers to questions; none left fails
+    QStringList fragen;               // the text of every question
     std::deque<QString> dateinamen;   // answers to file dialogs
     QStringList startOrdner;          // start folder of every file dialog
     QStringList vorgabeNamen;         // the name field of every file dialog
@@ -44,6 +46,17 @@ public:
         if (beiMeldung) {
             beiMeldung();
         }
+    }
+    bool frage(const QString&, const QString& text) override {
+        fragen << text;
+        if (antworten.empty()) {
+            QTest::qFail(qPrintable(QStringLiteral("unerwartete Frage: ") + text), __FILE__,
+                         __LINE__);
+            return false;
+        }
+        const bool a = antworten.front();
+        antworten.pop_front();
+        return a;
     }
     QString eingabe(const QString&, const QString&, const QString&) override {
         return naechste(eingaben);

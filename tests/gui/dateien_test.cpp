@@ -24,6 +24,8 @@
 
 #include <functional>
 
+#include <unistd.h>
+
 using namespace tyvarin;
 
 namespace {
@@ -564,11 +566,70 @@ private slots:
         dateiAnlegen("alt.rnd", alt);
         {
             const test::SchreibgrenzeFuerDateien grenze(10);
+            dialoge->antworten.push_back(true);
             speichern(pfad("alt.rnd"));
         }
         eineMeldung(Dialoge::Symbol::Kritisch, "Eingabeproblem", "Speichern abgebrochen!");
         QCOMPARE(inhalt("alt.rnd"), alt);
         QCOMPARE(QDir(ordner->path()).entryList(QDir::Files), QStringList{"alt.rnd"});
+    }
+
+    // The question is asked about the name that is written, only when that one
+    // exists; "Nein" ends the save without a message.
+    void ueberschreibenFragen_data() {
+        QTest::addColumn<QString>("vorhanden");
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<bool>("gefragt");
+        QTest::addColumn<bool>("antwort");
+        QTest::addColumn<QString>("geschrieben"); // empty: nothing written
+        QTest::newRow("txtVorhandenRndNicht") << "gen.txt"
+                                              << "gen.txt" << false << false << "gen.txt.rnd";
+        QTest::newRow("rndVorhandenJa") << "gen.rnd"
+                                        << "gen" << true << true << "gen.rnd";
+        QTest::newRow("rndVorhandenNein") << "gen.rnd"
+                                          << "gen.rnd" << true << false << "";
+    }
+    void ueberschreibenFragen() {
+        QFETCH(QString, vorhanden);
+        QFETCH(QString, gewaehlt);
+        QFETCH(bool, gefragt);
+        QFETCH(bool, antwort);
+        QFETCH(QString, geschrieben);
+        const QByteArray alt = "alt\r\n";
+        dateiAnlegen(vorhanden, alt);
+        if (gefragt) {
+            dialoge->antworten.push_back(antwort);
+        }
+        dialoge->meldungenErlaubt = false;
+        speichern(pfad(gewaehlt));
+        QCOMPARE(dialoge->fragen.size(), gefragt ? 1 : 0);
+        if (gefragt) {
+            QVERIFY(dialoge->fragen[0].contains(QDir::toNativeSeparators(pfad(vorhanden))));
+        }
+        if (vorhanden != geschrieben) {
+            QCOMPARE(inhalt(vorhanden), alt);
+        }
+        if (!geschrieben.isEmpty()) {
+            QCOMPARE(inhalt(geschrieben), startDatei);
+        }
+    }
+
+    // A folder without write permission refuses the temporary file; a writable
+    // file in it is written directly.
+    void ordnerOhneSchreibrecht() {
+        if (geteuid() == 0) {
+            QSKIP("Für root gelten keine Schreibrechte.");
+        }
+        QVERIFY(QDir(ordner->path()).mkdir("fest"));
+        const QString name = pfad("fest/gen.rnd");
+        dateiAnlegen("fest/gen.rnd", "alt\r\n");
+        QVERIFY(QFile::setPermissions(pfad("fest"), QFile::ReadOwner | QFile::ExeOwner));
+        dialoge->antworten.push_back(true);
+        speichern(name);
+        QVERIFY(QFile::setPermissions(pfad("fest"),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        keineMeldung();
+        QCOMPARE(inhalt("fest/gen.rnd"), startDatei);
     }
 
     void abgebrocheneDialoge() {

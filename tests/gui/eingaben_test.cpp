@@ -3,12 +3,17 @@
 #include "FensterFixture.h"
 #include "app/formZufall.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 using namespace tyvarin;
@@ -188,7 +193,7 @@ private slots:
                                     << "0" << 0;
         QTest::newRow("startExponent") << "Text1_3"
                                        << "1e9"
-                                       << "19" << 1;
+                                       << "20" << 0;
     }
     void eingefuegterText() {
         QFETCH(QString, name);
@@ -285,11 +290,94 @@ private slots:
         QCOMPARE(ctl("Frame2")->geometry(), start);
     }
 
+    // A menu opened by the mouse or by Alt takes the keyboard but not the focus
+    // of a control: the field keeps its unchecked value.
+    void menueBewegtDenFokusNicht_data() {
+        QTest::addColumn<bool>("perAlt");
+        QTest::newRow("maus") << false;
+        QTest::newRow("alt") << true;
+    }
     void menueBewegtDenFokusNicht() {
-        feld("Text1_0")->setFocus();
-        feld("Text1_0")->setText("25");
-        fenster->findChild<QAction*>("cmdVoll")->trigger();
-        QCOMPARE(feld("Text1_0")->text(), QStringLiteral("25"));
+        QFETCH(bool, perAlt);
+        QLineEdit* a = feld("Text1_0");
+        a->setFocus();
+        a->setText("25");
+        auto* leiste = fenster->menuBar();
+        auto* ansicht = fenster->findChild<QMenu*>("cmdAnsicht");
+        if (perAlt) {
+            QTest::keyClick(a, Qt::Key_Alt, Qt::AltModifier);
+            QTRY_VERIFY(leiste->hasFocus());
+            QTest::keyClick(leiste, Qt::Key_Right);
+            QTest::keyClick(leiste, Qt::Key_Down);
+        } else {
+            QTest::mouseClick(leiste, Qt::LeftButton, {},
+                              leiste->actionGeometry(ansicht->menuAction()).center());
+        }
+        QTRY_VERIFY(ansicht->isVisible());
+        QCOMPARE(a->text(), QStringLiteral("25"));
+        // "Vollbild", the last entry, by the keyboard.
+        QTest::keyClick(ansicht, Qt::Key_Up);
+        QTest::keyClick(ansicht, Qt::Key_Return);
+        QTRY_VERIFY(!ansicht->isVisible());
+        QCOMPARE(a->text(), QStringLiteral("25"));
+        QVERIFY(dialoge->meldungen.empty());
+    }
+
+    // A real message box during the mouse press that moved the focus takes the
+    // release; the click still takes effect once the box is confirmed, and the
+    // control is not left pressed.
+    void klickNachMeldung_data() {
+        QTest::addColumn<QString>("feldName");
+        QTest::addColumn<QString>("wert");
+        QTest::addColumn<QString>("ziel");
+        QTest::newRow("anzahlDannGgt") << "txtN"
+                                       << "2000000"
+                                       << "Command3";
+        QTest::newRow("aDannGgt") << "Text1_0"
+                                  << "1234567890"
+                                  << "Command3";
+        QTest::newRow("aDannPrim") << "Text1_0"
+                                   << "1234567890"
+                                   << "Command5";
+        QTest::newRow("tafelWahl") << "Text1_0"
+                                   << "1234567890"
+                                   << "Option1_2";
+        QTest::newRow("generatorWahl") << "Text1_1"
+                                       << "1234567890"
+                                       << "Option3_0";
+        QTest::newRow("punktstaerke") << "txtN"
+                                      << "2000000"
+                                      << "Option2_2";
+        QTest::newRow("spur") << "Text1_3"
+                              << "1234567890"
+                              << "Check1";
+    }
+    void klickNachMeldung() {
+        QFETCH(QString, feldName);
+        QFETCH(QString, wert);
+        QFETCH(QString, ziel);
+        dialoge->beiMeldung = [] {
+            QDialog box;
+            QTimer::singleShot(0, &box, &QDialog::accept);
+            box.exec();
+        };
+        auto* knopf = ctl<QAbstractButton>(ziel);
+        const bool warAn = knopf->isChecked();
+        QSignalSpy klicks(knopf, &QAbstractButton::clicked);
+        feld(feldName)->setFocus();
+        feld(feldName)->setText(wert);
+        QTest::mousePress(knopf, Qt::LeftButton, {}, QPoint(5, knopf->height() / 2));
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
+        QTRY_COMPARE(klicks.size(), 1);
+        QVERIFY(!knopf->isDown());
+        if (knopf->isCheckable()) {
+            QCOMPARE(knopf->isChecked(), !warAn);
+        }
+        // The release of that press, had the user held the button through the box,
+        // clicks nothing more.
+        QTest::mouseRelease(knopf, Qt::LeftButton, {}, QPoint(5, knopf->height() / 2));
+        QCoreApplication::processEvents();
+        QCOMPARE(klicks.size(), 1);
     }
 
     void rollbalkenPfeile() {

@@ -1,6 +1,7 @@
 // The main window: inventory, start state, menus, tab order, layout pass and the
 // settings reader, driven through the real controls.
 #include "FensterFixture.h"
+#include "app/LayoutTabelle.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
 #include "settings/ZahlText.h"
@@ -9,6 +10,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -183,25 +185,41 @@ private slots:
         QCOMPARE(texte, (QStringList{"Datei", "Ansicht", "Information", "Programm beenden"}));
     }
 
+    // The Tab key walks the buttons, text boxes and option groups; Option1 and
+    // Option2 are one stop each, at their selected button; the two generator
+    // options stand apart in the order and are a stop each, whichever is
+    // selected; the hidden notes panel is skipped. Shift+Tab walks back.
+    void tabReihenfolge_data() {
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::newRow("linear") << "Option3_1";
+        QTest::newRow("intern") << "Option3_0";
+    }
     void tabReihenfolge() {
-        // The Tab key walks the buttons, text boxes and option groups; an option
-        // group is one stop (Option1, Option2 at their selected button; the generator
-        // choice where its first button stands); the hidden notes panel is skipped.
+        QFETCH(QString, gewaehlt);
         const QStringList erwartet{"Command2",    "Command4",    "Command1",    "Check1",
                                    "txtN",        "txtGrenze_0", "txtGrenze_1", "txtGrenze_2",
                                    "txtGrenze_3", "txtGrenze_4", "txtGrenze_5", "Option2_1",
-                                   "Option3_0",   "Text1_4",     "Text1_0",     "Text1_1",
-                                   "Text1_2",     "Text1_3",     "Command5",    "Option1_0",
-                                   "Command3",    "txtListe",    "txtPeriode"};
+                                   "Option3_0",   "Text1_4",     "Option3_1",   "Text1_0",
+                                   "Text1_1",     "Text1_2",     "Text1_3",     "Command5",
+                                   "Option1_0",   "Command3",    "txtListe",    "txtPeriode"};
         fenster->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QTest::mouseClick(ctl(gewaehlt), Qt::LeftButton, {}, QPoint(5, 5));
+        QVERIFY(ctl<QRadioButton>(gewaehlt)->isChecked());
         ctl("Command2")->setFocus(Qt::TabFocusReason);
-        QStringList weg{QApplication::focusWidget()->objectName()};
-        for (int k = 1; k < erwartet.size(); ++k) {
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-            weg << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
-                                                : QString());
-        }
-        QCOMPARE(weg, erwartet);
+        auto laufen = [&](Qt::KeyboardModifiers mod) {
+            QStringList weg{QApplication::focusWidget()->objectName()};
+            for (int k = 1; k < erwartet.size(); ++k) {
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, mod);
+                weg << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName()
+                                                    : QString());
+            }
+            return weg;
+        };
+        QCOMPARE(laufen(Qt::NoModifier), erwartet);
+        QStringList zurueck = erwartet;
+        std::reverse(zurueck.begin(), zurueck.end());
+        QCOMPARE(laufen(Qt::ShiftModifier), zurueck);
     }
 
     void beendenSchliesstDasFenster() {
@@ -230,16 +248,58 @@ private slots:
         QVERIFY(t0.width() > 100);
     }
 
+    // Every row of the design table places its control: the geometry equals the
+    // row scaled to this screen at the start divisors, in whole pixels.
+    void layoutTabelleGreift_data() {
+        QTest::addColumn<int>("zeile");
+        int k = 0;
+        for (const LayoutZeile& z : layoutTabelle()) {
+            QTest::newRow(std::string(z.name).c_str()) << k++;
+        }
+    }
+    void layoutTabelleGreift() {
+        QFETCH(int, zeile);
+        const LayoutZeile& z = layoutTabelle()[static_cast<std::size_t>(zeile)];
+        const QString name =
+            QString::fromUtf8(z.name.data(), static_cast<qsizetype>(z.name.size()));
+        auto* w = fenster->findChild<QWidget*>(name);
+        QVERIFY2(w, qPrintable(name));
+        const QSizeF schirm = fenster->bildschirmTwips();
+        const SkalierteGeometrie g =
+            skaliere(z, layoutSkalen(schirm.width(), schirm.height(), LayoutDivisoren{1.0, 1.02f}));
+        const double x = fenster->twipsProPixelX();
+        const double y = fenster->twipsProPixelY();
+        const auto px = [](double twips, double proPixel) {
+            return static_cast<int>(std::lround(twips / proPixel));
+        };
+        const int links = px(g.left, x);
+        const int oben = px(g.top, y);
+        QCOMPARE(w->geometry(), QRect(links, oben, px(g.left + g.width, x) - links,
+                                      px(g.top + g.height, y) - oben));
+        if (g.schrift) {
+            QCOMPARE(w->font().pointSizeF(), static_cast<qreal>(*g.schrift));
+        }
+    }
+
     void kleinerVerkleinertVollbildStelltHer() {
-        const QRect start = ctl("Frame2")->geometry();
+        // Every control of the design table, with its geometry and font size.
+        const auto layout = [this] {
+            QHash<QString, std::pair<QRect, qreal>> l;
+            for (const LayoutZeile& z : layoutTabelle()) {
+                const QString name = QString::fromUtf8(z.name.data(), std::ssize(z.name));
+                l[name] = {ctl(name)->geometry(), ctl(name)->font().pointSizeF()};
+            }
+            return l;
+        };
+        const auto start = layout();
+        const QRect frame2 = ctl("Frame2")->geometry();
         const qreal schrift = ctl("Command4")->font().pointSizeF();
         fenster->findChild<QAction*>("cmdKleiner")->trigger();
-        QVERIFY(ctl("Frame2")->geometry().width() < start.width());
+        QVERIFY(ctl("Frame2")->geometry().width() < frame2.width());
         QVERIFY(ctl("Command4")->font().pointSizeF() < schrift);
         fenster->findChild<QAction*>("cmdKleiner")->trigger();
         fenster->findChild<QAction*>("cmdVoll")->trigger();
-        QCOMPARE(ctl("Frame2")->geometry(), start);
-        QCOMPARE(ctl("Command4")->font().pointSizeF(), schrift);
+        QCOMPARE(layout(), start);
         QCOMPARE(fenster->formState().faktorHoehe, 1.02f);
     }
 

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTimer>
 #include <QtTest>
 
 #include <algorithm>
@@ -178,16 +179,41 @@ private slots:
         QCOMPARE(rollbalken()->value(), 5);
     }
 
-    // The page sits at the top-left corner of Image1, unstretched; without the
-    // picture the panel is simply empty.
+    // The page sits at the top-left corner of Image1, unstretched.
     void seiteUngestreckt() {
         menue("cmdMathe");
         auto* bild = ctl<QLabel>("Image1");
         QVERIFY(!bild->hasScaledContents());
         QCOMPARE(bild->alignment(), Qt::AlignLeft | Qt::AlignTop);
-        if (!bild->pixmap().isNull()) {
-            QCOMPARE(bild->pixmap().size(), QSize(948, 1227));
-        }
+        QVERIFY(!bild->pixmap().isNull());
+        QCOMPARE(bild->pixmap().size(), QSize(948, 1227));
+    }
+
+    // A run started while the notes are open shows its progress panel under them.
+    void panelBleibtVorDerRechnung() {
+        menue("cmdMathe");
+        QWidget* panel = ctl("Picture4");
+        QWidget* fortschritt = ctl("Picture3");
+        QWidget* flaeche = panel->parentWidget();
+        QWidget* oben = nullptr;
+        QTimer uhr;
+        uhr.setInterval(0);
+        connect(&uhr, &QTimer::timeout, this, [&] {
+            if (fenster->laufAktiv() && fortschritt->isVisible() && !oben) {
+                oben = flaeche->childAt(fortschritt->geometry().center());
+                fenster->close(); // ends the run
+            }
+        });
+        uhr.start();
+        // Full period 2^29: the list run is long enough to look at.
+        feld("Text1_0")->setText("5");
+        feld("Text1_1")->setText("1");
+        feld("Text1_2")->setText("536870912");
+        feld("txtN")->setText("999999999");
+        QTest::keyClick(fenster.get(), Qt::Key_L, Qt::AltModifier);
+        uhr.stop();
+        QVERIFY(oben);
+        QVERIFY(oben == panel || panel->isAncestorOf(oben));
     }
 };
 

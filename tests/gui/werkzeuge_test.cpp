@@ -108,14 +108,31 @@ private slots:
         QCOMPARE(zeilen(tafel(0)), erwartet);
     }
 
-    void vieleFaktorenBrechenUm() {
+    // 2^29 prints 29 factors; a line ends right after the factor that takes the
+    // text position past 70 units of the 100 wide board, and not before.
+    void vieleFaktorenBrechenBei70Um() {
         ctl<QLineEdit>("Text1_2")->setText("536870912");
         klick("Command5");
         const QStringList z = zeilen(tafel(0));
+        QCOMPARE(z.last(), QStringLiteral(" 536870912 ist zerlegbar"));
         const QStringList faktoren = z.mid(4, z.size() - 7);
         QVERIFY2(faktoren.size() >= 2, qPrintable(z.join('|')));
-        QCOMPARE(faktoren.join(QString()).count(QStringLiteral(" 2 ")), 29);
-        QCOMPARE(z.last(), QStringLiteral(" 536870912 ist zerlegbar"));
+        QCOMPARE(faktoren.join(QString()), QStringLiteral(" 2 ").repeated(29));
+        // Each line printed again factor by factor on the cleared board.
+        Tafel* t = tafel(0);
+        for (int k = 0; k < faktoren.size(); ++k) {
+            t->setKoordinaten(0, 0, 100, 100);
+            t->loeschen();
+            const auto anzahl = faktoren[k].size() / 3;
+            for (qsizetype f = 1; f <= anzahl; ++f) {
+                t->drucke({Zahl::doppelt(2.0)}, Zeilenende::nein);
+                const bool letzteZeile = k + 1 == faktoren.size();
+                QVERIFY2(
+                    (t->textX() > 70.0) == (f == anzahl && !letzteZeile),
+                    qPrintable(
+                        QStringLiteral("Zeile %1, Faktor %2: %3").arg(k).arg(f).arg(t->textX())));
+            }
+        }
     }
 
     void mNullAusDateiOhneEndlosschleife() {

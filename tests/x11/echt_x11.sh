@@ -1,0 +1,289 @@
+#!/bin/bash
+# Drives the built program on its own X server with real key events, real mouse
+# clicks and an empty clipboard, and checks what it writes (a saved generator
+# file), what it shows (board pixels) and how it ends (exit status).
+#   echt_x11.sh PROGRAMM FENSTERLAGE [FALL...]
+# FENSTERLAGE prints where the controls lie on the display. Every wait is for a
+# condition, with a generous time limit, so a loaded machine only makes it slower.
+set -u
+programm=$(realpath "$1")
+lage=$(realpath "$2")
+shift 2
+
+for werkzeug in Xvfb xdotool xdpyinfo import convert; do
+    if ! command -v "$werkzeug" >/dev/null; then
+        echo "$werkzeug fehlt: scripts/setup.sh installiert es." >&2
+        exit 1
+    fi
+done
+
+arbeit=$(mktemp -d)
+export XDG_RUNTIME_DIR="$arbeit/xdg"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+xvfb=""
+pid=""
+fenster=""
+fehler=0
+# Sanitizer builds start and draw many times slower.
+frist=60
+
+aufraeumen() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+    fi
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+    fi
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# Waits until the command succeeds, at most $frist seconds.
+warte_bis() {
+    local ende=$((SECONDS + frist))
+    while ! "$@" 2>/dev/null; do
+        [ $SECONDS -ge $ende ] && return 1
+        sleep 0.1
+    done
+    return 0
+}
+
+xvfb_starten() {
+    local fd="$arbeit/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+    xvfb=$!
+    warte_bis test -s "$fd" || return 1
+    export DISPLAY=":$(cat "$fd")"
+    warte_bis xdpyinfo >/dev/null
+}
+
+lage_lesen() {
+    "$lage" Command1 Command2 Command3 Check1 txtN txtGrenze_0 txtGrenze_1 txtGrenze_5 \
+        Text1_0 Text1_2 Option1_1 Option3_0 Option3_1 txtListe txtPeriode picQuadrat_0 \
+        picQuadrat_1 >"$arbeit/lage"
+}
+
+# The centre of a control: "x y".
+mitte() {
+    awk -v n="$1" '$1 == n { printf "%d %d", $2 + $4 / 2, $3 + $5 / 2 }' "$arbeit/lage"
+}
+
+klick() {
+    # shellcheck disable=SC2046
+    xdotool mousemove --sync $(mitte "$1") click "${2:-1}"
+}
+
+taste() {
+    xdotool key --delay 30 "$@"
+}
+
+tippen() {
+    xdotool type --delay 30 "$1"
+}
+
+# The window is shown; a program that ended ends the wait as well.
+fenster_da() {
+    kill -0 "$pid" || return 0
+    fenster=$(xdotool search --onlyvisible --name '^Tyvarin$' | head -n1)
+    [ -n "$fenster" ]
+}
+
+# A window with exactly this title is shown.
+sichtbar() {
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null
+}
+
+unsichtbar() {
+    ! sichtbar "$1"
+}
+
+tastatur_beim_fenster() {
+    [ "$(xdotool getwindowfocus)" = "$fenster" ]
+}
+
+# Without a window manager the keyboard may stay with a closed dialog.
+zum_fenster() {
+    xdotool windowfocus --sync "$fenster" 2>/dev/null
+    warte_bis tastatur_beim_fenster
+}
+
+programm_starten() {
+    (cd "$arbeit" && exec "$programm") &
+    pid=$!
+    if ! warte_bis fenster_da || [ -z "$fenster" ]; then
+        echo "Kein Fenster." >&2
+        return 1
+    fi
+    zum_fenster
+}
+
+# Ends the program with Ctrl+E and expects exit status 0.
+programm_beenden() {
+    zum_fenster
+    taste ctrl+e
+    if ! warte_bis eval '! kill -0 "$pid"'; then
+        echo "Das Programm endete nicht." >&2
+        kill "$pid"
+        wait "$pid"
+        pid=""
+        return 1
+    fi
+    wait "$pid"
+    local status=$?
+    pid=""
+    if [ $status -ne 0 ]; then
+        echo "Das Programm endete mit Status $status." >&2
+        return 1
+    fi
+}
+
+# Confirms the message box with this title by its default button.
+meldung_bestaetigen() {
+    if ! warte_bis sichtbar "$1"; then
+        echo "Keine Meldung \"$1\"." >&2
+        return 1
+    fi
+    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$1\$" | head -n1)"
+    taste Return
+    warte_bis unsichtbar "$1" && zum_fenster
+}
+
+# Saves with Ctrl+S (the focus stays where it is) under the given name; the
+# comment is pasted from the clipboard when the third argument is "einfuegen".
+speichern() {
+    local datei="$1"
+    taste ctrl+s
+    warte_bis eval '[ "$(xdotool getwindowfocus)" != "$fenster" ]' || return 1
+    sleep 0.5
+    tippen "$datei"
+    taste Return
+    if ! warte_bis sichtbar Option; then
+        echo "Kein Kommentardialog." >&2
+        return 1
+    fi
+    if [ "${2:-}" = einfuegen ]; then
+        taste ctrl+a ctrl+v
+    fi
+    taste Return
+    warte_bis test -s "$datei"
+}
+
+# Line n (from 1) of a generator file, without its line end.
+zeile() {
+    sed -n "$2p" "$1" | tr -d '\r'
+}
+
+erwarte() {
+    if [ "$2" != "$3" ]; then
+        echo "  $1: erwartet \"$3\", war \"$2\"" >&2
+        return 1
+    fi
+}
+
+# The mean brightness of a control's pixels on the screen, 0 to 1.
+helligkeit() {
+    awk -v n="$1" '$1 == n { printf "%dx%d+%d+%d", $4, $5, $2, $3 }' "$arbeit/lage" |
+        xargs -I{} import -window root -crop {} png:- | convert - -format '%[fx:mean]' info:
+}
+
+anders_als() {
+    [ "$(helligkeit "$1")" != "$2" ]
+}
+
+# --- cases --------------------------------------------------------------------------
+
+# An empty clipboard pastes nothing in any text box, by Ctrl+V, Shift+Insert or
+# the middle button, and the program ends normally.
+fall_einfuegen_leer() {
+    klick txtListe && taste ctrl+v shift+Insert &&
+        klick txtPeriode && taste ctrl+v && klick txtPeriode 2 &&
+        klick Text1_0 && taste ctrl+v shift+Insert && klick txtN 2 &&
+        programm_beenden
+}
+
+# Delete edits; Alt combinations and a character beyond 16 bits type nothing.
+fall_tasten() {
+    local datei="$arbeit/tasten.rnd" f=0
+    klick txtN && taste Home Delete 7 &&
+        klick Text1_2 && taste Home Delete End alt+x alt+minus alt+e U1F600 comma 5 &&
+        speichern "$datei" || return 1
+    erwarte txtN "$(zeile "$datei" 1)" 70 || f=1
+    erwarte M "$(zeile "$datei" 10)" 3.5 || f=1
+    programm_beenden && return $f
+}
+
+# The click that moved the focus takes effect after the focus-lost message:
+# a push button, and a board option button (the next report goes to its board).
+fall_klick_nach_meldung() {
+    local vorher
+    vorher=$(helligkeit picQuadrat_0)
+    klick txtN && taste ctrl+a && tippen 2000000 && klick Command3 &&
+        meldung_bestaetigen Information || return 1
+    if ! warte_bis anders_als picQuadrat_0 "$vorher"; then
+        echo "  ggT(a,M) schrieb nach der Meldung nichts auf die Tafel." >&2
+        return 1
+    fi
+    vorher=$(helligkeit picQuadrat_1)
+    klick Text1_0 && taste ctrl+a && tippen 1234567890 && klick Option1_1 &&
+        meldung_bestaetigen "Zahl zu groß" && klick Command3 || return 1
+    if ! warte_bis anders_als picQuadrat_1 "$vorher"; then
+        echo "  Tafel 1 wurde nach der Meldung nicht gewählt." >&2
+        return 1
+    fi
+    programm_beenden
+}
+
+# Tab visits both generator options: five steps from the last limit field reach a,
+# with either option selected.
+fall_tab_reihenfolge() {
+    local datei="$arbeit/tab.rnd" f=0
+    klick txtGrenze_5 && taste Tab Tab Tab Tab Tab ctrl+a 5 &&
+        klick Option3_0 && klick txtGrenze_5 && taste Tab Tab Tab Tab Tab End 4 &&
+        speichern "$datei" || return 1
+    erwarte a "$(zeile "$datei" 8)" 54 || f=1
+    erwarte b "$(zeile "$datei" 9)" 7 || f=1
+    programm_beenden && return $f
+}
+
+# Line breaks pasted into a single-line field, by Ctrl+V and by the middle
+# button, and into the comment leave a file of 13 lines.
+fall_zeilenumbruch() {
+    local datei="$arbeit/umbruch.rnd" f=0
+    klick txtGrenze_1 && taste End BackSpace &&
+        klick txtListe && tippen "0.25" && taste Return ctrl+a ctrl+c &&
+        klick txtGrenze_1 2 && klick txtGrenze_0 && taste ctrl+a ctrl+v &&
+        klick txtListe && taste ctrl+a && tippen "zwei" && taste Return && tippen "Zeilen" &&
+        taste ctrl+a ctrl+c && speichern "$datei" einfuegen || return 1
+    erwarte Zeilen "$(wc -l <"$datei")" 13 || f=1
+    erwarte "x min" "$(zeile "$datei" 2)" 0.25 || f=1
+    erwarte "x max" "$(zeile "$datei" 3)" 0.25 || f=1
+    erwarte Kommentar "$(zeile "$datei" 13)" "zwei Zeilen" || f=1
+    programm_beenden && return $f
+}
+
+# --- run ------------------------------------------------------------------------------
+
+faelle=("$@")
+[ ${#faelle[@]} -eq 0 ] && faelle=(einfuegen_leer tasten klick_nach_meldung tab_reihenfolge zeilenumbruch)
+
+if ! xvfb_starten || ! lage_lesen; then
+    echo "Kein X-Server oder keine Fensterlage." >&2
+    exit 1
+fi
+for fall in "${faelle[@]}"; do
+    if programm_starten && "fall_$fall"; then
+        echo "PASS $fall"
+    else
+        echo "FAIL $fall"
+        fehler=1
+        if [ -n "$pid" ]; then
+            kill "$pid" 2>/dev/null
+            wait "$pid" 2>/dev/null
+            pid=""
+        fi
+    fi
+done
+exit $fehler
