@@ -11,7 +11,9 @@
 #include <QWidget>
 
 #include <algorithm>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <optional>
 #include <span>
 #include <variant>
@@ -66,6 +68,11 @@ public:
     // Defined below in this header: a plot draws up to a million dots in a row, and the
     // inlined call costs little more than the memory writes themselves.
     void punkt(double x, double y);
+    // Dots in a row, as a plot's loop draws them between two turns of the event loop:
+    // the image is made ready once, and the area to repaint is asked for once, when the
+    // row ends. Every dot lands where punkt() puts it. While a row lives, nothing else
+    // may draw on the board or hand out its image.
+    class Punktreihe;
     // A straight segment in the drawing colour and pen width.
     void linie(double x1, double y1, double x2, double y2);
     // The rectangle with the opposite corners (x1, y1) and (x2, y2), outline (pen width)
@@ -218,5 +225,55 @@ inline void Tafel::punkt(double x, double y) {
         anfordern({anfang->x, anfang->y, anfang->x + n, anfang->y + n});
     }
 }
+
+class Tafel::Punktreihe {
+public:
+    explicit Punktreihe(Tafel& tafel);
+    ~Punktreihe();
+    Q_DISABLE_COPY_MOVE(Punktreihe)
+
+    void punkt(double x, double y) {
+        const PixelPunkt mitte = abbildung_.zuPixel(x, y);
+        const std::optional<PixelPosition> anfang = raster_.ganzInnen(mitte);
+        if (!anfang) [[unlikely]] {
+            tafel_.punkt(x, y);
+            return;
+        }
+        QRgb* const erstes = pixel_ + anfang->y * zeilenPixel_ + anfang->x;
+        switch (groesse_) {
+        case 1:
+            *erstes = farbe_;
+            break;
+        case 2:
+            tafel_.quadratFuellen<2>(erstes);
+            break;
+        case 3:
+            tafel_.quadratFuellen<3>(erstes);
+            break;
+        default:
+            tafel_.quadratFuellen(erstes, static_cast<int>(groesse_));
+            break;
+        }
+        // Kept as 64-bit numbers: the pixel writes cannot change them, so they stay in
+        // registers.
+        links_ = std::min<std::int64_t>(links_, anfang->x);
+        oben_ = std::min<std::int64_t>(oben_, anfang->y);
+        rechts_ = std::max<std::int64_t>(rechts_, anfang->x);
+        unten_ = std::max<std::int64_t>(unten_, anfang->y);
+    }
+
+private:
+    Tafel& tafel_;
+    QRgb* pixel_;
+    qsizetype zeilenPixel_;
+    Abbildung abbildung_;
+    PunktRaster raster_;
+    qsizetype groesse_;
+    QRgb farbe_;
+    std::int64_t links_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t oben_ = std::numeric_limits<std::int64_t>::max();
+    std::int64_t rechts_ = std::numeric_limits<std::int64_t>::min();
+    std::int64_t unten_ = std::numeric_limits<std::int64_t>::min();
+};
 
 } // namespace tyvarin
