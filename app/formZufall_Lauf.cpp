@@ -37,9 +37,19 @@ constexpr std::uint64_t scheibe = 1U << 18U;
 // The plot past the listed iterations looks at the clock at every multiple of this.
 constexpr std::uint64_t uhrAbstand = 1U << 16U;
 
-// A value as a coordinate on the board: the double quotient by M, as a single.
-float aufTafel(double wert, double m) {
-    return static_cast<float>(wert / m);
+// A value as a coordinate on the board: the double quotient by M, rounded to a single.
+// GCC 12 at -O3 otherwise drops the rounding where it vectorises the two quotients of a
+// dot (C++ there allows excess precision), which moves dots on pixel borders; the empty
+// asm makes the single a value of its own.
+inline float aufTafel(double wert, double m) {
+    float koordinate = static_cast<float>(wert / m);
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    __asm__("" : "+x"(koordinate));
+#else
+    const volatile float gerundet = koordinate;
+    koordinate = gerundet;
+#endif
+    return koordinate;
 }
 
 // A dot and the two trace segments from the previous dot.
@@ -405,15 +415,13 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
         const double xVor2 = state_.xVor2.wert();
         if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben &&
             yUnten <= xVor1 && xVor1 <= yOben) {
-            tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
+            tafel.punkt(aufTafel(xVor2, m), aufTafel(xVor1, m));
             ++treffer;
             if (i > 2 && Check1->isChecked()) {
-                tafel.linie(static_cast<float>(state_.spurX.wert() / m),
-                            static_cast<float>(state_.spurY.wert() / m),
-                            static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
-                tafel.linie(static_cast<float>(state_.spurY.wert() / m),
-                            static_cast<float>(state_.spurZ.wert() / m),
-                            static_cast<float>(xVor1 / m), static_cast<float>(x / m));
+                tafel.linie(aufTafel(state_.spurX.wert(), m), aufTafel(state_.spurY.wert(), m),
+                            aufTafel(xVor2, m), aufTafel(xVor1, m));
+                tafel.linie(aufTafel(state_.spurY.wert(), m), aufTafel(state_.spurZ.wert(), m),
+                            aufTafel(xVor1, m), aufTafel(x, m));
             }
             state_.spurX = state_.xVor2;
             state_.spurY = state_.xVor1;
