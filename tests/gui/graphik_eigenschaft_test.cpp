@@ -304,6 +304,9 @@ private slots:
         QVERIFY(fensterOeffnen());
         // Counts above 100,000 with point size 2 or 3 bring the notice; it is acknowledged.
         dialoge->meldungenErlaubt = true;
+        // Hidden, the yields of 10,000 runs do not repaint the whole window each time; the
+        // board keeps its size and its picture, which is what is compared.
+        fenster->hide();
     }
     void cleanupTestCase() { fensterSchliessen(); }
 
