@@ -37,19 +37,9 @@ constexpr std::uint64_t scheibe = 1U << 18U;
 // The plot past the listed iterations looks at the clock at every multiple of this.
 constexpr std::uint64_t uhrAbstand = 1U << 16U;
 
-// A value as a coordinate on the board: the double quotient by M, rounded to a single.
-// GCC 12 at -O3 otherwise drops the rounding where it vectorises the two quotients of a
-// dot (C++ there allows excess precision), which moves dots on pixel borders; the empty
-// asm makes the single a value of its own.
+// A value as a coordinate on the board: the double quotient by M, as a single.
 inline float aufTafel(double wert, double m) {
-    float koordinate = static_cast<float>(wert / m);
-#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
-    __asm__("" : "+x"(koordinate));
-#else
-    const volatile float gerundet = koordinate;
-    koordinate = gerundet;
-#endif
-    return koordinate;
+    return alsEinfach(wert / m);
 }
 
 // A dot and the two trace segments from the previous dot.
@@ -499,10 +489,11 @@ void formZufall::graphikStrecke(Tafel& tafel, GraphikStrecke& strecke, std::uint
         return;
     }
     Tafel::Punktreihe reihe(tafel);
+    const TafelMassstab massstab(m);
     strecke.rechne(
         von, bis, wache,
-        [&reihe, m](double xVor2, double xVor1, double, double, double, double) {
-            reihe.punkt(aufTafel(xVor2, m), aufTafel(xVor1, m));
+        [&reihe, &massstab](double xVor2, double xVor1, double, double, double, double) {
+            reihe.punkt(massstab(xVor2), massstab(xVor1));
         },
         periode);
 }

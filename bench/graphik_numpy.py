@@ -1,4 +1,4 @@
-#!/usr/bin/env python3
+#!/usr/bin/python3
 """The plot of the graphics command as a user would script it with numpy and
 matplotlib: the same generator in the same double arithmetic, the same n, the
 triples filtered to the sub-cuboid, drawn as one-pixel dots and written as a PNG.
@@ -11,6 +11,7 @@ import argparse
 import json
 import math
 import os
+import shutil
 import statistics
 import sys
 import tempfile
@@ -61,6 +62,7 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("--wiederholungen", type=int, default=3)
     parser.add_argument("--json", help="Google Benchmark JSON with BM_Graphik_Million/0")
+    parser.add_argument("--bild", help="keep the PNG of the last run here")
     args = parser.parse_args()
 
     wand, cpu = [], []
@@ -71,6 +73,8 @@ def main():
             treffer = bild(datei)
             wand.append(time.perf_counter() - w0)
             cpu.append(time.process_time() - c0)
+        if args.bild:
+            shutil.copyfile(datei, args.bild)
     wandMedian, cpuMedian = statistics.median(wand), statistics.median(cpu)
     print(f"numpy/matplotlib: {treffer} Punkte, Median {wandMedian * 1000:.1f} ms "
           f"(CPU {cpuMedian * 1000:.1f} ms) aus {args.wiederholungen} Läufen")

@@ -3,11 +3,61 @@
 #include "generator/Generator.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 
 namespace tyvarin {
+
+// A double rounded to a single. GCC 12 at -O3 otherwise drops the rounding where it
+// vectorises two such conversions (C++ there allows excess precision), which moves dots
+// that lie on pixel borders; the empty asm makes the single a value of its own.
+inline float alsEinfach(double wert) {
+    float einfach = static_cast<float>(wert);
+#if defined(__GNUC__) && (defined(__x86_64__) || defined(__i386__))
+    __asm__("" : "+x"(einfach));
+#else
+    const volatile float gerundet = einfach;
+    einfach = gerundet;
+#endif
+    return einfach;
+}
+
+// A value as a board coordinate: the double quotient by M, rounded to a single, as the
+// plot defines it -- mostly without a division, which would hold up the divider that
+// the double step needs. The product with the rounded reciprocal is within three units
+// of the last place of the quotient; rounded to a single both give the same unless they
+// lie near the middle between two singles, and there (and for zero, tiny, huge or
+// non-finite values) it divides.
+class TafelMassstab {
+public:
+    explicit TafelMassstab(double M)
+        : m_(M), kehrwert_(1.0 / M),
+          schnell_(std::isfinite(M) && std::abs(M) > 0x1p-1000 && std::abs(M) < 0x1p1000) {}
+
+    float operator()(double wert) const {
+        const double naehe = wert * kehrwert_;
+        const auto bits = std::bit_cast<std::uint64_t>(naehe);
+        // The bits below a single's mantissa: 2^28 is the middle between two singles.
+        const std::uint64_t unten = bits & ((std::uint64_t{1} << 29U) - 1);
+        const std::uint64_t exponent = (bits >> 52U) & 0x7FFU;
+        const bool weitVonMitte = unten - (mitte - spiel) > 2 * spiel;
+        // Normal singles, away from the ends of their range.
+        const bool normal = exponent - (1023 - 125) <= 125 + 126;
+        if (schnell_ && weitVonMitte && normal) [[likely]] {
+            return alsEinfach(naehe);
+        }
+        return alsEinfach(wert / m_);
+    }
+
+private:
+    static constexpr std::uint64_t mitte = std::uint64_t{1} << 28U;
+    static constexpr std::uint64_t spiel = 16;
+    double m_;
+    double kehrwert_;
+    bool schnell_;
+};
 
 // The sub-cuboid as the plot test compares it: each limit times M, bounds inclusive.
 struct GraphikGrenzen {
@@ -60,7 +110,11 @@ public:
     void rechne(std::uint64_t von, std::uint64_t bis, bool& wache, Punkt&& punkt,
                 Periode&& periode) {
         if (schritt_.exaktAb(werte_.x) && schritt_.exaktAb(werte_.xVor1)) {
-            rechneGanz(von, bis, wache, punkt, periode);
+            if (schritt_.zweierPotenz()) {
+                rechneGanz<true>(von, bis, wache, punkt, periode);
+            } else {
+                rechneGanz<false>(von, bis, wache, punkt, periode);
+            }
         } else {
             for (std::uint64_t i = von; i < bis; ++i) {
                 schrittMitWache(i, wache, periode);
@@ -127,7 +181,7 @@ private:
                          : schritt_.modul();
     }
 
-    template <typename Punkt, typename Periode>
+    template <bool maske, typename Punkt, typename Periode>
     void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache, Punkt& punkt,
                     Periode& periode) {
         GraphikWerte& w = werte_;
@@ -154,7 +208,11 @@ private:
         for (std::uint64_t i = von; i < bis; ++i) {
             vor2 = vor1;
             vor1 = x;
-            x = schritt.naechsterGanz(vor1);
+            if constexpr (maske) {
+                x = schritt.naechsterGanzMaske(vor1);
+            } else {
+                x = schritt.naechsterGanz(vor1);
+            }
             if (x == bezug && wache) [[unlikely]] {
                 wache = periode(i);
             }

@@ -27,4 +27,5 @@ messung=$(mktemp)
 trap 'rm -f "$messung"' EXIT
 QT_QPA_PLATFORM=offscreen build-bench/bench/tyvarin_bench --benchmark_filter='^BM_Graphik_Million/0$' \
     --benchmark_repetitions=5 --benchmark_format=json > "$messung"
-python3 bench/graphik_numpy.py --wiederholungen 3 --json "$messung"
+# Debian's interpreter, which the packages above are for.
+/usr/bin/python3 bench/graphik_numpy.py --wiederholungen 3 --json "$messung"
