@@ -109,10 +109,8 @@ Tafel::Punktreihe::Punktreihe(Tafel& tafel)
 }
 
 Tafel::Punktreihe::~Punktreihe() {
-    if (links_ <= rechts_ && !tafel_.allesAngefordert_) {
-        const auto n = static_cast<int>(groesse_);
-        tafel_.anfordern({static_cast<int>(links_), static_cast<int>(oben_),
-                          static_cast<int>(rechts_) + n, static_cast<int>(unten_) + n});
+    if (gezeichnet_ && !tafel_.allesAngefordert_) {
+        tafel_.allesGeaendert();
     }
 }
 

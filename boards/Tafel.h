@@ -11,9 +11,7 @@
 #include <QWidget>
 
 #include <algorithm>
-#include <cstdint>
 #include <initializer_list>
-#include <limits>
 #include <optional>
 #include <span>
 #include <variant>
@@ -69,9 +67,10 @@ public:
     // inlined call costs little more than the memory writes themselves.
     void punkt(double x, double y);
     // Dots in a row, as a plot's loop draws them between two turns of the event loop:
-    // the image is made ready once, and the area to repaint is asked for once, when the
-    // row ends. Every dot lands where punkt() puts it. While a row lives, nothing else
-    // may draw on the board or hand out its image.
+    // the image is made ready once, and a repaint of the board is asked for once, when
+    // the row ends (a row's dots are spread over the board). Every dot lands where
+    // punkt() puts it. While a row lives, nothing else may draw on the board or hand
+    // out its image.
     class Punktreihe;
     // A straight segment in the drawing colour and pen width.
     void linie(double x1, double y1, double x2, double y2);
@@ -254,12 +253,7 @@ public:
             tafel_.quadratFuellen(erstes, static_cast<int>(groesse_));
             break;
         }
-        // Kept as 64-bit numbers: the pixel writes cannot change them, so they stay in
-        // registers.
-        links_ = std::min<std::int64_t>(links_, anfang->x);
-        oben_ = std::min<std::int64_t>(oben_, anfang->y);
-        rechts_ = std::max<std::int64_t>(rechts_, anfang->x);
-        unten_ = std::max<std::int64_t>(unten_, anfang->y);
+        gezeichnet_ = true;
     }
 
 private:
@@ -270,10 +264,7 @@ private:
     PunktRaster raster_;
     qsizetype groesse_;
     QRgb farbe_;
-    std::int64_t links_ = std::numeric_limits<std::int64_t>::max();
-    std::int64_t oben_ = std::numeric_limits<std::int64_t>::max();
-    std::int64_t rechts_ = std::numeric_limits<std::int64_t>::min();
-    std::int64_t unten_ = std::numeric_limits<std::int64_t>::min();
+    bool gezeichnet_ = false;
 };
 
 } // namespace tyvarin

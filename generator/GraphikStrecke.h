@@ -205,6 +205,12 @@ private:
         const GanzBereich by = y_;
         const GanzBereich bz = z_;
         std::int32_t treffer = w.treffer;
+        // The last dot of the stretch, as integers: a plot that needs no trace never
+        // turns them into doubles inside the loop.
+        bool gezeichnet = false;
+        std::uint64_t letzt2 = 0;
+        std::uint64_t letzt1 = 0;
+        std::uint64_t letzt0 = 0;
         for (std::uint64_t i = von; i < bis; ++i) {
             vor2 = vor1;
             vor1 = x;
@@ -219,13 +225,22 @@ private:
             const bool drin = (x - bz.ab <= bz.spanne) & (vor2 - bx.ab <= bx.spanne) &
                               (vor1 - by.ab <= by.spanne);
             if (drin && !keinPunkt) {
-                punkt(doppelt(vor2), doppelt(vor1), doppelt(x), w.spurX, w.spurY, w.spurZ);
+                punkt(doppelt(vor2), doppelt(vor1), doppelt(x),
+                      gezeichnet ? doppelt(letzt2) : w.spurX,
+                      gezeichnet ? doppelt(letzt1) : w.spurY,
+                      gezeichnet ? doppelt(letzt0) : w.spurZ);
                 ++treffer;
-                w.spurX = doppelt(vor2);
-                w.spurY = doppelt(vor1);
-                w.spurZ = doppelt(x);
-                w.gezeichnet = true;
+                letzt2 = vor2;
+                letzt1 = vor1;
+                letzt0 = x;
+                gezeichnet = true;
             }
+        }
+        if (gezeichnet) {
+            w.spurX = doppelt(letzt2);
+            w.spurY = doppelt(letzt1);
+            w.spurZ = doppelt(letzt0);
+            w.gezeichnet = true;
         }
         w.treffer = treffer;
         w.xVor2 = doppelt(vor2);
