@@ -334,7 +334,8 @@ void formZufall::Command1_Click() {
     tafel.setTextPosition(k.links, k.oben);
     // A count of -2 (only from a pasted or loaded text) tests no triple: 0 %, not 0/0.
     const double getestet = state_.n.wert() + 2;
-    state_.trefferProzent = getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
+    state_.trefferProzent =
+        getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
 }
 
@@ -365,7 +366,8 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     for (; i <= iBis; ++i) {
         if (linear && i >= 100) {
             // Past the listed iterations every value is a double: the rest of the
-            // run keeps them in registers.
+            // run goes in stretches between looks at the clock, on integers where
+            // the arithmetic is exact.
             const GraphikWerte werte{
                 state_.xVor2.wert(), state_.xVor1.wert(), state_.x.wert(), state_.spurX.wert(),
                 state_.spurY.wert(), state_.spurZ.wert(), false,           treffer};
