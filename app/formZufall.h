@@ -2,6 +2,7 @@
 
 #include "app/Dialoge.h"
 #include "generator/Generator.h"
+#include "generator/GraphikStrecke.h"
 #include "settings/FormState.h"
 
 #include <QElapsedTimer>
@@ -109,12 +110,11 @@ private:
     // Keeps the run's settings with the board, for what refers to the plot later.
     void graphikLaufMerken(Tafel& tafel, bool linear) const;
     bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
-    struct Grenzen {
-        double xUnten, xOben, yUnten, yOben, zUnten, zOben;
-    };
-    bool graphikLinearRest(Tafel& tafel, const LcgSchritt& schritt, const Grenzen& grenzen,
-                           double bezug, double restSchwelle, double iVon, double iBis,
-                           std::int32_t& treffer);
+    bool graphikLinearRest(Tafel& tafel, GraphikStrecke& strecke, double iVon, double iBis);
+    void graphikStrecke(Tafel& tafel, GraphikStrecke& strecke, std::uint64_t von,
+                        std::uint64_t bis);
+    // Reports the period at iteration i; whether the watch goes on.
+    bool periodeGefunden(std::uint64_t i);
     QElapsedTimer weichUhr_;
     bool laufAktiv_ = false;
     bool abbrechen_ = false;

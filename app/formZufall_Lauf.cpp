@@ -30,6 +30,24 @@ constexpr qint64 weichAbstandMs = 5;
 // Slices of the long period watch between two looks at the clock.
 constexpr std::uint64_t scheibe = 1U << 18U;
 
+// The plot past the listed iterations looks at the clock at every multiple of this.
+constexpr std::uint64_t uhrAbstand = 1U << 16U;
+
+// A value as a coordinate on the board: the double quotient by M, as a single.
+inline float aufTafel(double wert, double m) {
+    return alsEinfach(wert / m);
+}
+
+// A dot and the two trace segments from the previous dot.
+auto mitSpur(Tafel& tafel, double m) {
+    return [&tafel, m](double xVor2, double xVor1, double x, double spurX, double spurY,
+                       double spurZ) {
+        tafel.punkt(aufTafel(xVor2, m), aufTafel(xVor1, m));
+        tafel.linie(aufTafel(spurX, m), aufTafel(spurY, m), aufTafel(xVor2, m), aufTafel(xVor1, m));
+        tafel.linie(aufTafel(spurY, m), aufTafel(spurZ, m), aufTafel(xVor1, m), aufTafel(x, m));
+    };
+}
+
 // Text positions depend on the length only: the period watch gets a stand-in of
 // the right length and hands back what it appended.
 std::string platzhalter(const QString& text) {
@@ -359,10 +377,17 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     for (; i <= iBis; ++i) {
         if (linear && i >= 100) {
             // Past the listed iterations every value is a double: the rest of the
-            // run keeps them in registers.
-            const Grenzen grenzen{xUnten, xOben, yUnten, yOben, zUnten, zOben};
-            return graphikLinearRest(tafel, schritt, grenzen, bezugLinear, restSchwelle, i, iBis,
-                                     treffer);
+            // run goes in stretches between looks at the clock, on integers where
+            // the arithmetic is exact.
+            const GraphikWerte werte{
+                state_.xVor2.wert(), state_.xVor1.wert(), state_.x.wert(), state_.spurX.wert(),
+                state_.spurY.wert(), state_.spurZ.wert(), false,           treffer};
+            GraphikStrecke strecke(schritt, a, b, m,
+                                   GraphikGrenzen{xUnten, xOben, yUnten, yOben, zUnten, zOben},
+                                   bezugLinear, werte);
+            const bool fertig = graphikLinearRest(tafel, strecke, i, iBis);
+            treffer = strecke.werte().treffer;
+            return fertig;
         }
         if (linear) {
             state_.xVor2 = state_.xVor1;
@@ -393,15 +418,13 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
         const double xVor2 = state_.xVor2.wert();
         if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben &&
             yUnten <= xVor1 && xVor1 <= yOben) {
-            tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
+            tafel.punkt(aufTafel(xVor2, m), aufTafel(xVor1, m));
             ++treffer;
             if (i > 2 && Check1->isChecked()) {
-                tafel.linie(static_cast<float>(state_.spurX.wert() / m),
-                            static_cast<float>(state_.spurY.wert() / m),
-                            static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
-                tafel.linie(static_cast<float>(state_.spurY.wert() / m),
-                            static_cast<float>(state_.spurZ.wert() / m),
-                            static_cast<float>(xVor1 / m), static_cast<float>(x / m));
+                tafel.linie(aufTafel(state_.spurX.wert(), m), aufTafel(state_.spurY.wert(), m),
+                            aufTafel(xVor2, m), aufTafel(xVor1, m));
+                tafel.linie(aufTafel(state_.spurY.wert(), m), aufTafel(state_.spurZ.wert(), m),
+                            aufTafel(xVor1, m), aufTafel(x, m));
             }
             state_.spurX = state_.xVor2;
             state_.spurY = state_.xVor1;
@@ -418,63 +441,79 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     return true;
 }
 
-bool formZufall::graphikLinearRest(Tafel& tafel, const LcgSchritt& schritt, const Grenzen& g,
-                                   double bezug, double restSchwelle, double iVon, double iBis,
-                                   std::int32_t& treffer) {
+bool formZufall::graphikLinearRest(Tafel& tafel, GraphikStrecke& strecke, double iVon,
+                                   double iBis) {
     const double m = state_.M.wert();
-    double xVor2 = state_.xVor2.wert();
-    double xVor1 = state_.xVor1.wert();
-    double x = state_.x.wert();
-    double spurX = state_.spurX.wert();
-    double spurY = state_.spurY.wert();
-    double spurZ = state_.spurZ.wert();
-    bool gezeichnet = false;
-    QElapsedTimer uhr;
-    uhr.start();
-    double i = iVon;
+    auto i = static_cast<std::uint64_t>(iVon);
+    const auto letzte = static_cast<std::uint64_t>(std::floor(iBis));
     const auto zurueckschreiben = [&] {
-        state_.xVor2 = Zahl::doppelt(xVor2);
-        state_.xVor1 = Zahl::doppelt(xVor1);
-        state_.x = Zahl::doppelt(x);
-        state_.i = Zahl::doppelt(i);
-        if (gezeichnet) {
-            state_.spurX = Zahl::doppelt(spurX);
-            state_.spurY = Zahl::doppelt(spurY);
-            state_.spurZ = Zahl::doppelt(spurZ);
+        const GraphikWerte& w = strecke.werte();
+        state_.xVor2 = Zahl::doppelt(w.xVor2);
+        state_.xVor1 = Zahl::doppelt(w.xVor1);
+        state_.x = Zahl::doppelt(w.x);
+        state_.i = Zahl::doppelt(static_cast<double>(i));
+        if (w.gezeichnet) {
+            state_.spurX = Zahl::doppelt(w.spurX);
+            state_.spurY = Zahl::doppelt(w.spurY);
+            state_.spurZ = Zahl::doppelt(w.spurZ);
         }
     };
-    for (; i <= iBis; ++i) {
-        xVor2 = xVor1;
-        xVor1 = x;
-        x = schritt.naechster(xVor1);
-        const double rest = x >= 0.0 && x < restSchwelle ? x : periodenRest(x, m);
-        if (rest == bezug && txtPeriode->text().size() < 100) {
-            periodeMelden(i - 1, false);
+    QElapsedTimer uhr;
+    uhr.start();
+    while (i <= letzte) {
+        // Every multiple of the clock interval takes a look at the clock, between the
+        // step and the dot of its iteration; the stretches in between run alone.
+        const std::uint64_t naechsterBlick = (i + uhrAbstand - 1) & ~(uhrAbstand - 1);
+        const std::uint64_t ende = std::min(naechsterBlick, letzte + 1);
+        graphikStrecke(tafel, strecke, i, ende);
+        i = ende;
+        if (i > letzte) {
+            break;
         }
-        if ((static_cast<std::uint64_t>(i) & 0xFFFFU) == 0) {
-            zurueckschreiben();
-            if (!weichenWennZeit(uhr, i / iBis)) {
-                return false;
-            }
+        bool wache = txtPeriode->text().size() < 100;
+        strecke.schrittMitWache(i, wache, [this](std::uint64_t k) { return periodeGefunden(k); });
+        zurueckschreiben();
+        if (!weichenWennZeit(uhr, static_cast<double>(i) / iBis)) {
+            return false;
         }
-        if (g.zUnten <= x && x <= g.zOben && g.xUnten <= xVor2 && xVor2 <= g.xOben &&
-            g.yUnten <= xVor1 && xVor1 <= g.yOben) {
-            tafel.punkt(static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
-            ++treffer;
-            if (Check1->isChecked()) {
-                tafel.linie(static_cast<float>(spurX / m), static_cast<float>(spurY / m),
-                            static_cast<float>(xVor2 / m), static_cast<float>(xVor1 / m));
-                tafel.linie(static_cast<float>(spurY / m), static_cast<float>(spurZ / m),
-                            static_cast<float>(xVor1 / m), static_cast<float>(x / m));
-            }
-            spurX = xVor2;
-            spurY = xVor1;
-            spurZ = x;
-            gezeichnet = true;
+        if (Check1->isChecked()) {
+            strecke.pruefen(mitSpur(tafel, m));
+        } else {
+            strecke.pruefen(
+                [&tafel, m](double xVor2, double xVor1, double, double, double, double) {
+                    tafel.punkt(aufTafel(xVor2, m), aufTafel(xVor1, m));
+                });
         }
+        ++i;
     }
     zurueckschreiben();
     return true;
+}
+
+void formZufall::graphikStrecke(Tafel& tafel, GraphikStrecke& strecke, std::uint64_t von,
+                                std::uint64_t bis) {
+    const double m = state_.M.wert();
+    bool wache = txtPeriode->text().size() < 100;
+    const auto periode = [this](std::uint64_t i) { return periodeGefunden(i); };
+    // The event loop runs only between stretches, so the trace box keeps its state
+    // throughout one.
+    if (Check1->isChecked()) {
+        strecke.rechne(von, bis, wache, mitSpur(tafel, m), periode);
+        return;
+    }
+    Tafel::Punktreihe reihe(tafel);
+    const TafelMassstab massstab(m);
+    strecke.rechne(
+        von, bis, wache,
+        [&reihe, &massstab](double xVor2, double xVor1, double, double, double, double) {
+            reihe.punkt(massstab(xVor2), massstab(xVor1));
+        },
+        periode);
+}
+
+bool formZufall::periodeGefunden(std::uint64_t i) {
+    periodeMelden(static_cast<double>(i) - 1, false);
+    return txtPeriode->text().size() < 100;
 }
 
 void formZufall::closeEvent(QCloseEvent* event) {

@@ -68,6 +68,43 @@ void BM_Graphik_Befehl(benchmark::State& state) {
 }
 BENCHMARK(BM_Graphik_Befehl)->Args({1000000, 1})->Args({100000, 1})->Args({100000, 3})->Unit(benchmark::kMillisecond);
 
+// A million triples of a generator modulo 2^32, exact in doubles, and of one that is not
+// (a*x + b beyond 2^53): the whole command against the bare double steps of the same
+// generator, the same number of times. Compare each BM_Graphik_Million/k with
+// BM_Graphik_MillionBlank/k.
+struct GraphikFall {
+    double a;
+    double b;
+    double M;
+    const char* zUnten;
+    const char* zOben;
+};
+constexpr GraphikFall graphikFaelle[] = {
+    {1664525, 1013904223, 4294967296, "0", "1"},      // the whole cube
+    {1664525, 1013904223, 4294967296, "0.5", "0.51"}, // a thin slab
+    {37037038, 1, 999999999, "0", "1"},               // the whole cube, not exact
+};
+
+void BM_Graphik_MillionBlank(benchmark::State& state) {
+    const GraphikFall& fall = graphikFaelle[state.range(0)];
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(bareSchritte(fall.a, fall.b, fall.M, 1000000 + 3));
+    }
+}
+BENCHMARK(BM_Graphik_MillionBlank)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
+void BM_Graphik_Million(benchmark::State& state) {
+    const GraphikFall& fall = graphikFaelle[state.range(0)];
+    Fenster f(fall.a, fall.b, fall.M, 1000000, 1);
+    f.fenster->findChild<QLineEdit*>("txtGrenze_4")->setText(QLatin1String(fall.zUnten));
+    f.fenster->findChild<QLineEdit*>("txtGrenze_5")->setText(QLatin1String(fall.zOben));
+    for (auto _ : state) {
+        f.startwert("1");
+        f.fenster->Command1_Click();
+    }
+}
+BENCHMARK(BM_Graphik_Million)->DenseRange(0, 2)->Unit(benchmark::kMillisecond);
+
 void BM_Liste_Befehl(benchmark::State& state) {
     Fenster f(3, 7, 23, static_cast<int>(state.range(0)), 1);
     for (auto _ : state) {

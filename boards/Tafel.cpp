@@ -103,6 +103,24 @@ void Tafel::setStiftbreite(int breite) {
     raster_ = PunktRaster(bild_.width(), bild_.height(), punktPixel);
 }
 
+Tafel::Punktreihe::Punktreihe(Tafel& tafel)
+    : tafel_(tafel), pixel_(nullptr), zeilenPixel_(0), groesse_(1), farbe_(tafel.zeichenRgb_) {
+    tafel_.groesseNachfuehren();
+    // Unshared from here on: punkt() on the board keeps the same pixels.
+    tafel_.pixelZeigerHolen();
+    pixel_ = tafel_.pixel_;
+    zeilenPixel_ = tafel_.zeilenPixel_;
+    abbildung_ = tafel_.abbildung_;
+    raster_ = tafel_.raster_;
+    groesse_ = raster_.groesse();
+}
+
+Tafel::Punktreihe::~Punktreihe() {
+    if (gezeichnet_ && !tafel_.allesAngefordert_) {
+        tafel_.allesGeaendert();
+    }
+}
+
 void Tafel::punktAmRand(PixelPunkt mitte) {
     const PixelBlock block = raster_.block(mitte);
     if (!block.leer()) {

@@ -67,6 +67,12 @@ public:
     // Defined below in this header: a plot draws up to a million dots in a row, and the
     // inlined call costs little more than the memory writes themselves.
     void punkt(double x, double y);
+    // Dots in a row, as a plot's loop draws them between two turns of the event loop:
+    // the image is made ready once, and a repaint of the board is asked for once, when
+    // the row ends (a row's dots are spread over the board). Every dot lands where
+    // punkt() puts it. While a row lives, nothing else may draw on the board or hand
+    // out its image.
+    class Punktreihe;
     // A straight segment in the drawing colour and pen width.
     void linie(double x1, double y1, double x2, double y2);
     // The rectangle with the opposite corners (x1, y1) and (x2, y2), outline (pen width)
@@ -231,5 +237,47 @@ inline void Tafel::punkt(double x, double y) {
         anfordern({anfang->x, anfang->y, anfang->x + n, anfang->y + n});
     }
 }
+
+class Tafel::Punktreihe {
+public:
+    explicit Punktreihe(Tafel& tafel);
+    ~Punktreihe();
+    Q_DISABLE_COPY_MOVE(Punktreihe)
+
+    void punkt(double x, double y) {
+        const PixelPunkt mitte = abbildung_.zuPixel(x, y);
+        const std::optional<PixelPosition> anfang = raster_.ganzInnen(mitte);
+        if (!anfang) [[unlikely]] {
+            tafel_.punkt(x, y);
+            return;
+        }
+        QRgb* const erstes = pixel_ + anfang->y * zeilenPixel_ + anfang->x;
+        switch (groesse_) {
+        case 1:
+            *erstes = farbe_;
+            break;
+        case 2:
+            tafel_.quadratFuellen<2>(erstes);
+            break;
+        case 3:
+            tafel_.quadratFuellen<3>(erstes);
+            break;
+        default:
+            tafel_.quadratFuellen(erstes, static_cast<int>(groesse_));
+            break;
+        }
+        gezeichnet_ = true;
+    }
+
+private:
+    Tafel& tafel_;
+    QRgb* pixel_;
+    qsizetype zeilenPixel_;
+    Abbildung abbildung_;
+    PunktRaster raster_;
+    qsizetype groesse_;
+    QRgb farbe_;
+    bool gezeichnet_ = false;
+};
 
 } // namespace tyvarin

@@ -117,6 +117,10 @@ public:
     // The step on a value x in [0, M); only where exakt().
     std::uint64_t naechsterGanz(std::uint64_t x) const { return rest(a_ * x + b_); }
 
+    // M is a power of two: the remainder is a mask, and naechsterGanzMaske the step.
+    bool zweierPotenz() const { return exakt_ && std::has_single_bit(m_); }
+    std::uint64_t naechsterGanzMaske(std::uint64_t x) const { return (a_ * x + b_) & (m_ - 1); }
+
     // n steps at once from a value x in [0, M) (n = 0 gives x); only where exakt().
     // Affine steps compose, so this takes O(log n) multiplications.
     std::uint64_t sprung(std::uint64_t x, std::uint64_t n) const;
