@@ -102,6 +102,8 @@ private:
     bool listeIntern(Tafel& tafel);
     // Runs a period watch past the listed iterations to its end, yielding between slices.
     template <typename Lauf> bool zuEndeRechnen(Lauf& lauf);
+    // Keeps the run's settings with the board, for what refers to the plot later.
+    void graphikLaufMerken(Tafel& tafel, bool linear) const;
     bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
     struct Grenzen {
         double xUnten, xOben, yUnten, yOben, zUnten, zOben;

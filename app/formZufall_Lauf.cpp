@@ -303,6 +303,7 @@ void formZufall::Command1_Click() {
         Option2[0]->setChecked(true);
     }
     const bool linear = GeneratorStarten(false);
+    graphikLaufMerken(tafel, linear);
     if (!graphikSchleife(tafel, linear, treffer)) {
         return;
     }
@@ -316,9 +317,21 @@ void formZufall::Command1_Click() {
     tafel.setTextPosition(k.links, k.oben);
     // A count of -2 (only from a pasted or loaded text) tests no triple: 0 %, not 0/0.
     const double getestet = state_.n.wert() + 2;
-    state_.trefferProzent =
-        getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
+    state_.trefferProzent = getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
+}
+
+void formZufall::graphikLaufMerken(Tafel& tafel, bool linear) const {
+    GraphikLauf lauf;
+    lauf.linear = linear;
+    lauf.a = state_.a.wert();
+    lauf.b = state_.b.wert();
+    lauf.M = linear ? state_.M.wert() : 0.0;
+    lauf.startwert = linear ? state_.x.wert() : ZahlLesen(Text1[4]->text().toStdString());
+    lauf.n = state_.n.wert();
+    lauf.grenzen = {state_.grenze0.wert(), state_.grenze1.wert(), state_.grenze2.wert(),
+                    state_.grenze3,        state_.grenze4.wert(), state_.grenze5.wert()};
+    tafel.setGraphikLauf(lauf);
 }
 
 bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer) {

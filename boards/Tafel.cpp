@@ -86,6 +86,7 @@ void Tafel::loeschen() {
     textX_ = koordinaten_.links;
     textY_ = koordinaten_.oben;
     gedruckt_ = QStringList{QString()};
+    graphikLauf_.reset();
     allesGeaendert();
 }
 

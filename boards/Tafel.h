@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/GraphikLauf.h"
 #include "boards/Koordinaten.h"
 #include "settings/Zahl.h"
 
@@ -95,6 +96,10 @@ public:
     // printed line, a tab to a column written as "\t".
     const QStringList& gedruckt() const { return gedruckt_; }
 
+    // The settings of the last graphics run on this board since it was last cleared.
+    void setGraphikLauf(const GraphikLauf& lauf) { graphikLauf_ = lauf; }
+    const std::optional<GraphikLauf>& letzterGraphikLauf() const { return graphikLauf_; }
+
 protected:
     // For panels of the same kind in other colours, such as the progress panel.
     struct Farbschema {
@@ -179,6 +184,7 @@ private:
     Abbildung abbildung_;
     int stiftbreite_ = 1;
     QStringList gedruckt_{QString()};
+    std::optional<GraphikLauf> graphikLauf_;
     double textX_ = 0.0;
     double textY_ = 0.0;
 

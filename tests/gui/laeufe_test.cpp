@@ -20,6 +20,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <memory>
@@ -414,6 +415,35 @@ private slots:
         pruefeBild(tafel(0), anteile, haufen, true, prozent);
         QVERIFY(ctl("Command1")->isEnabled());
         QVERIFY(ctl("Picture3")->isHidden());
+    }
+
+    // The board keeps the settings of its last run as read at the run's start, until it
+    // is wiped; the other boards keep none.
+    void graphikMerktLaufAufDerTafel() {
+        generator("65539", "0", "2147483648", "1");
+        grenzen({"0", "1", "0.25", "1", ".5", ".51"});
+        feld("txtN")->setText("2000");
+        ctl<QRadioButton>("Option1_2")->click();
+        graphikKlick();
+        const std::optional<GraphikLauf>& lauf = tafel(2).letzterGraphikLauf();
+        QVERIFY(lauf.has_value());
+        QVERIFY(lauf->linear);
+        QCOMPARE(lauf->a, 65539.0);
+        QCOMPARE(lauf->b, 0.0);
+        QCOMPARE(lauf->M, 2147483648.0);
+        QCOMPARE(lauf->startwert, 1.0);
+        QCOMPARE(lauf->n, 2000.0);
+        QCOMPARE(lauf->grenzen, (std::array<double, 6>{0, 1, 0.25, 1, 0.5, 0.51}));
+        QVERIFY(text("Text1_3") != QStringLiteral(" 1"));
+        QVERIFY(!tafel(0).letzterGraphikLauf().has_value());
+
+        intern("0.25");
+        graphikKlick();
+        QVERIFY(!tafel(2).letzterGraphikLauf()->linear);
+        QCOMPARE(tafel(2).letzterGraphikLauf()->startwert, 0.25);
+
+        klick("Command2");
+        QVERIFY(!tafel(2).letzterGraphikLauf().has_value());
     }
 
     void graphikGrenzenTreffenGenau() {
