@@ -88,19 +88,22 @@ std::vector<BerichtZeile> gitterZeilen(const LcgParameter& p, const GitterBerich
     zeilen.push_back({std::string(anderesModul ? "Spektraltest für M' =" : "Spektraltest für M ="),
                       static_cast<double>(bericht.modulGitter)});
     zeilen.push_back(trennlinie(zeilen.front()));
-    // Columns: every number starts with its sign place, so the headings start one later.
+    // Columns of average character widths. A cell is the number's display text without
+    // the blank after it, so that the usual widths stay before the next column.
     constexpr int abstand = 3;
-    constexpr int ebenen = 12;
-    constexpr int schranke = 22;
-    constexpr int s = 32;
-    zeilen.push_back({std::string(" t"), BerichtSpalte{abstand}, std::string(" Abstand"),
+    constexpr int ebenen = 14;
+    constexpr int schranke = 24;
+    constexpr int s = 34;
+    const auto zelle = [](double v) { return ZahlText(v); };
+    zeilen.push_back({std::string("t"), BerichtSpalte{abstand}, std::string(" Abstand"),
                       BerichtSpalte{ebenen}, std::string(" Ebenen"), BerichtSpalte{schranke},
                       std::string(" Schranke"), BerichtSpalte{s}, std::string(" S")});
     for (const GitterZeile& z : bericht.zeilen) {
-        zeilen.push_back({static_cast<double>(z.t), BerichtSpalte{abstand},
-                          vierStellen(z.kuerzester.abstand), BerichtSpalte{ebenen},
-                          static_cast<double>(z.wenigsteEbenen.ebenen), BerichtSpalte{schranke},
-                          vierStellen(z.schranke), BerichtSpalte{s}, vierStellen(z.s)});
+        zeilen.push_back({std::to_string(z.t), BerichtSpalte{abstand},
+                          zelle(vierStellen(z.kuerzester.abstand)), BerichtSpalte{ebenen},
+                          zelle(static_cast<double>(z.wenigsteEbenen.ebenen)),
+                          BerichtSpalte{schranke}, zelle(vierStellen(z.schranke)), BerichtSpalte{s},
+                          zelle(vierStellen(z.s))});
     }
     zeilen.push_back({});
     zeilen.push_back({std::string("Vektoren c:")});
