@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <exception>
 
 namespace tyvarin {
 
@@ -148,7 +149,12 @@ void AnalyseSteuerung::gitterstruktur() {
     Tafel& tafel = fenster_.aktiveTafel();
     berichtBeginnen(tafel);
     if (const std::optional<LcgParameter> p = parameterLesen(tafel)) {
-        drucken(tafel, gitterZeilen(*p, gitterAnalysieren(*p)));
+        try {
+            drucken(tafel, gitterZeilen(*p, gitterAnalysieren(*p)));
+        } catch (const std::exception&) {
+            // The lattice library reports a failure it cannot recover from.
+            tafel.drucke({q(gitterFehler)}, Zeilenende::ja);
+        }
     }
 }
 
@@ -176,7 +182,13 @@ void AnalyseSteuerung::ebenenEinzeichnen() {
         eckeBeschriften(tafel, {{gelesen.fehler}});
         return;
     }
-    const EbenenLinien linien = ebenenLinien(*gelesen.parameter, lauf->grenzen);
+    EbenenLinien linien;
+    try {
+        linien = ebenenLinien(*gelesen.parameter, lauf->grenzen);
+    } catch (const std::exception&) {
+        eckeBeschriften(tafel, {{std::string(gitterFehler)}});
+        return;
+    }
     // Thin lines, whatever the point size: the dots must stay visible on them.
     const int stift = tafel.stiftbreite();
     tafel.setStiftbreite(1);
