@@ -40,7 +40,7 @@ std::string vektorText(const std::vector<std::int64_t>& c) {
 }
 
 // "M = 2^3 · 5 · 7^2", continued on further lines where it gets too long.
-std::vector<BerichtZeile> zerlegungZeilen(std::uint64_t M, const std::vector<PrimPotenz>& f) {
+std::vector<BerichtZeile> zerlegungZeilen(const std::vector<PrimPotenz>& f) {
     if (f.empty()) {
         return {{std::string("M = 1")}};
     }
@@ -51,7 +51,7 @@ std::vector<BerichtZeile> zerlegungZeilen(std::uint64_t M, const std::vector<Pri
             teil += "^" + std::to_string(f[i].e);
         }
         const std::string trenner = i == 0 ? " " : " · ";
-        if (zeilen.back().size() + trenner.size() + teil.size() > zeilenBreite) {
+        if (zeichenZahl(zeilen.back() + trenner + teil) > zeilenBreite) {
             zeilen.emplace_back("   ");
         }
         zeilen.back() += trenner + teil;
@@ -59,7 +59,6 @@ std::vector<BerichtZeile> zerlegungZeilen(std::uint64_t M, const std::vector<Pri
     if (f.size() == 1 && f[0].e == 1) {
         zeilen.back() += " (Primzahl)";
     }
-    (void)M;
     std::vector<BerichtZeile> ergebnis;
     for (std::string& z : zeilen) {
         ergebnis.push_back({std::move(z)});
@@ -142,7 +141,7 @@ std::vector<BerichtZeile> periodeZeilen(const PeriodeBericht& bericht) {
     std::vector<BerichtZeile> zeilen;
     zeilen.push_back({"Periode von x(0) =" + ganz(p.start)});
     zeilen.push_back(trennlinie(zeilen.front()));
-    for (BerichtZeile& z : zerlegungZeilen(p.M, bericht.faktoren)) {
+    for (BerichtZeile& z : zerlegungZeilen(bericht.faktoren)) {
         zeilen.push_back(std::move(z));
     }
     if (bericht.hullDobell) {
