@@ -179,8 +179,7 @@ std::vector<BerichtZeile> periodeZeilen(const PeriodeBericht& bericht) {
             zeilen.push_back({std::string(bericht.primitivwurzel ? "a ist Primitivwurzel mod M"
                                                                  : "a ist keine Primitivwurzel")});
         } else if (bericht.zweierExponent >= 3) {
-            zeilen.push_back({std::string(bericht.aDreiOderFuenfMod8 ? "a ≡ 3 oder 5 mod 8"
-                                                                     : "a ≢ 3, 5 mod 8")});
+            zeilen.push_back(jaNein("a ≡ 3 oder 5 mod 8: ", bericht.aDreiOderFuenfMod8));
         }
     }
     zeilen.push_back({});
