@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QPrinter;
+
 namespace tyvarin {
 
 // Every modal dialog of the window goes through this interface, so that the
@@ -22,6 +24,8 @@ public:
                                  const QString& filter) = 0;
     virtual QString dateiSpeichern(const QString& startOrdner, const QString& dateiName,
                                    const QString& filter) = 0;
+    // The print dialog for the printer, which it sets up; false when the user cancels.
+    virtual bool drucken(QPrinter& drucker) = 0;
 };
 
 } // namespace tyvarin

@@ -4,6 +4,7 @@
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
 
 namespace tyvarin {
 
@@ -42,6 +43,11 @@ QString QtDialoge::dateiSpeichern(const QString& startOrdner, const QString& dat
                                   const QString& filter) {
     return QFileDialog::getSaveFileName(fenster_, QString(), QDir(startOrdner).filePath(dateiName),
                                         filter);
+}
+
+bool QtDialoge::drucken(QPrinter& drucker) {
+    QPrintDialog dialog(&drucker, fenster_);
+    return dialog.exec() == QDialog::Accepted;
 }
 
 } // namespace tyvarin

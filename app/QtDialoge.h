@@ -18,6 +18,7 @@ public:
                          const QString& filter) override;
     QString dateiSpeichern(const QString& startOrdner, const QString& dateiName,
                            const QString& filter) override;
+    bool drucken(QPrinter& drucker) override;
 
 private:
     QWidget* fenster_ = nullptr;

@@ -2,6 +2,8 @@
 
 #include "analyse/AnalyseSteuerung.h"
 #include "app/Steuerelemente.h"
+#include "barrierefreiheit/Barrierefreiheit.h"
+#include "bildausgabe/TafelBildSteuerung.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 
@@ -52,8 +54,13 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     menueAnlegen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
+    tafelBild_ = new TafelBildSteuerung(
+        dialoge_, picQuadrat, [this]() -> Tafel& { return aktiveTafel(); }, this);
+    tafelBild_->dateiEintragEinfuegen(cmdDatei, cmdBeenden);
+    zugangEinrichten(*this);
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel
     Form_Load();
+    dateiAblageEinrichten();
 }
 
 formZufall::~formZufall() = default;

@@ -26,6 +26,7 @@ class Linie;
 class Mehrzeilenfeld;
 class Optionsfeld;
 class Tafel;
+class TafelBildSteuerung;
 class Textfeld;
 
 // The one window of the program with all its controls, menus and handlers.
@@ -68,6 +69,9 @@ public:
     void VScroll1_Change();
     void cmdLaden_Click();
     void cmdSpeichern_Click();
+    // Loads a generator file as "Tyvarin laden" does once its dialog has given
+    // the path, with the same messages; also for dropped files.
+    void dateiLaden(const QString& pfad);
     void cmdCR_Click();
     void cmdMathe_Click();
 
@@ -119,6 +123,12 @@ private:
     // Generator files: the file name last chosen in either file dialog, shown
     // again in the save dialog's name field.
     QString letzterDateiName_;
+    // The folder of the file last loaded or saved; the dialogs start there.
+    QString letzterOrdner_;
+    QString dialogOrdner() const;
+    // One generator file dropped onto the window loads as through "Tyvarin laden".
+    class DateiAblage;
+    void dateiAblageEinrichten();
 
     // Information: the notes page and the panel's heights in twips from the last
     // layout pass, so that scrolling works with the exact design values.
@@ -182,6 +192,9 @@ private:
     QAction* cmdCR = nullptr;
     QAction* cmdMathe = nullptr;
     QAction* cmdEnde = nullptr;
+
+    // Pictures of the boards: context menus and the file menu's entry.
+    TafelBildSteuerung* tafelBild_ = nullptr;
 };
 
 } // namespace tyvarin

@@ -3,11 +3,15 @@
 #include "app/formZufall.h"
 #include "files/GeneratorDatei.h"
 
+#include <QAction>
 #include <QByteArray>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMimeData>
 #include <QSaveFile>
+#include <QUrl>
 
 #include <cstdint>
 #include <optional>
@@ -71,11 +75,104 @@ std::optional<QByteArray> dateiAnfangLesen(const QString& pfad) {
     return bytes;
 }
 
+// The path of the one local generator file a drag carries; nothing for several
+// files, a folder, another name or anything that is not a file.
+std::optional<QString> abgelegteGeneratorDatei(const QMimeData* daten) {
+    if (!daten || !daten->hasUrls()) {
+        return std::nullopt;
+    }
+    const QList<QUrl> urls = daten->urls();
+    if (urls.size() != 1 || !urls.front().isLocalFile()) {
+        return std::nullopt;
+    }
+    const QString pfad = urls.front().toLocalFile();
+    if (!endetAufRnd(alsUtf8(pfad)) || QFileInfo(pfad).isDir()) {
+        return std::nullopt;
+    }
+    return pfad;
+}
+
 } // namespace
+
+// Takes the drag events of the window and of every control on it before the
+// control does: a text box would otherwise insert the dragged file's path. Drags
+// that carry no files stay the control's own business.
+class formZufall::DateiAblage final : public QObject {
+public:
+    explicit DateiAblage(formZufall& fenster) : QObject(&fenster), fenster_(fenster) {}
+
+protected:
+    bool eventFilter(QObject* ziel, QEvent* ereignis) override {
+        const QEvent::Type art = ereignis->type();
+        if (art == QEvent::DragLeave) {
+            angeboten_.reset();
+        }
+        if (art != QEvent::DragEnter && art != QEvent::DragMove && art != QEvent::Drop) {
+            return QObject::eventFilter(ziel, ereignis);
+        }
+        auto* ablage = static_cast<QDropEvent*>(ereignis);
+        if (!ablage->mimeData() || !ablage->mimeData()->hasUrls()) {
+            return false;
+        }
+        std::optional<QString> pfad = abgelegteGeneratorDatei(ablage->mimeData());
+        if (art == QEvent::Drop) {
+            // Under X11 the file list of a drop can come back empty where the same
+            // drag's moves read it: then the drop holds what the drag offered.
+            if (!pfad && ablage->mimeData()->urls().isEmpty()) {
+                pfad = angeboten_;
+            }
+            angeboten_.reset();
+        } else {
+            angeboten_ = pfad;
+        }
+        // Copy only: a drag that the window accepted as a move would have the file
+        // manager delete the file.
+        if (!pfad || !ladenErlaubt() || !(ablage->possibleActions() & Qt::CopyAction)) {
+            ablage->ignore();
+            return true;
+        }
+        ablage->setDropAction(Qt::CopyAction);
+        ablage->accept();
+        if (art == QEvent::Drop) {
+            // After the drop has ended: the drag source waits for its answer, and
+            // a load may open a message box.
+            QMetaObject::invokeMethod(
+                this,
+                [this, datei = *pfad] {
+                    if (ladenErlaubt()) {
+                        fenster_.dateiLaden(datei);
+                    }
+                },
+                Qt::QueuedConnection);
+        }
+        return true;
+    }
+
+private:
+    // Loading is disabled during a run, and so are drops.
+    bool ladenErlaubt() const { return fenster_.cmdLaden->isEnabled(); }
+
+    formZufall& fenster_;
+    std::optional<QString> angeboten_; // the file of the drag over the window
+};
+
+void formZufall::dateiAblageEinrichten() {
+    auto* ablage = new DateiAblage(*this);
+    setAcceptDrops(true);
+    installEventFilter(ablage);
+    for (QWidget* w : findChildren<QWidget*>()) {
+        w->installEventFilter(ablage);
+    }
+}
+
+// A folder removed since then gives way to the working directory again.
+QString formZufall::dialogOrdner() const {
+    return QFileInfo(letzterOrdner_).isDir() ? letzterOrdner_ : QDir::currentPath();
+}
 
 void formZufall::cmdSpeichern_Click() {
     const QString gewaehlt =
-        dialoge_.dateiSpeichern(QDir::currentPath(), letzterDateiName_, dateiFilter);
+        dialoge_.dateiSpeichern(dialogOrdner(), letzterDateiName_, dateiFilter);
     if (gewaehlt.isEmpty()) {
         return; // cancelled: nothing is written
     }
@@ -104,22 +201,28 @@ void formZufall::cmdSpeichern_Click() {
     if (!dateiErsetzen(name, generatorDateiSchreiben(zeilen))) {
         dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Eingabeproblem"),
                          QStringLiteral("Speichern abgebrochen!"));
+        return;
     }
+    letzterOrdner_ = QFileInfo(name).absolutePath();
 }
 
 void formZufall::cmdLaden_Click() {
-    const QString gewaehlt = dialoge_.dateiOeffnen(QDir::currentPath(), ladenVorgabe, dateiFilter);
+    const QString gewaehlt = dialoge_.dateiOeffnen(dialogOrdner(), ladenVorgabe, dateiFilter);
     if (gewaehlt.isEmpty()) {
         return; // cancelled: nothing is read
     }
-    letzterDateiName_ = QFileInfo(gewaehlt).fileName();
-    if (!endetAufRnd(alsUtf8(gewaehlt))) {
+    dateiLaden(gewaehlt);
+}
+
+void formZufall::dateiLaden(const QString& pfad) {
+    letzterDateiName_ = QFileInfo(pfad).fileName();
+    if (!endetAufRnd(alsUtf8(pfad))) {
         return;
     }
 
     // The whole file is read before any field changes, so a failed load leaves
     // every field as it was.
-    const std::optional<QByteArray> bytes = dateiAnfangLesen(gewaehlt);
+    const std::optional<QByteArray> bytes = dateiAnfangLesen(pfad);
     const GeneratorDateiGelesen datei =
         bytes ? generatorDateiLesen(
                     std::string_view(bytes->constData(), static_cast<std::size_t>(bytes->size())))
@@ -129,6 +232,8 @@ void formZufall::cmdLaden_Click() {
                          QStringLiteral("Ungültiger Dateiname!"));
         return;
     }
+
+    letzterOrdner_ = QFileInfo(pfad).absolutePath();
 
     // The texts stand as read: no field event runs and nothing is checked.
     txtN->setText(alsQString(datei.zeilen[0]));

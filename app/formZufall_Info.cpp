@@ -1,4 +1,5 @@
 // Information: the credit message and the notes panel.
+#include "app/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "info/Notizseite.h"
 #include "info/NotizseiteLage.h"
@@ -13,8 +14,9 @@ namespace tyvarin {
 
 void formZufall::cmdCR_Click() {
     dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Programmiert von"),
-                     QStringLiteral("Tyvarin – ein Lehrprogramm zu Pseudozufallszahlen.\n"
-                                    "Entwickelt vom Tyvarin-Team."));
+                     QStringLiteral("Tyvarin %1 – ein Lehrprogramm zu Pseudozufallszahlen.\n"
+                                    "Entwickelt vom Tyvarin-Team.")
+                         .arg(QLatin1String(programmVersion)));
 }
 
 // The page is drawn at its own pixel size from the top-left corner of Image1,

@@ -11,6 +11,7 @@ public:
     QString eingabe(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
+    bool drucken(QPrinter&) override { return false; }
 };
 
 } // namespace tyvarin

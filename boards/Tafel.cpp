@@ -62,6 +62,11 @@ const QImage& Tafel::bild() const {
     return bild_;
 }
 
+QImage Tafel::bildKopie() const {
+    const_cast<Tafel*>(this)->groesseNachfuehren();
+    return bild_.copy();
+}
+
 void Tafel::setKoordinaten(float x1, float y1, float x2, float y2) {
     const Koordinaten neu = Koordinaten::ausEcken(x1, y1, x2, y2);
     if (!neu.abbildbar() || neu == koordinaten_) {
@@ -88,6 +93,7 @@ void Tafel::loeschen() {
     gedruckt_ = QStringList{QString()};
     graphikLauf_.reset();
     allesGeaendert();
+    emit gedrucktGeaendert();
 }
 
 void Tafel::setStiftbreite(int breite) {
@@ -184,6 +190,7 @@ void Tafel::drucke(std::span<const DruckElement> elemente, Zeilenende ende) {
     if (elemente.empty() || ende == Zeilenende::ja) {
         zeilenende(masse);
     }
+    emit gedrucktGeaendert();
 }
 
 void Tafel::druckeZeile() {

@@ -93,6 +93,9 @@ public:
 
     // The retained picture, at the widget's device pixel ratio.
     const QImage& bild() const;
+    // A copy of it that shares nothing with the board, for pictures that leave the
+    // program: unlike bild(), it leaves the fast path of later dots as it is.
+    QImage bildKopie() const;
 
     // What was printed since the board was last cleared, as text: one entry per
     // printed line, a tab to a column written as "\t".
@@ -101,6 +104,10 @@ public:
     // The settings of the last graphics run on this board since it was last cleared.
     void setGraphikLauf(const GraphikLauf& lauf) { graphikLauf_ = lauf; }
     const std::optional<GraphikLauf>& letzterGraphikLauf() const { return graphikLauf_; }
+
+signals:
+    // Something was printed or the board was cleared: gedruckt() has changed.
+    void gedrucktGeaendert();
 
 protected:
     // For panels of the same kind in other colours, such as the progress panel.

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 namespace tyvarin {
 
@@ -44,21 +46,16 @@ void utf8Anhaengen(std::string& ziel, char32_t zeichen) {
     } else if (zeichen < 0x800) {
         ziel += static_cast<char>(0xC0 | (zeichen >> 6));
         ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
-    } else {
-        // Every character of Windows-1252 lies in the Basic Multilingual Plane.
+    } else if (zeichen < 0x10000) {
         ziel += static_cast<char>(0xE0 | (zeichen >> 12));
         ziel += static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F));
         ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
+    } else {
+        ziel += static_cast<char>(0xF0 | (zeichen >> 18));
+        ziel += static_cast<char>(0x80 | ((zeichen >> 12) & 0x3F));
+        ziel += static_cast<char>(0x80 | ((zeichen >> 6) & 0x3F));
+        ziel += static_cast<char>(0x80 | (zeichen & 0x3F));
     }
-}
-
-std::string cp1252NachUtf8(std::string_view bytes) {
-    std::string text;
-    text.reserve(bytes.size());
-    for (const char byte : bytes) {
-        utf8Anhaengen(text, zeichenAusCp1252(static_cast<unsigned char>(byte)));
-    }
-    return text;
 }
 
 struct Utf8Zeichen {
@@ -124,6 +121,138 @@ std::string utf8NachCp1252(std::string_view text) {
     return bytes;
 }
 
+// --- reading ---------------------------------------------------------------------
+
+enum class Kodierung { windows1252, utf8, utf16le, utf16be, utf32 };
+
+struct Markierung {
+    Kodierung kodierung = Kodierung::windows1252;
+    std::size_t laenge = 0;
+};
+
+// The encoding by the byte-order mark at the start. UTF-32 LE is tested before
+// UTF-16 LE, whose mark it begins with; a UTF-16 file whose first character
+// were U+0000 would be refused anyway.
+Markierung markierungLesen(std::string_view bytes) {
+    using namespace std::string_view_literals;
+    if (bytes.starts_with("\xFF\xFE\x00\x00"sv) || bytes.starts_with("\x00\x00\xFE\xFF"sv)) {
+        return {Kodierung::utf32, 4};
+    }
+    if (bytes.starts_with("\xEF\xBB\xBF"sv)) {
+        return {Kodierung::utf8, 3};
+    }
+    if (bytes.starts_with("\xFF\xFE"sv)) {
+        return {Kodierung::utf16le, 2};
+    }
+    if (bytes.starts_with("\xFE\xFF"sv)) {
+        return {Kodierung::utf16be, 2};
+    }
+    return {};
+}
+
+// The UTF-16 code unit at pos, if two bytes are left; an odd last byte is passed.
+std::optional<char16_t> utf16Einheit(std::string_view bytes, std::size_t& pos, bool bigEndian) {
+    if (bytes.size() - pos < 2) {
+        pos = bytes.size();
+        return std::nullopt;
+    }
+    const auto erstes = static_cast<unsigned char>(bytes[pos]);
+    const auto zweites = static_cast<unsigned char>(bytes[pos + 1]);
+    pos += 2;
+    return static_cast<char16_t>(bigEndian ? (erstes << 8) | zweites : (zweites << 8) | erstes);
+}
+
+// The UTF-16 character at pos; nothing for an odd last byte or an unpaired surrogate.
+std::optional<char32_t> utf16Lesen(std::string_view bytes, std::size_t& pos, bool bigEndian) {
+    const std::optional<char16_t> erste = utf16Einheit(bytes, pos, bigEndian);
+    if (!erste || (*erste >= 0xDC00 && *erste <= 0xDFFF)) {
+        return std::nullopt;
+    }
+    if (*erste < 0xD800 || *erste > 0xDFFF) {
+        return *erste;
+    }
+    const std::optional<char16_t> zweite = utf16Einheit(bytes, pos, bigEndian);
+    if (!zweite || *zweite < 0xDC00 || *zweite > 0xDFFF) {
+        return std::nullopt;
+    }
+    return 0x10000 + ((static_cast<char32_t>(*erste) - 0xD800) << 10) + (*zweite - 0xDC00);
+}
+
+// The character at pos, moving pos past it; nothing when the bytes break the
+// encoding, and then pos moves on by at least one byte as well.
+std::optional<char32_t> zeichenLesen(std::string_view bytes, std::size_t& pos,
+                                     Kodierung kodierung) {
+    switch (kodierung) {
+    case Kodierung::windows1252:
+        return zeichenAusCp1252(static_cast<unsigned char>(bytes[pos++]));
+    case Kodierung::utf8: {
+        const Utf8Zeichen gelesen = utf8Lesen(bytes, pos);
+        pos += gelesen.laenge;
+        return gelesen.zeichen;
+    }
+    case Kodierung::utf16le:
+    case Kodierung::utf16be:
+        return utf16Lesen(bytes, pos, kodierung == Kodierung::utf16be);
+    case Kodierung::utf32:
+        break;
+    }
+    pos = bytes.size();
+    return std::nullopt;
+}
+
+// Control characters have no place in a text field; the tab has. The five C1
+// controls that stand for Windows-1252's bytes without a character are text of
+// such a file, and saving writes them back as those bytes.
+bool istSteuerzeichen(char32_t zeichen) {
+    if (zeichen == U'\t') {
+        return false;
+    }
+    if (zeichen < 0x20 || zeichen == 0x7F) {
+        return true;
+    }
+    if (zeichen >= 0x80 && zeichen <= 0x9F) {
+        return zeichenAusCp1252(static_cast<unsigned char>(zeichen)) != zeichen;
+    }
+    return false;
+}
+
+struct Zeile {
+    std::string text;     // UTF-8
+    bool beendet = false; // a line end followed
+    bool steuerzeichen = false;
+    bool defekt = false; // some bytes broke the encoding
+};
+
+// Reads one line from pos, its line end (CR LF, CR or LF) included.
+Zeile zeileLesen(std::string_view bytes, std::size_t& pos, Kodierung kodierung) {
+    Zeile zeile;
+    while (pos < bytes.size()) {
+        const std::optional<char32_t> zeichen = zeichenLesen(bytes, pos, kodierung);
+        if (!zeichen) {
+            zeile.defekt = true; // read on to the line end: a cut last line does not count
+            continue;
+        }
+        if (*zeichen == U'\r' || *zeichen == U'\n') {
+            zeile.beendet = true;
+            std::size_t danach = pos;
+            if (*zeichen == U'\r' && pos < bytes.size() &&
+                zeichenLesen(bytes, danach, kodierung) == U'\n') {
+                pos = danach;
+            }
+            return zeile;
+        }
+        zeile.steuerzeichen = zeile.steuerzeichen || istSteuerzeichen(*zeichen);
+        utf8Anhaengen(zeile.text, *zeichen);
+    }
+    return zeile;
+}
+
+GeneratorDateiGelesen abgelehnt(GeneratorDateiAblehnung grund) {
+    GeneratorDateiGelesen gelesen;
+    gelesen.ablehnung = grund;
+    return gelesen;
+}
+
 } // namespace
 
 std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen) {
@@ -139,24 +268,24 @@ GeneratorDateiGelesen generatorDateiLesen(std::string_view bytes) {
     const bool vielleichtAbgeschnitten = bytes.size() >= maximaleDateiGroesse;
     bytes = bytes.substr(0, maximaleDateiGroesse);
 
+    const Markierung markierung = markierungLesen(bytes);
+    if (markierung.kodierung == Kodierung::utf32) {
+        return abgelehnt(GeneratorDateiAblehnung::Kodierung);
+    }
     GeneratorDateiGelesen gelesen;
-    std::size_t pos = 0;
+    std::size_t pos = markierung.laenge;
     while (gelesen.anzahlZeilen < generatorDateiZeilen && pos < bytes.size()) {
-        const std::size_t ende = bytes.find_first_of("\r\n", pos);
-        if (ende == std::string_view::npos && vielleichtAbgeschnitten) {
+        Zeile zeile = zeileLesen(bytes, pos, markierung.kodierung);
+        if (!zeile.beendet && vielleichtAbgeschnitten) {
             break; // the line may go on beyond the bytes read
         }
-        const std::size_t zeilenEnde = std::min(ende, bytes.size());
-        gelesen.zeilen[gelesen.anzahlZeilen++] =
-            cp1252NachUtf8(bytes.substr(pos, zeilenEnde - pos));
-        pos = zeilenEnde;
-        if (pos < bytes.size()) { // a line end stands here: CR LF, CR or LF
-            const bool wagenruecklauf = bytes[pos] == '\r';
-            ++pos;
-            if (wagenruecklauf && pos < bytes.size() && bytes[pos] == '\n') {
-                ++pos;
-            }
+        if (zeile.defekt) {
+            return abgelehnt(GeneratorDateiAblehnung::Kodierung);
         }
+        if (zeile.steuerzeichen) {
+            return abgelehnt(GeneratorDateiAblehnung::Steuerzeichen);
+        }
+        gelesen.zeilen[gelesen.anzahlZeilen++] = std::move(zeile.text);
     }
     return gelesen;
 }

@@ -29,26 +29,44 @@ inline constexpr std::size_t maximaleDateiGroesse = 1024 * 1024;
 // changed: a line break inside a text is written as it is.
 std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen);
 
+// Why a file was refused although it could be read.
+enum class GeneratorDateiAblehnung {
+    keine,
+    Steuerzeichen, // a line read holds a control character: not a text file
+    Kodierung,     // a byte-order mark of UTF-32, or text that breaks its own encoding
+};
+
 // What reading a generator file gave: the lines in UTF-8, as many as were read.
 struct GeneratorDateiGelesen {
     GeneratorDateiTexte zeilen;   // only the first anzahlZeilen hold read lines
     std::size_t anzahlZeilen = 0; // lines read before the text ended, at most 13
+    GeneratorDateiAblehnung ablehnung = GeneratorDateiAblehnung::keine; // refused: no lines
 
-    // All 13 lines were read; otherwise loading fails after the fields of the
-    // lines read have taken their texts.
-    bool vollstaendig() const { return anzahlZeilen == generatorDateiZeilen; }
+    // All 13 lines were read and none was refused; only then may a load change
+    // the fields.
+    bool vollstaendig() const {
+        return ablehnung == GeneratorDateiAblehnung::keine && anzahlZeilen == generatorDateiZeilen;
+    }
 };
 
 // Reads the lines of a generator file from its bytes (the whole file, or its
 // first maximaleDateiGroesse bytes; anything beyond is ignored here too).
+// - The encoding: a file that starts with a byte-order mark of UTF-8 or of
+//   UTF-16 (little or big endian) is read in that encoding, without the mark, as
+//   editors write such files; a mark of UTF-32, and UTF-8 or UTF-16 that breaks
+//   its own rules (a cut or unpaired surrogate, an odd byte, an invalid sequence)
+//   in the lines read, refuse the file. Any other file is Windows-1252; its five
+//   bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control
+//   characters U+0081 and so on, which writing turns back into the same bytes.
 // - A line ends at CR LF, at a lone CR or at a lone LF; the line end is not part
 //   of the line. So files edited with an LF-only editor load as well.
 // - The last line may lack its line end when the file ends there. When the
 //   bytes reach maximaleDateiGroesse the file may go on, so an unended last
 //   line there is not counted: it could be cut.
-// - Windows-1252 to UTF-8; the five bytes without a character (0x81, 0x8D,
-//   0x8F, 0x90, 0x9D) become the control characters U+0081 and so on.
-// - Lines after the 13th are not read; nothing is trimmed or checked.
+// - A generator file is text: a line read that holds a control character other
+//   than the tab (U+0000 to U+001F, U+007F, and U+0080 to U+009F except the five
+//   above) refuses the file, so that binary files are not taken for one.
+// - Lines after the 13th are not read or checked; nothing is trimmed.
 GeneratorDateiGelesen generatorDateiLesen(std::string_view bytes);
 
 // The case-sensitive test of a file name: its last four characters are exactly

@@ -65,37 +65,129 @@ inline std::optional<std::u32string> utf8Zeichen(std::string_view text) {
     return zeichen;
 }
 
-// Arbitrary bytes: there are as many lines as the file has (at most 13), each
-// read line is valid UTF-8 without a line end, and writing it gives back its bytes.
+// The characters that refuse a file when a line read holds one: the controls but
+// the tab, and of the C1 controls all but the five that stand for the bytes
+// Windows-1252 leaves without a character.
+inline bool istSteuerzeichen(char32_t zeichen) {
+    const bool unbelegtesByte =
+        zeichen == 0x81 || zeichen == 0x8D || zeichen == 0x8F || zeichen == 0x90 || zeichen == 0x9D;
+    return (zeichen < 0x20 && zeichen != U'\t') || zeichen == 0x7F ||
+           (zeichen >= 0x80 && zeichen <= 0x9F && !unbelegtesByte);
+}
+
+// A read line's text: valid UTF-8, without line ends or control characters.
+inline bool istSaubereZeile(std::string_view text) {
+    const std::optional<std::u32string> zeichen = utf8Zeichen(text);
+    return zeichen && std::none_of(zeichen->begin(), zeichen->end(), [](char32_t z) {
+               return z == U'\r' || z == U'\n' || istSteuerzeichen(z);
+           });
+}
+
+// The bytes of a text in UTF-16 (valid UTF-8 in).
+inline std::string utf16Bytes(std::string_view utf8, bool bigEndian) {
+    std::string bytes;
+    const auto einheit = [&](char32_t wert) {
+        const auto hoch = static_cast<char>(wert >> 8);
+        const auto tief = static_cast<char>(wert & 0xFF);
+        bytes += bigEndian ? hoch : tief;
+        bytes += bigEndian ? tief : hoch;
+    };
+    for (const char32_t z : utf8Zeichen(utf8).value_or(std::u32string())) {
+        if (z < 0x10000) {
+            einheit(z);
+        } else {
+            einheit(0xD800 + ((z - 0x10000) >> 10));
+            einheit(0xDC00 + ((z - 0x10000) & 0x3FF));
+        }
+    }
+    return bytes;
+}
+
+// A refused file gives no lines.
+inline void abgelehntPruefen(const GeneratorDateiGelesen& gelesen,
+                             GeneratorDateiAblehnung erwartet) {
+    FUZZ_PRUEFEN(gelesen.ablehnung == erwartet);
+    FUZZ_PRUEFEN(gelesen.anzahlZeilen == 0 && !gelesen.vollstaendig());
+}
+
+// Arbitrary bytes: a file with a mark of UTF-32 is refused; a UTF-16 file gives
+// at most 13 clean lines or is refused. Other files are checked against a plain
+// reference: as many lines as the file has (at most 13), refused at the first of
+// them that holds a control character or, after a UTF-8 mark, invalid UTF-8;
+// each read line is valid UTF-8 without a line end, and a Windows-1252 line
+// written gives back its bytes, a UTF-8 line is its bytes.
 // Of a file that reaches maximaleDateiGroesse only that many bytes count, and a
 // last line without its line end there is left out, since the file may go on.
-// Lines of `langeZeile` bytes or more are only checked for their length, which
-// keeps a run on a file of a megabyte fast.
+// Lines of `langeZeile` bytes or more are only checked for their length and
+// their control characters, which keeps a run on a file of a megabyte fast.
 inline void lesenPruefen(std::string_view bytes,
                          std::size_t langeZeile = std::numeric_limits<std::size_t>::max()) {
+    using namespace std::string_view_literals;
     const GeneratorDateiGelesen gelesen = generatorDateiLesen(bytes);
-    const std::string_view gezaehlt = bytes.substr(0, maximaleDateiGroesse);
-    std::vector<std::string_view> zeilen = zeilenVon(gezaehlt);
+    std::string_view gezaehlt = bytes.substr(0, maximaleDateiGroesse);
+    if (gezaehlt.starts_with("\xFF\xFE\0\0"sv) || gezaehlt.starts_with("\0\0\xFE\xFF"sv)) {
+        abgelehntPruefen(gelesen, GeneratorDateiAblehnung::Kodierung);
+        return;
+    }
+    if (gezaehlt.starts_with("\xFF\xFE"sv) || gezaehlt.starts_with("\xFE\xFF"sv)) {
+        FUZZ_PRUEFEN(gelesen.anzahlZeilen <= generatorDateiZeilen);
+        FUZZ_PRUEFEN(gelesen.ablehnung == GeneratorDateiAblehnung::keine ||
+                     gelesen.anzahlZeilen == 0);
+        for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
+            FUZZ_PRUEFEN(istSaubereZeile(gelesen.zeilen[k]));
+        }
+        return;
+    }
+    const bool utf8 = gezaehlt.starts_with("\xEF\xBB\xBF"sv);
+    std::vector<std::string_view> zeilen = zeilenVon(gezaehlt.substr(utf8 ? 3 : 0));
     if (bytes.size() >= maximaleDateiGroesse && !gezaehlt.empty() && gezaehlt.back() != '\r' &&
         gezaehlt.back() != '\n') {
         zeilen.pop_back();
     }
-    FUZZ_PRUEFEN(gelesen.anzahlZeilen == std::min(zeilen.size(), generatorDateiZeilen));
+    const std::size_t anzahl = std::min(zeilen.size(), generatorDateiZeilen);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        bool steuerzeichen = false;
+        if (utf8) {
+            const std::optional<std::u32string> zeichen = utf8Zeichen(zeilen[k]);
+            if (!zeichen) {
+                abgelehntPruefen(gelesen, GeneratorDateiAblehnung::Kodierung);
+                return;
+            }
+            steuerzeichen = std::any_of(zeichen->begin(), zeichen->end(), istSteuerzeichen);
+        } else {
+            // The bytes 0x80 to 0x9F are printable in Windows-1252 or one of the five.
+            steuerzeichen = std::any_of(zeilen[k].begin(), zeilen[k].end(), [](char c) {
+                return (c >= 0 && c < 0x20 && c != '\t') || c == 0x7F;
+            });
+        }
+        if (steuerzeichen) {
+            abgelehntPruefen(gelesen, GeneratorDateiAblehnung::Steuerzeichen);
+            return;
+        }
+    }
+    FUZZ_PRUEFEN(gelesen.ablehnung == GeneratorDateiAblehnung::keine);
+    FUZZ_PRUEFEN(gelesen.anzahlZeilen == anzahl);
     GeneratorDateiTexte texte;
-    for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        if (utf8) {
+            FUZZ_PRUEFEN(gelesen.zeilen[k] == zeilen[k]);
+            continue;
+        }
         // Each byte becomes one character of one to three bytes in UTF-8.
         FUZZ_PRUEFEN(gelesen.zeilen[k].size() >= zeilen[k].size() &&
                      gelesen.zeilen[k].size() <= 3 * zeilen[k].size());
         if (zeilen[k].size() < langeZeile) {
-            FUZZ_PRUEFEN(gelesen.zeilen[k].find_first_of("\r\n") == std::string::npos);
-            FUZZ_PRUEFEN(utf8Zeichen(gelesen.zeilen[k]).has_value());
+            FUZZ_PRUEFEN(istSaubereZeile(gelesen.zeilen[k]));
             texte[k] = gelesen.zeilen[k];
         }
+    }
+    if (utf8) {
+        return;
     }
     const std::string geschrieben = generatorDateiSchreiben(texte);
     const std::vector<std::string_view> zurueck = zeilenVon(geschrieben);
     FUZZ_PRUEFEN(zurueck.size() == generatorDateiZeilen);
-    for (std::size_t k = 0; k < gelesen.anzahlZeilen; ++k) {
+    for (std::size_t k = 0; k < anzahl; ++k) {
         FUZZ_PRUEFEN(zeilen[k].size() >= langeZeile || zurueck[k] == zeilen[k]);
     }
 }

@@ -17,7 +17,8 @@ namespace {
 // 13 texts from the input, separated by LF, without CR: a file written from them
 // reads as 13 lines, and stays the same from the first save on. A valid UTF-8
 // text comes back character by character, except that a character beyond ASCII
-// and Latin-1 may come back as "?".
+// and Latin-1 may come back as "?". A text with a control character gives a file
+// that is refused; one whose first bytes are a byte-order mark is not checked.
 void rundreisePruefen(std::string_view bytes) {
     GeneratorDateiTexte texte;
     std::size_t k = 0;
@@ -32,6 +33,16 @@ void rundreisePruefen(std::string_view bytes) {
     }
     const std::string datei = generatorDateiSchreiben(texte);
     const GeneratorDateiGelesen gelesen = generatorDateiLesen(datei);
+    if (datei.starts_with("\xEF\xBB\xBF") || datei.starts_with("\xFF\xFE") ||
+        datei.starts_with("\xFE\xFF")) {
+        return;
+    }
+    if (std::any_of(datei.begin(), datei.end(), [](char c) {
+            return (c >= 0 && c < 0x20 && c != '\t' && c != '\r' && c != '\n') || c == 0x7F;
+        })) {
+        abgelehntPruefen(gelesen, GeneratorDateiAblehnung::Steuerzeichen);
+        return;
+    }
     FUZZ_PRUEFEN(gelesen.vollstaendig());
     FUZZ_PRUEFEN(generatorDateiSchreiben(gelesen.zeilen) == datei);
     for (std::size_t j = 0; j < generatorDateiZeilen; ++j) {
@@ -49,11 +60,35 @@ void rundreisePruefen(std::string_view bytes) {
     }
 }
 
+// The lines of a file that loads, written again with a byte-order mark in UTF-8,
+// UTF-16 LE and UTF-16 BE, read the same. (Files far below the size limit, so
+// that the larger encodings stay below it too.)
+void kodierungenPruefen(std::string_view bytes) {
+    const GeneratorDateiGelesen gelesen = generatorDateiLesen(bytes);
+    if (!gelesen.vollstaendig() || bytes.size() > maximaleDateiGroesse / 4) {
+        return;
+    }
+    std::string utf8 = "\xEF\xBB\xBF";
+    std::string utf16le = "\xFF\xFE";
+    std::string utf16be = "\xFE\xFF";
+    for (const std::string& zeile : gelesen.zeilen) {
+        utf8 += zeile + "\r\n";
+        utf16le += utf16Bytes(zeile + "\r\n", false);
+        utf16be += utf16Bytes(zeile + "\r\n", true);
+    }
+    for (const std::string& datei : {utf8, utf16le, utf16be}) {
+        const GeneratorDateiGelesen wieder = generatorDateiLesen(datei);
+        FUZZ_PRUEFEN(wieder.vollstaendig());
+        FUZZ_PRUEFEN(wieder.zeilen == gelesen.zeilen);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     const std::string_view bytes(reinterpret_cast<const char*>(daten), groesse);
     lesenPruefen(bytes);
     rundreisePruefen(bytes);
+    kodierungenPruefen(bytes);
     return 0;
 }

@@ -1,13 +1,14 @@
 #!/bin/bash
 # Installs every missing Debian package, then configures and builds Tyvarin in
 # build/ (or the folder given as $1, with further CMake options after it).
+# TYVARIN_ZIEL=name builds only that target.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakete=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev
         libgtest-dev libbenchmark-dev libxkbcommon-dev clang libclang-rt-14-dev
-        xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation2
-        libfplll-dev libgmp-dev pkg-config)
+        xvfb xauth x11-utils xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
+        desktop-file-utils appstream shared-mime-info file libfplll-dev libgmp-dev pkg-config)
 fehlend=()
 for p in "${pakete[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
@@ -25,4 +26,4 @@ fi
 ordner="${1:-build}"
 shift || true
 cmake -S . -B "$ordner" -G Ninja "$@"
-cmake --build "$ordner" -j "$(nproc)"
+cmake --build "$ordner" -j "$(nproc)" ${TYVARIN_ZIEL:+--target "$TYVARIN_ZIEL"}

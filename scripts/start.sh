@@ -1,6 +1,6 @@
 #!/bin/bash
-# Installs what is missing, builds, and starts Tyvarin.
+# Installs what is missing, builds the program (not the tests), and starts Tyvarin.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup.sh build
+TYVARIN_ZIEL=tyvarin scripts/setup.sh build
 exec build/tyvarin

@@ -25,6 +25,11 @@ std::string dateiAus(std::initializer_list<std::string_view> zeilen,
     return datei;
 }
 
+// The first 12 lines of the start file.
+std::string zwoelfZeilenDatei() {
+    return dateiAus({"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", "1", "0.5"});
+}
+
 // The bytes written for one text: the first line of a file whose other lines are empty.
 std::string geschrieben(const std::string& text) {
     GeneratorDateiTexte texte;
@@ -114,10 +119,12 @@ INSTANTIATE_TEST_SUITE_P(Ersatz, ZeichenOhneWindows1252,
                                          ErsatzFall{"Ersatzhaelfte", "\xED\xA0\x80", "???"}),
                          [](const auto& info) { return info.param.name; });
 
-TEST(GeneratorDatei, jedesByteUeberstehtLesenUndSchreiben) {
-    std::string alleBytes;
-    for (int byte = 0; byte < 256; ++byte) {
-        if (byte != '\r' && byte != '\n') {
+TEST(GeneratorDatei, jedesTextbyteUeberstehtLesenUndSchreiben) {
+    // Every byte but the line ends and the control characters, the tab and the
+    // five bytes without a character included.
+    std::string alleBytes = "\t";
+    for (int byte = 0x20; byte < 256; ++byte) {
+        if (byte != 0x7F) {
             alleBytes += static_cast<char>(byte);
         }
     }
@@ -184,8 +191,7 @@ TEST_P(Zeilenenden, trennenDieZeilen) {
     }
 }
 
-const std::string zwoelfZeilen =
-    dateiAus({"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", "1", "0.5"});
+const std::string zwoelfZeilen = zwoelfZeilenDatei();
 
 INSTANTIATE_TEST_SUITE_P(
     Varianten, Zeilenenden,
@@ -206,11 +212,190 @@ INSTANTIATE_TEST_SUITE_P(
         ZeilenendeFall{"ZwoelfZeilenUndLeereZeile", zwoelfZeilen + "\r\n", 13, ""}),
     [](const auto& info) { return info.param.name; });
 
-TEST(GeneratorDateiLesen, nullbytesBleibenImText) {
+// --- control characters ------------------------------------------------------------
+
+bool istSteuerbyte(int byte) {
+    return (byte <= 0x08) || byte == 0x0B || byte == 0x0C || (byte >= 0x0E && byte <= 0x1F) ||
+           byte == 0x7F;
+}
+
+TEST(GeneratorDateiLesen, steuerbyteInEinerZeileLehntDieDateiAb) {
+    for (int byte = 0; byte < 256; ++byte) {
+        if (byte == '\r' || byte == '\n') {
+            continue;
+        }
+        SCOPED_TRACE(byte);
+        const std::string zeile = std::string("1") + static_cast<char>(byte) + "2";
+        const std::string datei =
+            dateiAus({"10", "0", "1", "0", "1", "0", zeile, "3", "7", "23", "1", "0.5", "k"});
+        const GeneratorDateiGelesen inhalt = generatorDateiLesen(datei);
+        if (istSteuerbyte(byte)) {
+            EXPECT_FALSE(inhalt.vollstaendig());
+            EXPECT_EQ(inhalt.ablehnung, GeneratorDateiAblehnung::Steuerzeichen);
+            EXPECT_EQ(inhalt.anzahlZeilen, 0u); // no field may change
+        } else {
+            ASSERT_TRUE(inhalt.vollstaendig());
+            EXPECT_EQ(generatorDateiSchreiben(inhalt.zeilen), datei);
+        }
+    }
+}
+
+TEST(GeneratorDateiLesen, steuerzeichenNachDerDreizehntenZeileStoertNicht) {
     const GeneratorDateiGelesen inhalt =
-        generatorDateiLesen(zwoelfZeilen + std::string("a\0b", 3) + "\r\n");
+        generatorDateiLesen(zwoelfZeilenDatei() + "Notiz\r\n" + std::string("\0\x01\x7F", 3));
     ASSERT_TRUE(inhalt.vollstaendig());
-    EXPECT_EQ(inhalt.zeilen[12], std::string("a\0b", 3));
+    EXPECT_EQ(inhalt.zeilen[12], "Notiz");
+}
+
+TEST(GeneratorDateiLesen, kurzeDateiMitSteuerzeichenIstAbgelehnt) {
+    const GeneratorDateiGelesen inhalt = generatorDateiLesen(std::string("10\r\n\0\0\r\n", 8));
+    EXPECT_EQ(inhalt.ablehnung, GeneratorDateiAblehnung::Steuerzeichen);
+    EXPECT_EQ(inhalt.anzahlZeilen, 0u);
+}
+
+// --- byte-order marks ------------------------------------------------------------------
+
+// The bytes of a UTF-16 text, without a mark.
+std::string utf16(std::u16string_view text, bool bigEndian) {
+    std::string bytes;
+    for (const char16_t einheit : text) {
+        const auto hoch = static_cast<char>(einheit >> 8);
+        const auto tief = static_cast<char>(einheit & 0xFF);
+        bytes += bigEndian ? hoch : tief;
+        bytes += bigEndian ? tief : hoch;
+    }
+    return bytes;
+}
+
+const std::u16string zwoelfZeilen16 =
+    u"10\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n3\r\n7\r\n23\r\n 1\r\n0.5\r\n";
+// Umlauts, the euro sign, a tab and a character beyond the Basic Multilingual Plane.
+const std::u16string kommentar16 = u"Gr\u00f6\u00dfe \u20ac\t\U0001F600";
+const std::string kommentarUtf8 = "Gr\u00f6\u00dfe \u20ac\t\U0001F600";
+
+const std::string markeUtf8 = "\xEF\xBB\xBF";
+const std::string markeLe = "\xFF\xFE";
+const std::string markeBe = "\xFE\xFF";
+
+struct KodierungsFall {
+    const char* name;
+    std::string datei;
+    bool laedt;
+    GeneratorDateiAblehnung ablehnung;
+    friend void PrintTo(const KodierungsFall& fall, std::ostream* os) { *os << fall.name; }
+};
+
+class Kodierungen : public testing::TestWithParam<KodierungsFall> {};
+
+// A file that loads gives the lines of the start file, " 1" as the start value
+// and the comment above; a refused one gives no lines.
+TEST_P(Kodierungen, nachDerMarkierung) {
+    const GeneratorDateiGelesen inhalt = generatorDateiLesen(GetParam().datei);
+    EXPECT_EQ(inhalt.ablehnung, GetParam().ablehnung);
+    if (GetParam().laedt) {
+        ASSERT_TRUE(inhalt.vollstaendig());
+        EXPECT_EQ(inhalt.zeilen[0], "10");
+        EXPECT_EQ(inhalt.zeilen[10], " 1");
+        EXPECT_EQ(inhalt.zeilen[11], "0.5");
+        EXPECT_EQ(inhalt.zeilen[12], kommentarUtf8);
+    } else {
+        EXPECT_FALSE(inhalt.vollstaendig());
+        EXPECT_EQ(inhalt.anzahlZeilen, 0u);
+    }
+}
+
+const auto keine = GeneratorDateiAblehnung::keine;
+const auto kodierung = GeneratorDateiAblehnung::Kodierung;
+const auto steuer = GeneratorDateiAblehnung::Steuerzeichen;
+const std::string utf8Zeilen = "10\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n3\r\n7\r\n23\r\n 1\r\n0.5\r\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    Markierungen, Kodierungen,
+    testing::Values(
+        KodierungsFall{"Utf8", markeUtf8 + utf8Zeilen + kommentarUtf8 + "\r\n", true, keine},
+        KodierungsFall{"Utf16Le", markeLe + utf16(zwoelfZeilen16 + kommentar16 + u"\r\n", false),
+                       true, keine},
+        KodierungsFall{"Utf16Be", markeBe + utf16(zwoelfZeilen16 + kommentar16 + u"\r\n", true),
+                       true, keine},
+        KodierungsFall{"Utf16LeNurLfOhneLetztesEnde",
+                       markeLe + utf16(zwoelfZeilen16 + kommentar16, false), true, keine},
+        // What follows the 13th line is not read, so it may be broken.
+        KodierungsFall{"Utf16DefektNachZeile13",
+                       markeLe + utf16(zwoelfZeilen16 + kommentar16 + u"\r\n", false) + "\x00\xD8x",
+                       true, keine},
+        KodierungsFall{"Utf32Le", std::string("\xFF\xFE\x00\x00", 4) + utf16(zwoelfZeilen16, false),
+                       false, kodierung},
+        KodierungsFall{"Utf32Be",
+                       std::string("\x00\x00\xFE\xFF", 4) + "\0\0\0"
+                                                            "1",
+                       false, kodierung},
+        KodierungsFall{"Utf16UngeradeBytezahl",
+                       markeLe + utf16(zwoelfZeilen16 + kommentar16, false) + "x", false,
+                       kodierung},
+        KodierungsFall{"Utf16HoheHaelfteAllein",
+                       markeBe + utf16(zwoelfZeilen16 + u"a\xD83D"
+                                                        u"b\r\n",
+                                       true),
+                       false, kodierung},
+        KodierungsFall{"Utf16TiefeHaelfteAllein",
+                       markeLe + utf16(zwoelfZeilen16 + u"\xDE00\r\n", false), false, kodierung},
+        KodierungsFall{"Utf16HaelfteAmDateiende",
+                       markeLe + utf16(zwoelfZeilen16 + u"\xD83D", false), false, kodierung},
+        KodierungsFall{"Utf8Ungueltig",
+                       markeUtf8 + utf8Zeilen +
+                           "Gr\xF6\xDF"
+                           "e\r\n",
+                       false, kodierung},
+        KodierungsFall{"Utf16Nullzeichen",
+                       markeLe + utf16(zwoelfZeilen16 + std::u16string(u"a\0b\r\n", 5), false),
+                       false, steuer},
+        KodierungsFall{"Utf16C1Steuerzeichen",
+                       markeBe + utf16(zwoelfZeilen16 + u"a\u0085b\r\n", true), false, steuer},
+        // A byte file of UTF-16 text without a mark is Windows-1252 with NUL bytes.
+        KodierungsFall{"Utf16OhneMarkierung", utf16(zwoelfZeilen16 + kommentar16, false), false,
+                       steuer}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GeneratorDateiLesen, utf16BehaeltDieUnbelegtenZeichenDesCodes) {
+    // U+0081 and its kin are what a Windows-1252 file's bytes without a character
+    // read as, so a UTF-16 file may hold them too; saving gives those bytes.
+    const GeneratorDateiGelesen inhalt =
+        generatorDateiLesen(markeLe + utf16(zwoelfZeilen16 + u"\u0081\u009D\r\n", false));
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_TRUE(generatorDateiSchreiben(inhalt.zeilen).ends_with("\r\n\x81\x9D\r\n"));
+}
+
+TEST(GeneratorDateiLesen, markierungNurAmDateianfang) {
+    // Later in the file, or alone, the bytes of a mark are Windows-1252 text.
+    const GeneratorDateiGelesen inhalt = generatorDateiLesen("\xFF"
+                                                             "1\r\n\xFF\xFE\r\n\xEF\xBB\xBF\r\n" +
+                                                             zwoelfZeilenDatei());
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_EQ(inhalt.zeilen[0], "\u00ff"
+                                "1");
+    EXPECT_EQ(inhalt.zeilen[1], "\u00ff\u00fe");
+    EXPECT_EQ(inhalt.zeilen[2], "\u00ef\u00bb\u00bf");
+
+    for (const std::string& marke : {markeUtf8, markeLe, markeBe}) {
+        const GeneratorDateiGelesen leer = generatorDateiLesen(marke);
+        EXPECT_EQ(leer.anzahlZeilen, 0u);
+        EXPECT_EQ(leer.ablehnung, keine);
+    }
+}
+
+// A UTF-16 file at the reader's size limit: its last line may be cut, even
+// inside a surrogate pair, and is not counted.
+TEST(GeneratorDateiLesen, utf16AnDerGroessengrenze) {
+    // The "x" puts the limit between the two halves of a pair.
+    std::u16string text = zwoelfZeilen16 + u"x";
+    while (text.size() * 2 + 2 < maximaleDateiGroesse + 4) {
+        text += u"\U0001F600";
+    }
+    const std::string datei = markeLe + utf16(text, false);
+    ASSERT_GT(datei.size(), maximaleDateiGroesse);
+    const GeneratorDateiGelesen ganz = generatorDateiLesen(datei);
+    EXPECT_EQ(ganz.anzahlZeilen, 12u);
+    EXPECT_EQ(ganz.ablehnung, keine);
 }
 
 TEST(GeneratorDateiLesen, binaereDatenLadenOderScheiternSauber) {

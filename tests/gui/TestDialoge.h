@@ -29,6 +29,10 @@ public:
     QStringList vorgabeNamen;         // the name field of every file dialog
     QStringList filter;               // the type filter of every file dialog
     std::function<void()> beiMeldung; // runs while a message box is open
+    int druckDialoge = 0;             // print dialogs shown
+    // Answers a print dialog: sets the printer up and says whether to print; without
+    // it the dialog is cancelled.
+    std::function<bool(QPrinter&)> druckAntwort;
     bool meldungenErlaubt = true;
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override {
@@ -52,6 +56,10 @@ public:
     }
     QString dateiSpeichern(const QString& ordner, const QString& name, const QString& f) override {
         return dateiOeffnen(ordner, name, f);
+    }
+    bool drucken(QPrinter& drucker) override {
+        ++druckDialoge;
+        return druckAntwort && druckAntwort(drucker);
     }
 
 private:

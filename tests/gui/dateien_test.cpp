@@ -1,22 +1,28 @@
 // Generator files through the real window: the bytes written, what a load puts
 // into the fields, the messages, the dialogs' start folder, name and filter.
 #include "FensterFixture.h"
+#include "Schreibgrenze.h"
 #include "app/formZufall.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QLineEdit>
+#include <QMimeData>
+#include <QPushButton>
+#include <QRandomGenerator>
 #include <QScrollBar>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <QUrl>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
+#include <functional>
 
 using namespace tyvarin;
 
@@ -57,26 +63,34 @@ QByteArray startZeilen(int anzahl) {
     return datei;
 }
 
-// Lets a write fail when the file grows beyond a few bytes, as on a full disk.
-class SchreibgrenzeFuerDateien final {
-public:
-    explicit SchreibgrenzeFuerDateien(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &alt_);
-        altesSignal_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit neu = alt_;
-        neu.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &neu);
+// The bytes of an ASCII text in UTF-16.
+QByteArray utf16(const QByteArray& ascii, bool bigEndian) {
+    QByteArray bytes;
+    for (const char c : ascii) {
+        bytes += bigEndian ? QByteArray(1, '\0') + c : QByteArray(1, c) + '\0';
     }
-    ~SchreibgrenzeFuerDateien() {
-        setrlimit(RLIMIT_FSIZE, &alt_);
-        std::signal(SIGXFSZ, altesSignal_);
-    }
-    SchreibgrenzeFuerDateien(const SchreibgrenzeFuerDateien&) = delete;
-    SchreibgrenzeFuerDateien& operator=(const SchreibgrenzeFuerDateien&) = delete;
+    return bytes;
+}
 
-private:
-    rlimit alt_{};
-    void (*altesSignal_)(int) = nullptr;
+QByteArray zufallsBytes(qsizetype anzahl) {
+    QRandomGenerator zufall(14);
+    QByteArray bytes(anzahl, '\0');
+    for (char& b : bytes) {
+        b = static_cast<char>(zufall.bounded(256));
+    }
+    return bytes;
+}
+
+// Drag data whose files cannot be read any more at the drop, as X11 gives them
+// at times, though they are still listed.
+class VergesslicheDaten final : public QMimeData {
+public:
+    bool vergessen = false;
+
+protected:
+    QVariant retrieveData(const QString& typ, QMetaType art) const override {
+        return vergessen ? QVariant() : QMimeData::retrieveData(typ, art);
+    }
 };
 
 } // namespace
@@ -127,6 +141,49 @@ private:
         dialoge->dateinamen.push_back(gewaehlt);
         fenster->findChild<QAction*>("cmdLaden")->trigger();
     }
+    // A drag over the control and, if it is taken, the drop, sent as the window
+    // system does: to the first of the control and its parents that takes drops.
+    // The file manager offers to copy or move, and Shift asks for a move; the
+    // window must copy all the same, or the file manager would delete the file.
+    // Gives whether the drop was taken, after the load it started.
+    bool ablegen(QWidget* ueber, const QMimeData& daten,
+                 const std::function<void()>& vorDemAblegen = {}) {
+        QWidget* ziel = ueber;
+        while (ziel && !ziel->acceptDrops()) {
+            ziel = ziel->parentWidget();
+        }
+        if (!ziel) {
+            return false;
+        }
+        const QPoint pos = ueber->mapTo(ziel->window(), ueber->rect().center());
+        const QPoint zielPos = ziel->mapFrom(ziel->window(), pos);
+        const Qt::DropActions angeboten = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent eintritt(zielPos, angeboten, &daten, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(ziel, &eintritt);
+        if (!eintritt.isAccepted()) {
+            return false;
+        }
+        QDragMoveEvent bewegung(zielPos, angeboten, &daten, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(ziel, &bewegung);
+        if (vorDemAblegen) {
+            vorDemAblegen();
+        }
+        QDropEvent ablage(QPointF(zielPos), angeboten, &daten, Qt::LeftButton, Qt::ShiftModifier);
+        QApplication::sendEvent(ziel, &ablage);
+        QCoreApplication::processEvents();
+        return bewegung.isAccepted() && ablage.isAccepted() &&
+               ablage.dropAction() == Qt::CopyAction;
+    }
+    // What a file manager puts into a drag: the files' addresses, and their paths as text.
+    static void dateienEinpacken(QMimeData& daten, const QList<QUrl>& urls) {
+        daten.setUrls(urls);
+        QStringList pfade;
+        for (const QUrl& url : urls) {
+            pfade << (url.isLocalFile() ? url.toLocalFile() : url.toString());
+        }
+        daten.setText(pfade.join('\n'));
+    }
+
     void keineMeldung() { QVERIFY2(dialoge->meldungen.empty(), "unerwartete Meldung"); }
     void eineMeldung(Dialoge::Symbol symbol, const QString& titel, const QString& text) {
         QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
@@ -225,6 +282,21 @@ private slots:
             << "gross12.rnd" << startZeilen(12) << qint64(100'000'000);
         QTest::newRow("zehnMBZeile") << "lang.rnd" << QByteArray(10'000'000, 'x') + "\r\n"
                                      << qint64(0);
+        // Not text: control characters in the lines read, or an encoding that
+        // cannot be read.
+        QTest::newRow("zufallsbytes") << "zufall.rnd" << zufallsBytes(200'000) << qint64(0);
+        QTest::newRow("nullbytesMitZeilenenden")
+            << "null.rnd" << (QByteArray(15, '\0') + "\n").repeated(13) << qint64(0);
+        QTest::newRow("steuerzeichenImKommentar")
+            << "steuer.rnd" << startZeilen(12) + "a\x1B[0m\r\n"
+            << qint64(0);
+        QTest::newRow("utf32") << "utf32.rnd"
+                               << QByteArray("\xFF\xFE\0\0", 4) + utf16(startDatei, false)
+                               << qint64(0);
+        QTest::newRow("utf16Defekt")
+            << "defekt16.rnd"
+            << "\xFF\xFE" + utf16(startZeilen(12) + "x", false) + QByteArray("\x3D\xD8\r\0\n\0", 6)
+            << qint64(0);
         QTest::newRow("fehlt") << "fehlt.rnd" << QByteArray() << qint64(-1);
         QTest::newRow("verzeichnis") << "ordner.rnd" << QByteArray() << qint64(-2);
     }
@@ -246,25 +318,163 @@ private slots:
         QCOMPARE(feldTexte(), andereTexte());
     }
 
-    // Odd content loads cleanly: each byte is a character of the code page.
-    void binaereDateiLaedtSauber() {
-        QByteArray bytes;
-        for (int runde = 0; runde < 16; ++runde) {
-            for (int b = 0; b < 256; ++b) {
-                bytes += static_cast<char>(b);
+    // Files an editor saved as "Unicode" or as UTF-8 with a mark load by their
+    // mark; a file without one stays Windows-1252.
+    void kodierungenLaden_data() {
+        QTest::addColumn<QByteArray>("datei");
+        const QByteArray zeilen12 = startZeilen(10) + " 1\r\n0.5\r\n";
+        QTest::newRow("utf16Le") << "\xFF\xFE" + utf16(zeilen12, false) +
+                                        QByteArray("\xFC\0b\0e\0r\0 \0\xAC\x20\r\0\n\0", 16);
+        QTest::newRow("utf16Be") << "\xFE\xFF" + utf16(zeilen12, true) +
+                                        QByteArray("\0\xFC\0b\0e\0r\0 \x20\xAC\0\r\0\n", 16);
+        QTest::newRow("utf8") << "\xEF\xBB\xBF" + zeilen12 +
+                                     "\xC3\xBC"
+                                     "ber \xE2\x82\xAC\r\n";
+        QTest::newRow("windows1252") << zeilen12 + "\xFC"
+                                                   "ber \x80\r\n";
+    }
+    void kodierungenLaden() {
+        QFETCH(QByteArray, datei);
+        dateiAnlegen("kodiert.rnd", datei);
+        feldTexteSetzen(andereTexte());
+        laden(pfad("kodiert.rnd"));
+        QStringList erwartet{"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", " 1", "0.5"};
+        QCOMPARE(feldTexte(), erwartet);
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator",
+                    QStringLiteral("über €"));
+        // Saved again, it is Windows-1252 with CR LF.
+        speichern(pfad("wieder.rnd"), dialoge->meldungen[0].text);
+        QCOMPARE(inhalt("wieder.rnd"),
+                 zeilen({"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", " 1", "0.5",
+                         "\xFC"
+                         "ber \x80"}));
+    }
+
+    // One generator file dropped anywhere on the window loads as through the menu;
+    // anything else is ignored without a message, and no text box takes the path.
+    void ablegen_data() {
+        QTest::addColumn<QString>("ueber");
+        QTest::addColumn<QStringList>("dateien"); // in the test folder, or addresses
+        QTest::addColumn<bool>("angenommen");
+        QTest::addColumn<QString>("meldung");
+        QTest::newRow("feld") << "Text1_2" << QStringList{"gen.rnd"} << true << "abgelegt";
+        QTest::newRow("anzahlFeld") << "txtN" << QStringList{"gen.rnd"} << true << "abgelegt";
+        QTest::newRow("tafel") << "picQuadrat_1" << QStringList{"gen.rnd"} << true << "abgelegt";
+        QTest::newRow("liste") << "txtListe" << QStringList{"gen.rnd"} << true << "abgelegt";
+        QTest::newRow("knopf") << "Command1" << QStringList{"gen.rnd"} << true << "abgelegt";
+        QTest::newRow("kurzeDatei")
+            << "Text1_0" << QStringList{"kurz.rnd"} << true << "Ungültiger Dateiname!";
+        QTest::newRow("zweiDateien")
+            << "Text1_2" << QStringList{"gen.rnd", "kurz.rnd"} << false << "";
+        QTest::newRow("andereEndung") << "picQuadrat_1" << QStringList{"gen.txt"} << false << "";
+        QTest::newRow("grossRND") << "Text1_2" << QStringList{"gen.RND"} << false << "";
+        QTest::newRow("ordner") << "Text1_2" << QStringList{"ordner.rnd"} << false << "";
+        QTest::newRow("webadresse")
+            << "Text1_2" << QStringList{"https://example.org/gen.rnd"} << false << "";
+    }
+    void ablegen() {
+        QFETCH(QString, ueber);
+        QFETCH(QStringList, dateien);
+        QFETCH(bool, angenommen);
+        QFETCH(QString, meldung);
+        const QByteArray gen = startZeilen(12) + "abgelegt\r\n";
+        for (const char* name : {"gen.rnd", "gen.txt", "gen.RND"}) {
+            dateiAnlegen(name, gen);
+        }
+        dateiAnlegen("kurz.rnd", startZeilen(12));
+        QVERIFY(QDir(ordner->path()).mkdir("ordner.rnd"));
+        QList<QUrl> urls;
+        for (const QString& datei : dateien) {
+            urls << (datei.contains(':') ? QUrl(datei) : QUrl::fromLocalFile(pfad(datei)));
+        }
+        QMimeData daten;
+        dateienEinpacken(daten, urls);
+        const QStringList start = feldTexte();
+        feldTexteSetzen(andereTexte());
+        dialoge->meldungenErlaubt = !meldung.isEmpty();
+
+        QCOMPARE(ablegen(ctl(ueber), daten), angenommen);
+        if (meldung == "abgelegt") {
+            eineMeldung(Dialoge::Symbol::Information, "Information zum Generator", "abgelegt");
+            QCOMPARE(feldTexte(), start);
+        } else {
+            if (!meldung.isEmpty()) {
+                eineMeldung(Dialoge::Symbol::Kritisch, "Fehler", meldung);
             }
+            QCOMPARE(feldTexte(), andereTexte());
         }
-        dateiAnlegen("binaer.rnd", bytes);
-        laden(pfad("binaer.rnd"));
-        // Lines end at LF (0x0A) and CR (0x0D): the first line is 0x00 to 0x09.
-        QString erste;
-        for (char16_t c = 0; c < 10; ++c) {
-            erste += QChar(c);
+        QVERIFY(dialoge->startOrdner.isEmpty()); // no dialog
+    }
+
+    // A drop whose file list comes back empty loads the file the drag offered
+    // while it moved over the window.
+    void ablegenMitVerlorenenDaten() {
+        dateiAnlegen("gen.rnd", startZeilen(12) + "abgelegt\r\n");
+        VergesslicheDaten daten;
+        dateienEinpacken(daten, {QUrl::fromLocalFile(pfad("gen.rnd"))});
+        feldTexteSetzen(andereTexte());
+        QVERIFY(ablegen(ctl("picQuadrat_3"), daten, [&] { daten.vergessen = true; }));
+        QCOMPARE(feld("Text1_4")->text(), QStringLiteral("0.5"));
+        eineMeldung(Dialoge::Symbol::Information, "Information zum Generator", "abgelegt");
+    }
+
+    // While a run goes on, loading is disabled, and drops are ignored.
+    void ablegenWaehrendEinesLaufs() {
+        dateiAnlegen("gen.rnd", startZeilen(12) + "abgelegt\r\n");
+        QMimeData daten;
+        dateienEinpacken(daten, {QUrl::fromLocalFile(pfad("gen.rnd"))});
+        feld("txtN")->setText("500");
+        dialoge->meldungenErlaubt = false;
+        bool imLauf = false;
+        bool angenommen = true;
+        // At the run's first yield.
+        QTimer::singleShot(0, fenster.get(), [&] {
+            imLauf = fenster->laufAktiv();
+            angenommen = ablegen(ctl("picQuadrat_0"), daten) || ablegen(ctl("Text1_0"), daten);
+        });
+        ctl<QPushButton>("Command1")->click();
+        QVERIFY(imLauf);
+        QVERIFY(!angenommen);
+        QCoreApplication::processEvents();
+        QCOMPARE(feld("txtN")->text(), QStringLiteral("500"));
+        // Afterwards a drop loads again.
+        dialoge->meldungenErlaubt = true;
+        QVERIFY(ablegen(ctl("picQuadrat_0"), daten));
+        QCOMPARE(feld("txtN")->text(), QStringLiteral("10"));
+    }
+
+    // Both dialogs start in the folder of the file last loaded or saved, at first
+    // in the working directory; a failed load or save changes nothing.
+    void dialogOrdnerFolgtDerLetztenDatei() {
+        for (const char* unter : {"eins", "zwei", "drei", "vier"}) {
+            QVERIFY(QDir(ordner->path()).mkdir(unter));
         }
-        QCOMPARE(feld("txtN")->text(), erste);
-        QCOMPARE(feld("txtGrenze_0")->text(), QStringLiteral("\v\f"));
-        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
-        QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Information zum Generator"));
+        dateiAnlegen("eins/a.rnd", startDatei);
+        dateiAnlegen("zwei/kurz.rnd", startZeilen(12));
+        dateiAnlegen("vier/d.rnd", startDatei);
+        const auto naechsterOrdner = [this](const char* befehl) {
+            fenster->findChild<QAction*>(befehl)->trigger(); // cancelled
+            return dialoge->startOrdner.constLast();
+        };
+        QCOMPARE(naechsterOrdner("cmdLaden"), QDir::currentPath());
+        laden(pfad("eins/a.rnd"));
+        QCOMPARE(naechsterOrdner("cmdSpeichern"), pfad("eins"));
+        laden(pfad("zwei/kurz.rnd")); // "Ungültiger Dateiname!"
+        laden(pfad("zwei/kurz.txt")); // not a generator file: nothing happens
+        QCOMPARE(naechsterOrdner("cmdLaden"), pfad("eins"));
+        speichern(pfad("drei/b"));
+        QCOMPARE(naechsterOrdner("cmdLaden"), pfad("drei"));
+        speichern(pfad("fehlt/c.rnd")); // "Speichern abgebrochen!"
+        QCOMPARE(naechsterOrdner("cmdSpeichern"), pfad("drei"));
+        QMimeData daten;
+        dateienEinpacken(daten, {QUrl::fromLocalFile(pfad("vier/d.rnd"))});
+        QVERIFY(ablegen(ctl("picQuadrat_2"), daten));
+        QCOMPARE(naechsterOrdner("cmdSpeichern"), pfad("vier"));
+        QCOMPARE(dialoge->vorgabeNamen.constLast(), QStringLiteral("d.rnd"));
+        // A folder removed since gives way to the working directory.
+        QVERIFY(QDir(pfad("vier")).removeRecursively());
+        QCOMPARE(naechsterOrdner("cmdLaden"), QDir::currentPath());
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{2});
     }
 
     void dreizehnZeilenVorHundertMB() {
@@ -353,7 +563,7 @@ private slots:
         const QByteArray alt = "eine alte Datei, die nicht verloren gehen darf\r\n";
         dateiAnlegen("alt.rnd", alt);
         {
-            const SchreibgrenzeFuerDateien grenze(10);
+            const test::SchreibgrenzeFuerDateien grenze(10);
             speichern(pfad("alt.rnd"));
         }
         eineMeldung(Dialoge::Symbol::Kritisch, "Eingabeproblem", "Speichern abgebrochen!");
@@ -383,7 +593,9 @@ private slots:
         speichern(pfad("unter/b"));
         fenster->findChild<QAction*>("cmdSpeichern")->trigger(); // cancelled
         QCOMPARE(dialoge->vorgabeNamen, (QStringList{"", "*rnd", "a.rnd", "*rnd", "a.rnd", "b"}));
-        QCOMPARE(dialoge->startOrdner, QStringList(6, QDir::currentPath()));
+        QCOMPARE(dialoge->startOrdner,
+                 (QStringList{QDir::currentPath(), QDir::currentPath(), ordner->path(),
+                              ordner->path(), ordner->path(), pfad("unter")}));
         QCOMPARE(QDir::currentPath(), QDir(ordner->path()).canonicalPath());
         QCOMPARE(dialoge->filter, QStringList(6, "Tyvarin(*rnd)"));
         QVERIFY(QFile::exists(pfad("unter/b.rnd")));

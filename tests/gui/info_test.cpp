@@ -2,6 +2,7 @@
 // scrollable page, through the real window.
 #include "FensterFixture.h"
 #include "app/LayoutTabelle.h"
+#include "app/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "info/NotizseiteLage.h"
 
@@ -52,7 +53,10 @@ private slots:
         QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
         QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Information);
         QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Programmiert von"));
-        QVERIFY(dialoge->meldungen[0].text.contains(QStringLiteral("Tyvarin")));
+        QCOMPARE(dialoge->meldungen[0].text,
+                 QStringLiteral("Tyvarin %1 – ein Lehrprogramm zu Pseudozufallszahlen.\n"
+                                "Entwickelt vom Tyvarin-Team.")
+                     .arg(QLatin1String(programmVersion)));
     }
 
     void panelZeigenUndAusblenden() {

@@ -1,0 +1,116 @@
+#include "bildausgabe/BildAngaben.h"
+
+#include "settings/ZahlText.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+
+namespace tyvarin {
+
+namespace {
+
+constexpr std::string_view programmName = "Tyvarin";
+constexpr std::string_view linearerGenerator = "x(n+1) = (ax(n)+b) mod M";
+constexpr std::string_view internerGenerator = "intern";
+constexpr std::array<std::string_view, 6> grenzenSchluessel{"x min", "x max", "y min",
+                                                            "y max", "z min", "z max"};
+// File names stay well below the 255 bytes that common file systems allow.
+constexpr std::size_t laengsterDateiStamm = 200;
+
+// A number as the program prints it, without the blank that stands for the sign.
+std::string zahl(double v) {
+    std::string text = ZahlText(v);
+    if (!text.empty() && text.front() == ' ') {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
+// The axis names of the limit rows: fractions of M for the linear generator, the
+// values themselves for the built-in one.
+std::string_view achse(const GraphikLauf& lauf, int k) {
+    constexpr std::array<std::string_view, 3> linear{"x/M", "y/M", "z/M"};
+    constexpr std::array<std::string_view, 3> intern{"x", "y", "z"};
+    return lauf.linear ? linear[k] : intern[k];
+}
+
+std::string grenzenText(const GraphikLauf& lauf) {
+    std::string text;
+    for (int k = 0; k < 3; ++k) {
+        text += k == 0 ? "" : ", ";
+        text += std::string(achse(lauf, k)) + " von " + zahl(lauf.grenzen[2 * k]) + " bis " +
+                zahl(lauf.grenzen[2 * k + 1]);
+    }
+    return text;
+}
+
+bool sicheresZeichen(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '.' ||
+           c == '-' || c == '+' || c == '_';
+}
+
+} // namespace
+
+std::string bildUnterschrift(const std::optional<GraphikLauf>& lauf) {
+    if (!lauf) {
+        return std::string(programmName);
+    }
+    std::string text = std::string(programmName) + ": ";
+    if (lauf->linear) {
+        text += std::string(linearerGenerator) + " mit a = " + zahl(lauf->a) +
+                ", b = " + zahl(lauf->b) + ", M = " + zahl(lauf->M);
+    } else {
+        text += "Generator " + std::string(internerGenerator);
+    }
+    text += "; Startwert " + zahl(lauf->startwert) + "; n = " + zahl(lauf->n) + "; " +
+            grenzenText(*lauf);
+    return text;
+}
+
+std::vector<BildAngabe> bildAngaben(const std::optional<GraphikLauf>& lauf) {
+    std::vector<BildAngabe> angaben{{"Software", std::string(programmName)}};
+    if (!lauf) {
+        return angaben;
+    }
+    angaben.push_back({"Description", bildUnterschrift(lauf)});
+    angaben.push_back(
+        {"Generator", std::string(lauf->linear ? linearerGenerator : internerGenerator)});
+    if (lauf->linear) {
+        angaben.push_back({"a", zahl(lauf->a)});
+        angaben.push_back({"b", zahl(lauf->b)});
+        angaben.push_back({"M", zahl(lauf->M)});
+    }
+    angaben.push_back({"Startwert", zahl(lauf->startwert)});
+    angaben.push_back({"n", zahl(lauf->n)});
+    for (std::size_t k = 0; k < grenzenSchluessel.size(); ++k) {
+        angaben.push_back({std::string(grenzenSchluessel[k]), zahl(lauf->grenzen[k])});
+    }
+    return angaben;
+}
+
+std::string vorgeschlagenerDateiName(const std::optional<GraphikLauf>& lauf) {
+    if (!lauf) {
+        return "tafel.png";
+    }
+    std::string stamm = "tafel";
+    if (lauf->linear) {
+        stamm += "_a" + zahl(lauf->a) + "_b" + zahl(lauf->b) + "_M" + zahl(lauf->M);
+    } else {
+        stamm += "_intern";
+    }
+    stamm += "_s" + zahl(lauf->startwert) + "_n" + zahl(lauf->n);
+    constexpr std::array<char, 3> achsen{'x', 'y', 'z'};
+    for (std::size_t k = 0; k < achsen.size(); ++k) {
+        stamm += std::string("_") + achsen[k] + zahl(lauf->grenzen[2 * k]) + "-" +
+                 zahl(lauf->grenzen[2 * k + 1]);
+    }
+    // Display texts hold only digits, signs, points and "E"; anything else would be
+    // a fault, and must still not reach a file name.
+    std::replace_if(
+        stamm.begin(), stamm.end(), [](char c) { return !sicheresZeichen(c); }, '_');
+    stamm.resize(std::min(stamm.size(), laengsterDateiStamm));
+    return stamm + ".png";
+}
+
+} // namespace tyvarin

@@ -1,0 +1,104 @@
+#include "bildausgabe/TafelBildSteuerung.h"
+
+#include "app/Dialoge.h"
+#include "bildausgabe/BildAngaben.h"
+#include "bildausgabe/TafelBild.h"
+#include "boards/Tafel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+
+namespace tyvarin {
+
+namespace {
+
+const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
+
+QString mitEndungPng(const QString& pfad) {
+    return pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+               ? pfad
+               : pfad + QStringLiteral(".png");
+}
+
+} // namespace
+
+TafelBildSteuerung::TafelBildSteuerung(Dialoge& dialoge, std::span<Tafel* const> tafeln,
+                                       AktiveTafel aktive, QObject* parent)
+    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)) {
+    for (Tafel* tafel : tafeln) {
+        QMenu* menue = kontextmenueAnlegen(*tafel);
+        tafel->setContextMenuPolicy(Qt::CustomContextMenu);
+        // popup() does not block: a running plot goes on drawing while it is open.
+        connect(tafel, &QWidget::customContextMenuRequested, menue,
+                [menue, tafel](const QPoint& stelle) { menue->popup(tafel->mapToGlobal(stelle)); });
+    }
+}
+
+void TafelBildSteuerung::dateiEintragEinfuegen(QMenu* menue, QAction* vor) {
+    auto* eintrag = new QAction(QStringLiteral("Tafel als Bild speichern…"), menue);
+    eintrag->setObjectName(QStringLiteral("cmdTafelBild"));
+    menue->insertAction(vor, eintrag);
+    connect(eintrag, &QAction::triggered, this, [this] { speichern(aktive_()); });
+}
+
+QMenu* TafelBildSteuerung::kontextmenueAnlegen(Tafel& tafel) {
+    auto* menue = new QMenu(&tafel);
+    menue->setObjectName(QStringLiteral("tafelMenue"));
+    connect(menue->addAction(QStringLiteral("Bild kopieren")), &QAction::triggered, this,
+            [this, &tafel] { kopieren(tafel); });
+    connect(menue->addAction(QStringLiteral("Bild speichern…")), &QAction::triggered, this,
+            [this, &tafel] { speichern(tafel); });
+    connect(menue->addAction(QStringLiteral("Drucken…")), &QAction::triggered, this,
+            [this, &tafel] { drucken(tafel); });
+    return menue;
+}
+
+void TafelBildSteuerung::kopieren(const Tafel& tafel) {
+    QGuiApplication::clipboard()->setImage(tafelBild(tafel));
+}
+
+void TafelBildSteuerung::speichern(const Tafel& tafel) {
+    // The picture as it is when the command is given, whatever is drawn meanwhile.
+    const QImage bild = tafelBild(tafel);
+    const QString vorschlag =
+        QString::fromStdString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf()));
+    const QString start = ordner_.isEmpty() ? QDir::currentPath() : ordner_;
+    const QString gewaehlt = dialoge_.dateiSpeichern(start, vorschlag, pngFilter);
+    if (gewaehlt.isEmpty()) {
+        return; // cancelled: nothing is written
+    }
+    const QString pfad = mitEndungPng(gewaehlt);
+    ordner_ = QFileInfo(pfad).absolutePath();
+    if (!pngSpeichern(bild, pfad)) {
+        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Bild speichern"),
+                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +
+                             QDir::toNativeSeparators(pfad));
+    }
+}
+
+void TafelBildSteuerung::drucken(const Tafel& tafel) {
+    const QImage bild = tafelBild(tafel);
+    const QString unterschrift = tafelUnterschrift(tafel);
+    QPrinter drucker(QPrinter::HighResolution);
+    drucker.setDocName(QStringLiteral("Tyvarin"));
+    if (!dialoge_.drucken(drucker)) {
+        return;
+    }
+    QPainter maler;
+    if (!maler.begin(&drucker)) {
+        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Drucken"),
+                         QStringLiteral("Der Drucker ist nicht bereit."));
+        return;
+    }
+    druckseiteMalen(maler, drucker.pageLayout().paintRectPixels(drucker.resolution()), bild,
+                    unterschrift);
+    maler.end();
+}
+
+} // namespace tyvarin

@@ -1,0 +1,78 @@
+#!/bin/bash
+# The real program under Xvfb: a plot, a right click on board 1, "Bild speichern…"
+# and Return in the file dialog. The file must appear under the proposed name and
+# hold exactly the pixels that the screen shows on the board; "Bild kopieren" then
+# puts the same pixels on the X clipboard.
+set -u
+programm="$1"
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+unset QT_QPA_PLATFORM
+arbeit="$(mktemp -d)"
+cd "$arbeit" || exit 1
+xvfb=""
+pid=""
+
+aufraeumen() {
+    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+    pid=""
+    xvfb=""
+}
+trap 'aufraeumen; rm -rf "$arbeit"' EXIT
+
+# The layout at this screen size puts board 1 at (10, 58), 301 x 295 pixels, the
+# button "Graphik" at (815, 111).
+versuch() {
+    local fd fenster=""
+    fd=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+    xvfb=$!
+    for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+    export DISPLAY=":$(cat "$fd")"
+    rm -f "$fd"
+    "$programm" &
+    pid=$!
+    for _ in $(seq 100); do
+        fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+        [ -n "$fenster" ] && break
+        sleep 0.1
+    done
+    [ -z "$fenster" ] && return 1
+    sleep 1
+    xdotool mousemove 815 111 click 1
+    sleep 1
+    xdotool mousemove 150 200 click 3
+    sleep 0.5
+    xdotool mousemove 220 232 click 1
+    sleep 1.5
+    xdotool key Return
+    local datei="tafel_a3_b7_M23_s1_n10_x0-1_y0-1_z0-1.png"
+    for _ in $(seq 30); do [ -s "$datei" ] && break; sleep 0.1; done
+    [ -s "$datei" ] || { echo "keine Datei $datei" >&2; return 1; }
+    xdotool mousemove 500 740
+    sleep 0.5
+    import -window root bildschirm.png
+    convert bildschirm.png -crop 301x295+10+58 +repage tafel_vom_schirm.png
+    local anders
+    anders=$(compare -metric AE tafel_vom_schirm.png "$datei" null: 2>&1)
+    echo "abweichende Pixel in der Datei: $anders"
+    [ "$anders" = "0" ] || return 1
+    xdotool mousemove 150 200 click 3
+    sleep 0.5
+    xdotool mousemove 220 210 click 1
+    sleep 0.5
+    xclip -selection clipboard -t image/png -o > zwischenablage.png 2>/dev/null
+    anders=$(compare -metric AE tafel_vom_schirm.png zwischenablage.png null: 2>&1)
+    echo "abweichende Pixel in der Zwischenablage: $anders"
+    [ "$anders" = "0" ]
+}
+
+for n in 1 2 3; do
+    rm -f ./*.png
+    if versuch; then
+        exit 0
+    fi
+    echo "Versuch $n misslungen" >&2
+    aufraeumen
+done
+exit 1

@@ -1,0 +1,289 @@
+// Pictures of the boards out of the program: the context menu, the file menu's
+// entry, the PNG's pixels and text entries, the clipboard and the printed page.
+#include "FensterFixture.h"
+#include "Schreibgrenze.h"
+#include "app/formZufall.h"
+#include "bildausgabe/TafelBild.h"
+#include "boards/Tafel.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QFile>
+#include <QImageReader>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace tyvarin;
+
+namespace {
+
+const QColor navy(0, 0, 128);
+
+// The pixels of an image in one format, without its screen ratio.
+QImage alsRgb32(const QImage& bild) {
+    QImage rgb = bild.convertToFormat(QImage::Format_RGB32);
+    rgb.setDevicePixelRatio(1.0);
+    return rgb;
+}
+
+bool enthaelt(const QImage& bild, const QColor& farbe) {
+    const QImage rgb = alsRgb32(bild);
+    for (int y = 0; y < rgb.height(); ++y) {
+        for (int x = 0; x < rgb.width(); ++x) {
+            if (rgb.pixel(x, y) == farbe.rgb()) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+QStringList texte(const QList<QAction*>& aktionen) {
+    QStringList t;
+    for (const QAction* a : aktionen) {
+        t << a->text();
+    }
+    return t;
+}
+
+} // namespace
+
+class BildausgabeTest : public QObject, protected test::FensterFixture {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<QTemporaryDir> ordner;
+
+    Tafel& tafel(int k) const { return *ctl<Tafel>(QStringLiteral("picQuadrat_%1").arg(k)); }
+    QString pfad(const QString& name) const { return ordner->filePath(name); }
+    QStringList dateien() const {
+        return QDir(ordner->path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+    // Right click on a board: its menu opens as a popup.
+    QMenu* kontextmenue(int k) {
+        Tafel& t = tafel(k);
+        const QPoint stelle(t.width() / 2, t.height() / 2);
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, stelle, t.mapToGlobal(stelle));
+        QApplication::sendEvent(&t, &ereignis);
+        auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menue) {
+            qFatal("kein Kontextmenü auf Tafel %d", k);
+        }
+        return menue;
+    }
+    void imKontextmenue(int k, const QString& eintrag) {
+        QMenu* menue = kontextmenue(k);
+        for (QAction* a : menue->actions()) {
+            if (a->text() == eintrag) {
+                menue->hide();
+                a->trigger();
+                return;
+            }
+        }
+        QFAIL(qPrintable(QStringLiteral("kein Eintrag ") + eintrag));
+    }
+    QAction* dateiEintrag() const { return ctl<QAction>("cmdTafelBild"); }
+
+private slots:
+    void init() {
+        QVERIFY(fensterOeffnen());
+        ordner = std::make_unique<QTemporaryDir>();
+        QVERIFY(ordner->isValid());
+    }
+    void cleanup() {
+        fensterSchliessen();
+        ordner.reset();
+    }
+
+    void kontextmenueUndDateimenue() {
+        QCOMPARE(texte(kontextmenue(3)->actions()),
+                 QStringList({"Bild kopieren", "Bild speichern…", "Drucken…"}));
+        QApplication::activePopupWidget()->hide();
+        // In "Datei" after the generator file entries, before "Programm beenden",
+        // without a shortcut of its own.
+        const QList<QAction*> datei = ctl<QMenu>("cmdDatei")->actions();
+        const QStringList eintraege = texte(datei);
+        const qsizetype bild = eintraege.indexOf("Tafel als Bild speichern…");
+        QVERIFY(bild > eintraege.indexOf("Tyvarin speichern"));
+        QCOMPARE(eintraege.indexOf("Programm beenden"), bild + 1);
+        QVERIFY(datei[bild]->shortcut().isEmpty());
+    }
+
+    // A plot saved from its board's menu: the file holds the board's pixels, and its
+    // text entries and name the settings as read at the run's start.
+    void speichernNachGraphik() {
+        ctl<QPushButton>("Command1")->click();
+        QCOMPARE(feld("Text1_3")->text(), QStringLiteral(" 14")); // the start field moved on
+        dialoge->meldungenErlaubt = false;
+        dialoge->dateinamen.push_back(pfad("streifen")); // typed without the extension
+        imKontextmenue(0, "Bild speichern…");
+
+        QCOMPARE(dialoge->vorgabeNamen, QStringList{"tafel_a3_b7_M23_s1_n10_x0-1_y0-1_z0-1.png"});
+        QCOMPARE(dialoge->filter, QStringList{"PNG-Bild (*.png)"});
+        QCOMPARE(dateien(), QStringList{"streifen.png"});
+        QImageReader leser(pfad("streifen.png"));
+        QCOMPARE(leser.format(), QByteArray("png"));
+        const QImage gelesen = leser.read();
+        QCOMPARE(alsRgb32(gelesen), alsRgb32(tafel(0).bild()));
+        QVERIFY(enthaelt(gelesen, navy)); // the plot's dots
+        QCOMPARE(gelesen.text("Software"), QStringLiteral("Tyvarin"));
+        QCOMPARE(gelesen.text("Generator"), QStringLiteral("x(n+1) = (ax(n)+b) mod M"));
+        QCOMPARE(gelesen.text("a"), QStringLiteral("3"));
+        QCOMPARE(gelesen.text("M"), QStringLiteral("23"));
+        QCOMPARE(gelesen.text("Startwert"), QStringLiteral("1"));
+        QCOMPARE(gelesen.text("y max"), QStringLiteral("1"));
+        QVERIFY(gelesen.text("Description").contains("n = 10"));
+
+        // The next save starts in the folder of this one.
+        dialoge->dateinamen.push_back(pfad("zwei.PNG"));
+        imKontextmenue(0, "Bild speichern…");
+        QCOMPARE(dialoge->startOrdner.last(), ordner->path());
+        QCOMPARE(dateien(), QStringList({"streifen.png", "zwei.PNG"}));
+    }
+
+    // The file menu saves the active board; a board without a run since it was wiped
+    // gets the program's name only and the name "tafel.png".
+    void dateimenueSpeichertDieAktiveTafel() {
+        ctl<QPushButton>("Command1")->click(); // a plot on board 1
+        ctl<QRadioButton>("Option1_2")->click();
+        ctl<QPushButton>("Command3")->click(); // a gcd report on board 3
+        dialoge->dateinamen.push_back(pfad("bericht.png"));
+        dateiEintrag()->trigger();
+        QCOMPARE(dialoge->vorgabeNamen, QStringList{"tafel.png"});
+        const QImage gelesen(pfad("bericht.png"));
+        QCOMPARE(alsRgb32(gelesen), alsRgb32(tafel(2).bild()));
+        QVERIFY(alsRgb32(gelesen) != alsRgb32(tafel(0).bild()));
+        QCOMPARE(gelesen.textKeys(), QStringList{"Software"});
+
+        ctl<QRadioButton>("Option1_0")->click();
+        ctl<QPushButton>("Command2")->click();
+        dateiEintrag()->trigger();
+        QCOMPARE(dialoge->vorgabeNamen.last(), QStringLiteral("tafel.png"));
+    }
+
+    void abbrechenTutNichts() {
+        ctl<QPushButton>("Command1")->click();
+        dialoge->meldungenErlaubt = false;
+        imKontextmenue(0, "Bild speichern…");
+        dateiEintrag()->trigger();
+        QCOMPARE(dialoge->vorgabeNamen.size(), 2);
+        imKontextmenue(0, "Drucken…");
+        QCOMPARE(dialoge->druckDialoge, 1);
+        QVERIFY(dateien().isEmpty());
+    }
+
+    void schreibfehler_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("platteVoll");
+        QTest::newRow("Ordner fehlt") << "fehlt/bild.png" << false;
+        QTest::newRow("Ordner statt Datei") << "ordner.png" << false;
+        QTest::newRow("Platte voll") << "alt.png" << true;
+    }
+    // A failed write says so and leaves the folder as it was: no cut file, no
+    // temporary file, an old file of the name unchanged.
+    void schreibfehler() {
+        QFETCH(QString, name);
+        QFETCH(bool, platteVoll);
+        QVERIFY(QDir(ordner->path()).mkdir("ordner.png"));
+        const QByteArray alt = "ein altes Bild";
+        {
+            QFile f(pfad("alt.png"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        ctl<QPushButton>("Command1")->click();
+        dialoge->dateinamen.push_back(pfad(name));
+        if (platteVoll) {
+            const test::SchreibgrenzeFuerDateien grenze(100);
+            imKontextmenue(0, "Bild speichern…");
+        } else {
+            imKontextmenue(0, "Bild speichern…");
+        }
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
+        QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Kritisch);
+        QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Bild speichern"));
+        QCOMPARE(dialoge->meldungen[0].text, "Das Bild konnte nicht gespeichert werden:\r\n" +
+                                                 QDir::toNativeSeparators(pfad(name)));
+        QCOMPARE(
+            QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+            QStringList({"alt.png", "ordner.png"}));
+        QFile f(pfad("alt.png"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+    }
+
+    void kopierenInDieZwischenablage() {
+        ctl<QRadioButton>("Option1_1")->click();
+        ctl<QPushButton>("Command1")->click();
+        QGuiApplication::clipboard()->clear();
+        imKontextmenue(1, "Bild kopieren");
+        const QImage kopie = QGuiApplication::clipboard()->image();
+        if (kopie.isNull()) {
+            QSKIP("keine Zwischenablage auf dieser Plattform");
+        }
+        QCOMPARE(alsRgb32(kopie), alsRgb32(tafel(1).bild()));
+    }
+
+    // Printed through the dialog into a PDF file: one page that holds the picture.
+    void druckenInEineDatei() {
+        ctl<QPushButton>("Command1")->click();
+        dialoge->druckAntwort = [this](QPrinter& drucker) {
+            drucker.setOutputFormat(QPrinter::PdfFormat);
+            drucker.setOutputFileName(pfad("tafel.pdf"));
+            return true;
+        };
+        imKontextmenue(0, "Drucken…");
+        QFile pdf(pfad("tafel.pdf"));
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = pdf.readAll();
+        QVERIFY(inhalt.startsWith("%PDF"));
+        QVERIFY(inhalt.contains("/Image"));
+        QVERIFY(dialoge->meldungen.empty());
+    }
+
+    // The page: the picture scaled by a whole factor, dots sharp, the caption below.
+    void druckseite() {
+        QImage bild(50, 50, QImage::Format_RGB32);
+        bild.fill(Qt::lightGray);
+        bild.setPixel(10, 40, navy.rgb());
+        QImage seite(1000, 1400, QImage::Format_RGB32);
+        seite.fill(Qt::white);
+        {
+            QPainter maler(&seite);
+            druckseiteMalen(maler, QRect(100, 100, 800, 1200), bild, "Tyvarin: eine Unterschrift");
+        }
+        // Factor 16: the picture spans 800 pixels from the top of the page area.
+        QCOMPARE(QColor(seite.pixel(100, 100)), QColor(Qt::lightGray));
+        QCOMPARE(QColor(seite.pixel(899, 899)), QColor(Qt::lightGray));
+        QCOMPARE(QColor(seite.pixel(100 + 10 * 16, 100 + 40 * 16)), navy);
+        QCOMPARE(QColor(seite.pixel(100 + 11 * 16 - 1, 100 + 41 * 16 - 1)), navy);
+        QCOMPARE(QColor(seite.pixel(100 + 11 * 16, 100 + 40 * 16)), QColor(Qt::lightGray));
+        QCOMPARE(QColor(seite.pixel(900, 500)), QColor(Qt::white));
+        // Caption: dark pixels below the picture, none at the bottom of the page.
+        QRect schrift;
+        for (int y = 900; y < 1400; ++y) {
+            for (int x = 0; x < 1000; ++x) {
+                if (qGray(seite.pixel(x, y)) < 128) {
+                    schrift |= QRect(x, y, 1, 1);
+                }
+            }
+        }
+        QVERIFY(!schrift.isEmpty());
+        QVERIFY(schrift.top() > 900);
+        QVERIFY(schrift.bottom() < 1300);
+        QVERIFY(qAbs(schrift.center().x() - 500) < 20); // centred
+    }
+};
+
+QTEST_MAIN(BildausgabeTest)
+#include "bildausgabe_test.moc"

@@ -1,0 +1,66 @@
+#!/bin/bash
+# Installs the built program into a scratch folder (DESTDIR, prefix /usr) and
+# checks the tree as a desktop sees it: every file in place, the desktop entry
+# and the AppStream metainfo valid, the MIME type known by its glob, the icons
+# at their sizes, and --help and --version answering without any display.
+#   installation.sh BUILD_DIR VERSION
+set -u
+build="$1"; version="$2"
+ziel="$(mktemp -d)"
+trap 'rm -rf "$ziel"' EXIT
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+DESTDIR="$ziel" cmake --install "$build" --prefix /usr >/dev/null || { echo "cmake --install scheiterte" >&2; exit 1; }
+usr="$ziel/usr"
+
+for datei in bin/tyvarin share/applications/tyvarin.desktop share/metainfo/tyvarin.metainfo.xml \
+    share/mime/packages/tyvarin-generator.xml share/icons/hicolor/scalable/apps/tyvarin.svg \
+    share/man/man1/tyvarin.1.gz share/man/de/man1/tyvarin.1.gz \
+    share/doc/tyvarin/copyright share/doc/tyvarin/changelog.gz; do
+    [ -s "$usr/$datei" ] || falsch "fehlt: $datei"
+done
+for groesse in 48 64 128 256; do
+    png="$usr/share/icons/hicolor/${groesse}x${groesse}/apps/tyvarin.png"
+    [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${groesse}x${groesse}" ] \
+        || falsch "Symbol ${groesse}x${groesse} fehlt oder hat die falsche Größe"
+done
+for gz in "$usr"/share/man/man1/tyvarin.1.gz "$usr"/share/man/de/man1/tyvarin.1.gz \
+    "$usr"/share/doc/tyvarin/changelog.gz; do
+    gzip -t "$gz" 2>/dev/null || falsch "kein gzip: $gz"
+done
+# The installed program finds its libraries through the system, not the build tree.
+if readelf -d "$usr/bin/tyvarin" | grep -Eq 'RPATH|RUNPATH'; then
+    falsch "das installierte Programm trägt einen Bibliothekspfad"
+fi
+
+desktop-file-validate "$usr/share/applications/tyvarin.desktop" || falsch "desktop-file-validate"
+# The project owns no domain name, so its component ID cannot be a reverse
+# domain name; that one warning is expected, every other finding fails.
+appstreamcli validate --no-net --explain --override=cid-desktopapp-is-not-rdns=info \
+    "$usr/share/metainfo/tyvarin.metainfo.xml" || falsch "appstreamcli validate"
+grep -q "<release version=\"$version\"" "$usr/share/metainfo/tyvarin.metainfo.xml" \
+    || falsch "metainfo nennt nicht Version $version"
+
+# Entry, metainfo and MIME database name the same type, and *.rnd maps to it.
+typ=$(sed -n 's/.*mime-type type="\([^"]*\)".*/\1/p' "$usr/share/mime/packages/tyvarin-generator.xml")
+grep -qx "MimeType=$typ;" "$usr/share/applications/tyvarin.desktop" || falsch "Desktop-Eintrag ohne $typ"
+grep -q "<mediatype>$typ</mediatype>" "$usr/share/metainfo/tyvarin.metainfo.xml" \
+    || falsch "metainfo ohne $typ"
+update-mime-database "$usr/share/mime" 2>/dev/null || falsch "update-mime-database"
+grep -q ":$typ:\*\.rnd:cs" "$usr/share/mime/globs2" 2>/dev/null || falsch "*.rnd ist nicht $typ"
+
+# Without a display: no X server, no Wayland, no platform chosen by the caller.
+ohneAnzeige() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM timeout 20 "$usr/bin/tyvarin" "$@"
+}
+ausgabe=$(ohneAnzeige --version)
+[ $? -eq 0 ] && [ "$ausgabe" = "Tyvarin $version" ] || falsch "--version gab »$ausgabe«"
+ausgabe=$(ohneAnzeige --help)
+[ $? -eq 0 ] || falsch "--help endete mit Fehler"
+for text in "Aufruf:" "--version" "Generatordatei (.rnd)"; do
+    grep -qF -- "$text" <<<"$ausgabe" || falsch "--help ohne »$text«: $ausgabe"
+done
+
+[ $fehler -eq 0 ] && echo "Installation in Ordnung."
+exit $fehler

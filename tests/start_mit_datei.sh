@@ -1,0 +1,83 @@
+#!/bin/bash
+# The built program under Xvfb with a generator file on its command line: the
+# file is loaded once the window is open, its comment comes up in the message
+# box "Information zum Generator", window and box carry the program's icon, and
+# a save right after writes the loaded texts back. A file that cannot be loaded
+# brings the message box "Fehler" of "Tyvarin laden".
+set -u
+programm="$1"
+arbeit="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$arbeit/laufzeit"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset QT_QPA_PLATFORM
+xvfb=""; pid=""
+
+aufraeumen() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+fd="$arbeit/anzeige"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$fd")"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+# The id of the first window with exactly this title; empty after 15 s.
+fensterMitTitel() {
+    local id=""
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && break
+        sleep 0.1
+    done
+    echo "$id"
+}
+hatSymbol() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL) = '; }
+fehler=0
+falsch() { echo "FEHLER: $*" >&2; fehler=1; }
+
+cd "$arbeit"
+# Generator files are in Windows-1252.
+printf '%s\r\n' 20 0 .5 .25 1 0 1 5 3 31 2 0.75 "Gruß vom Start" | iconv -t WINDOWS-1252 > gut.rnd
+"$programm" gut.rnd &
+pid=$!
+fenster=$(fensterMitTitel Tyvarin)
+box=$(fensterMitTitel "Information zum Generator")
+[ -n "$fenster" ] || falsch "kein Fenster"
+[ -n "$box" ] || falsch "keine Meldung mit dem Kommentar"
+if [ -n "$fenster" ] && [ -n "$box" ]; then
+    hatSymbol "$fenster" || falsch "das Fenster hat kein Symbol"
+    hatSymbol "$box" || falsch "die Meldung hat kein Symbol"
+    # Real key presses (XTEST) to whichever window has the focus: the box first.
+    xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return
+    sleep 0.5
+    # Ctrl+S, the file name, Return, and Return again for the comment prompt.
+    xdotool windowfocus --sync "$fenster" 2>/dev/null; xdotool key ctrl+s
+    [ -n "$(fensterMitTitel 'Speichern unter')" ] || falsch "kein Dialog zum Speichern"
+    sleep 0.5
+    xdotool type --delay 20 "$arbeit/zurueck.rnd"; xdotool key Return
+    [ -n "$(fensterMitTitel Option)" ] || falsch "keine Frage nach dem Kommentar"
+    sleep 0.3
+    xdotool key Return
+    for _ in $(seq 50); do [ -s zurueck.rnd ] && break; sleep 0.1; done
+    erwartet=$(printf '%s\r\n' 20 0 .5 .25 1 0 1 5 3 31 2 0.75 "kein Kommentar")
+    [ "$(cat zurueck.rnd 2>/dev/null)" = "$erwartet" ] \
+        || falsch "gespeichert nach dem Laden: $(od -c zurueck.rnd 2>/dev/null | head -5)"
+fi
+kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+
+# Files that cannot be loaded: too short, and missing.
+printf '%s\r\n' 1 2 3 > kurz.rnd
+for datei in kurz.rnd fehlt.rnd; do
+    "$programm" "$datei" &
+    pid=$!
+    [ -n "$(fensterMitTitel Fehler)" ] || falsch "$datei: keine Meldung »Fehler«"
+    kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
+done
+
+[ $fehler -eq 0 ] && echo "Start mit Datei in Ordnung."
+exit $fehler
