@@ -51,8 +51,8 @@ starten() {
         if [ "$1" = taste ]; then
             xdotool key --window "$fenster" ctrl+e 2>/dev/null
         else
-            # The last entry of the menu bar, right of "Information".
-            xdotool mousemove --window "$fenster" 234 8 click 1 2>/dev/null
+            # The last entry of the menu bar, right of "Analyse" and "Information".
+            xdotool mousemove --window "$fenster" 290 8 click 1 2>/dev/null
         fi
         for _ in $(seq 30); do
             if ! kill -0 $pid 2>/dev/null; then

@@ -182,7 +182,8 @@ private slots:
         for (QAction* a : fenster->menuBar()->actions()) {
             texte << a->text();
         }
-        QCOMPARE(texte, (QStringList{"Datei", "Ansicht", "Information", "Programm beenden"}));
+        QCOMPARE(texte,
+                 (QStringList{"Datei", "Ansicht", "Analyse", "Information", "Programm beenden"}));
     }
 
     // The Tab key walks the buttons, text boxes and option groups; Option1 and
