@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QRadioButton>
 
 #include <cmath>
@@ -57,6 +58,7 @@ public:
         }
         f_.cmdLaden->setEnabled(false);
         f_.cmdSpeichern->setEnabled(false);
+        f_.cmdBeispiele->menuAction()->setEnabled(false);
     }
     ~LaufSperre() {
         f_.laufAktiv_ = false;
@@ -68,6 +70,7 @@ public:
         }
         f_.cmdLaden->setEnabled(true);
         f_.cmdSpeichern->setEnabled(true);
+        f_.cmdBeispiele->menuAction()->setEnabled(true);
     }
     Q_DISABLE_COPY_MOVE(LaufSperre)
 
