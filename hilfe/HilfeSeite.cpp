@@ -304,8 +304,8 @@ so ist sie höchstens <i>M</i> − 1, und genau die primitiven Wurzeln modulo <i
 <h2 id="zweihoch"><a name="zweihoch"></a>5 Moduln M = 2<sup>e</sup></h2>
 <p>Zweierpotenzen als Modul sind schnell zu rechnen und häufig. Für sie gilt:</p>
 <ul>
-<li><b>b ungerade:</b> Nach Hull und Dobell ist die Periode genau dann voll (2<sup><i>e</i></sup>), wenn
-<i>a</i> ≡ 1 (mod 4). Beispiel <i>a</i> = 1664525, <i>b</i> = 1013904223, <i>M</i> = 2<sup>32</sup>:
+<li><b>b ungerade:</b> Nach Hull und Dobell ist die Periode für <i>e</i> ≥ 2 genau dann voll
+(2<sup><i>e</i></sup>), wenn <i>a</i> ≡ 1 (mod 4). Beispiel <i>a</i> = 1664525, <i>b</i> = 1013904223, <i>M</i> = 2<sup>32</sup>:
 Bedingungen {v1}, {v2}, {v3}; Periode {vollPeriode}.</li>
 <li><b>b = 0:</b> Die Periode ist höchstens <i>M</i>/4 (für <i>e</i> ≥ 3), erreicht mit <i>a</i> ≡ 3 oder
 5 (mod 8) und ungeradem Startwert. Beispiel RANDU, <i>a</i> = 65539 ≡ 3 (mod 8), <i>M</i> = 2<sup>31</sup>,

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
+#include <QLineF>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
@@ -16,22 +17,18 @@
 
 namespace tyvarin {
 
-namespace {
+QPointF paareBildPunkt(double u, double v) {
+    constexpr double rand = 10;
+    constexpr double seite = paareBildSeite - 2 * rand;
+    return {rand + u * seite, paareBildSeite - rand - v * seite};
+}
 
-constexpr int bildSeite = 300;
-
-// The pairs (x(n), x(n+1))/M of the figure's generator over its whole cycle, and the
-// lines c·u = k + δ of its family, clipped to the unit square: y grows upwards.
 QImage paareBild(const HilfeZahlen& z) {
-    QImage bild(bildSeite, bildSeite, QImage::Format_RGB32);
+    QImage bild(paareBildSeite, paareBildSeite, QImage::Format_RGB32);
     bild.fill(Qt::white);
     QPainter maler(&bild);
     maler.setRenderHint(QPainter::Antialiasing);
-    constexpr double rand = 10;
-    const double seite = bildSeite - 2 * rand;
-    const auto punkt = [&](double u, double v) {
-        return QPointF(rand + u * seite, bildSeite - rand - v * seite);
-    };
+    const auto punkt = [](double u, double v) { return paareBildPunkt(u, v); };
     maler.setPen(QPen(Qt::gray, 1));
     maler.drawRect(QRectF(punkt(0, 1), punkt(1, 0)));
 
@@ -65,8 +62,18 @@ QImage paareBild(const HilfeZahlen& z) {
                 }
             }
         }
-        if (schnitte.size() >= 2) {
-            maler.drawLine(schnitte.front(), schnitte.back());
+        // A line through a corner meets two edges there: draw between the two
+        // crossings farthest apart.
+        QLineF strecke;
+        for (const QPointF& von : schnitte) {
+            for (const QPointF& bis : schnitte) {
+                if (QLineF(von, bis).length() > strecke.length()) {
+                    strecke = QLineF(von, bis);
+                }
+            }
+        }
+        if (strecke.length() > 0) {
+            maler.drawLine(strecke);
         }
     }
 
@@ -82,8 +89,6 @@ QImage paareBild(const HilfeZahlen& z) {
     return bild;
 }
 
-} // namespace
-
 Hilfefenster::Hilfefenster(QWidget* parent)
     : QWidget(parent, Qt::Window), browser_(new QTextBrowser(this)) {
     setObjectName(QStringLiteral("Hilfefenster"));
@@ -93,6 +98,7 @@ Hilfefenster::Hilfefenster(QWidget* parent)
     browser_->setAccessibleName(QStringLiteral("Hilfetext"));
     browser_->setOpenLinks(true);
     browser_->setOpenExternalLinks(false);
+    browser_->document()->setDocumentMargin(12);
 
     const HilfeZahlen zahlen = hilfeZahlenBerechnen();
     browser_->document()->addResource(QTextDocument::ImageResource,

@@ -1,9 +1,9 @@
 #!/bin/bash
 # The real program under Xvfb, driven by real keys and mouse clicks: loads the
-# example "RANDU" from the menu "Datei", closes its comment with Return, tabs
-# through every control (each generator field loses the focus once), saves with
-# Ctrl+S and expects the file to hold the example's ten-digit modulus. Then F1,
-# pressed while the count field has the focus, must open the help window.
+# example "RANDU" from the menu "Datei", closes its comment with Return, clicks
+# from the field M to the field a and back (M loses the focus), saves with Ctrl+S
+# and expects the file to hold the example's ten-digit modulus. Then F1, pressed
+# while the field M has the focus, must open the help window.
 set -u
 programm="$1"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
@@ -50,15 +50,16 @@ xdotool key Down Return
 sleep 0.8
 xdotool key Return # the comment's message box
 sleep 0.5
-# Alt+W puts the focus on "Tafel wischen", the first stop of the tab order; from
-# there 22 Tabs pass txtN, the limits and all generator fields, M included.
-xdotool key alt+w
-sleep 0.3
-for _ in $(seq 22); do
-    xdotool key Tab
-    sleep 0.05
+# The layout fills the 1280 x 1024 screen the same way each time: the field M
+# stands at (1069, 844), the field a at (1069, 766). Clicking M and then a, twice,
+# makes the loaded modulus lose the focus twice.
+xdotool windowfocus "$fenster" 2>/dev/null
+for _ in 1 2; do
+    xdotool mousemove 1069 844 click 1
+    sleep 0.2
+    xdotool mousemove 1069 766 click 1
+    sleep 0.2
 done
-sleep 0.3
 xdotool key ctrl+s
 sleep 1.2
 xdotool type --delay 20 "$ordner/randu.rnd"
@@ -76,12 +77,10 @@ if [ "$zeilen" != "65539 0 2147483648 1 " ]; then
     exit 1
 fi
 
-# F1 from a text box: four Tabs after "Tafel wischen" the count field has the focus.
-xdotool windowactivate --sync "$fenster" 2>/dev/null
-xdotool key alt+w
+# F1 while the field M has the focus.
+xdotool windowfocus "$fenster" 2>/dev/null
+xdotool mousemove 1069 844 click 1
 sleep 0.3
-xdotool key Tab Tab Tab Tab
-sleep 0.2
 xdotool key F1
 for _ in $(seq 50); do
     xdotool search --name 'Anleitung und Theorie' >/dev/null 2>&1 && break

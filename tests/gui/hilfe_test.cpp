@@ -159,6 +159,25 @@ private slots:
         }
         QVERIFY(rot);
         QVERIFY(navy);
+        // Every pair lies on a drawn line: red shows right beside each dot.
+        const HilfeZahlen zahlen = hilfeZahlenBerechnen();
+        const LcgParameter& p = zahlen.bildGenerator;
+        for (std::uint64_t x = 1; x < p.M; ++x) {
+            const std::uint64_t y = (p.a * x + p.b) % p.M;
+            const QPointF mitte = paareBildPunkt(static_cast<double>(x) / static_cast<double>(p.M),
+                                                 static_cast<double>(y) / static_cast<double>(p.M));
+            bool rotDaneben = false;
+            for (int dy = -5; dy <= 5; ++dy) {
+                for (int dx = -5; dx <= 5; ++dx) {
+                    const QColor c = bild.pixelColor(static_cast<int>(mitte.x()) + dx,
+                                                     static_cast<int>(mitte.y()) + dy);
+                    rotDaneben = rotDaneben || (c.red() > 150 && c.green() < 80 && c.blue() < 80);
+                }
+            }
+            QVERIFY2(
+                rotDaneben,
+                qPrintable(QStringLiteral("Paar (%1, %2) neben keiner Geraden").arg(x).arg(y)));
+        }
 
         // On a small screen the window shrinks and the text scrolls.
         hilfe()->resize(320, 240);
