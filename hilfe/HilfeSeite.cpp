@@ -351,10 +351,10 @@ Abstand 1/|<i>c</i>|. Für <i>t</i> = 2 sind es Geraden:</p>
 <li><b>Abstand</b> (Spektraltest): der größte Abstand benachbarter Ebenen über alle Scharen,
 1/ν<sub><i>t</i></sub>, wobei ν<sub><i>t</i></sub> die Länge des kürzesten Vektors des dualen Gitters ist.
 Je kleiner, desto feiner ist das Gitter.</li>
-<li><b>Ebenen</b>: die kleinste Zahl paralleler Ebenen einer Schar, die alle Punkte tragen und den
-offenen Einheitswürfel schneiden.</li>
-<li><b>Schranke</b>: George Marsaglia zeigte, dass die Punkte immer auf höchstens
-(<i>t</i>!·<i>M</i>′)<sup>1/<i>t</i></sup> solcher Ebenen liegen; die Spalte nennt diese Zahl.</li>
+<li><b>Ebenen</b>: über alle Scharen die kleinste Zahl von Ebenen einer Schar, die den offenen
+Einheitswürfel schneiden; auf ihnen liegen alle Punkte.</li>
+<li><b>Schranke</b>: George Marsaglia zeigte, dass die Punkte stets auf einer Schar von höchstens
+(<i>t</i>!·<i>M</i>′)<sup>1/<i>t</i></sup> parallelen Ebenen liegen; die Spalte nennt diese Zahl.</li>
 <li><b>S</b>: die Kennzahl ν<sub><i>t</i></sub> / (γ<sub><i>t</i></sub><sup>1/2</sup>·<i>M</i>′<sup>1/<i>t</i></sup>)
 mit den Hermite-Konstanten γ<sub>2</sub><sup>2</sup> = 4/3, γ<sub>3</sub><sup>3</sup> = 2,
 γ<sub>4</sub><sup>4</sup> = 4, γ<sub>5</sub><sup>5</sup> = 8, γ<sub>6</sub><sup>6</sup> = 64/3. Kein
