@@ -22,6 +22,7 @@ class QScrollBar;
 
 namespace tyvarin {
 
+class AnalyseSteuerung;
 class Befehlsknopf;
 class Fortschrittsanzeige;
 class Hilfefenster;
@@ -191,6 +192,8 @@ private:
     QAction* cmdGroesser = nullptr;
     QAction* cmdKleiner = nullptr;
     QAction* cmdVoll = nullptr;
+    QMenu* cmdAnalyse = nullptr;
+    AnalyseSteuerung* analyse_ = nullptr;
     QMenu* cmdInfo = nullptr;
     QAction* cmdCR = nullptr;
     QAction* cmdMathe = nullptr;
