@@ -12,7 +12,7 @@ const std::array<Beispiel, 6> tabelle{{
     {"Starteinstellungen (a = 3, b = 7, M = 23)",
      {"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", "1", "0.5",
       "Starteinstellungen: a = 3, b = 7, M = 23, Startwert 1. Die Periode ist 11, nicht 23: "
-      "Die Primzahl 23 teilt a - 1 = 2 nicht, also ist die Periode nicht voll. Der Abstand "
+      "Die Primzahl 23 teilt a - 1 = 2 nicht, also ist die Periode nicht voll. Die Differenz "
       "zum Fixpunkt 8 wird bei jedem Schritt mit 3 malgenommen, und 3 hat modulo 23 die "
       "Ordnung 11."}},
     {"RANDU: 15 Ebenen (a = 65539, M = 2^31)",

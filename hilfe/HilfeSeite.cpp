@@ -166,7 +166,7 @@ std::string fenster() {
 <h3>Rahmen „Tyvarin“: der Generator</h3>
 <ul>
 <li><b>x(n+1) = (ax(n)+b) mod M</b> wählt den linearen Kongruenzgenerator. In die Felder <b>a =</b>,
-<b>b =</b> und <b>M =</b> gehören Multiplikator, Inkrement und Modul, in das Feld <b>Startwert</b> daneben
+<b>b =</b> und <b>M =</b> gehören Multiplikator, Inkrement und Modul, in das Feld <b>Startwert</b> darunter
 der Startwert <i>x</i>(0).</li>
 <li><b>intern</b> wählt den eingebauten Generator des Programms. Sein <b>Startwert</b> (eine Zahl zwischen
 0 und 1) legt die Folge fest; die Zeilen der Grenzen heißen dann „x“, „y“ und „z“.</li>
@@ -256,7 +256,7 @@ std::string periode(const HilfeZahlen& z) {
 <h2 id="periode"><a name="periode"></a>4 Die Periode: Hull und Dobell, die Starteinstellungen</h2>
 <p>Ein linearer Kongruenzgenerator <i>x</i>(<i>n</i>+1) = (<i>a</i>·<i>x</i>(<i>n</i>) + <i>b</i>) mod <i>M</i>
 hat nur <i>M</i> mögliche Werte, und jeder bestimmt seinen Nachfolger. Deshalb mündet jede Folge nach
-einem <b>Vorlauf</b> von Werten, die nie wiederkehren, in einen <b>Kreis</b>; dessen Länge ist die
+einem <b>Vorlauf</b> (der <b>Vorperiode</b>) von Werten, die nie wiederkehren, in einen <b>Kreis</b>; dessen Länge ist die
 <b>Periode</b>, höchstens <i>M</i>. Einen Vorlauf gibt es nur, wenn <i>a</i> und <i>M</i> einen gemeinsamen
 Teiler haben. Beispiel <i>a</i> = 22, <i>b</i> = 6, <i>M</i> = 56, Startwert 1 (Menü Datei, Beispiele):
 Vorlauf {vorlauf} Werte, Periode {vorlaufPeriode}.</p>
@@ -414,7 +414,8 @@ für <i>t</i> = 2 und 3.</li>
 <li><b>Periode (Theorie)</b> erklärt die Periode, ohne die Folge zu durchlaufen: für <i>b</i> ≠ 0 die drei
 Bedingungen von Hull und Dobell, je eine Zeile mit „ja“ oder „nein“ (und der Primzahl, an der es scheitert);
 für <i>b</i> = 0 die Ordnung von <i>a</i> modulo <i>M</i> mit den bekannten Höchstwerten; dann für den
-aktuellen Startwert die Länge des Vorlaufs (der Startwert selbst mitgezählt) und die Periode, berechnet aus
+aktuellen Startwert die Vorperiode (die Zahl der Werte vor dem Kreis, der Startwert selbst mitgezählt) und
+die Periode, berechnet aus
 der Zerlegung von <i>M</i> in Primfaktoren.</li>
 <li><b>Ebenen einzeichnen</b> zeichnet nach einer Graphik in einer auffälligen Farbe die Geraden einer
 Schar über die Punkte: bei vollem <i>z</i>-Bereich die Geraden der Paare, sonst die Geraden, in denen die
