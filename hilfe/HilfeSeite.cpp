@@ -257,8 +257,7 @@ std::string periode(const HilfeZahlen& z) {
 <p>Ein linearer Kongruenzgenerator <i>x</i>(<i>n</i>+1) = (<i>a</i>·<i>x</i>(<i>n</i>) + <i>b</i>) mod <i>M</i>
 hat nur <i>M</i> mögliche Werte, und jeder bestimmt seinen Nachfolger. Deshalb mündet jede Folge nach
 einem <b>Vorlauf</b> (der <b>Vorperiode</b>) von Werten, die nie wiederkehren, in einen <b>Kreis</b>; dessen Länge ist die
-<b>Periode</b>, höchstens <i>M</i>. Einen Vorlauf gibt es nur, wenn <i>a</i> und <i>M</i> einen gemeinsamen
-Teiler haben. Beispiel <i>a</i> = 22, <i>b</i> = 6, <i>M</i> = 56, Startwert 1 (Menü Datei, Beispiele):
+<b>Periode</b>, höchstens <i>M</i>. Einen Vorlauf gibt es nur, wenn ggT(<i>a</i>, <i>M</i>) &gt; 1 ist. Beispiel <i>a</i> = 22, <i>b</i> = 6, <i>M</i> = 56, Startwert 1 (Menü Datei, Beispiele):
 Vorlauf {vorlauf} Werte, Periode {vorlaufPeriode}.</p>
 <h3>Volle Periode für b ≠ 0: die Bedingungen von Hull und Dobell</h3>
 <p>Die Periode ist genau dann <i>M</i>, bei jedem Startwert, wenn alle drei Bedingungen gelten:</p>
@@ -336,7 +335,7 @@ std::string gitter(const HilfeZahlen& z) {
 Kongruenzgenerators sind nicht zufällig verteilt: Sie liegen auf einem verschobenen <b>Gitter</b>, einem
 regelmäßigen Punktmuster. Sein Modul ist <i>M</i>′ = <i>M</i>/<i>g</i> mit
 <i>g</i> = ggT(<i>M</i>, <i>x</i>(1) − <i>x</i>(0)), wobei <i>x</i>(0) der erste Wert des Kreises ist.
-Bei voller Periode und bei einer Primzahl <i>M</i> ist <i>M</i>′ = <i>M</i>; bei RANDU mit ungeradem
+Bei voller Periode und bei einer Primzahl <i>M</i> (außer an einem Fixpunkt) ist <i>M</i>′ = <i>M</i>; bei RANDU mit ungeradem
 Startwert ist <i>g</i> = 2 und <i>M</i>′ = {randuModul} = 2<sup>30</sup>.</p>
 <h3>Ebenen</h3>
 <p>Zu jedem ganzzahligen Vektor <i>c</i> ≠ 0 mit
