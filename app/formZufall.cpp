@@ -6,6 +6,7 @@
 #include "bildausgabe/TafelBildSteuerung.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
+#include "files/Beispiele.h"
 
 #include <QAction>
 #include <QApplication>
@@ -199,6 +200,16 @@ void formZufall::menueAnlegen() {
     cmdLaden = eintrag(cmdDatei, QStringLiteral("Tyvarin laden"), "cmdLaden", Qt::CTRL | Qt::Key_L);
     cmdSpeichern = eintrag(cmdDatei, QStringLiteral("Tyvarin speichern"), "cmdSpeichern",
                            Qt::CTRL | Qt::Key_S);
+    // The examples load like a file; they have no shortcuts of their own.
+    cmdBeispiele = cmdDatei->addMenu(QStringLiteral("Beispiele"));
+    cmdBeispiele->setObjectName(QStringLiteral("cmdBeispiele"));
+    const auto liste = beispiele();
+    for (std::size_t k = 0; k < liste.size(); ++k) {
+        QAction* a = cmdBeispiele->addAction(QString::fromUtf8(
+            liste[k].eintrag.data(), static_cast<qsizetype>(liste[k].eintrag.size())));
+        a->setObjectName(QStringLiteral("cmdBeispiel_%1").arg(k));
+        connect(a, &QAction::triggered, this, [this, k] { cmdBeispiel_Click(k); });
+    }
     cmdBeenden =
         eintrag(cmdDatei, QStringLiteral("Programm beenden"), "cmdBeenden", Qt::CTRL | Qt::Key_E);
     cmdAnsicht = menuBar()->addMenu(QStringLiteral("Ansicht"));
@@ -222,6 +233,9 @@ void formZufall::menueAnlegen() {
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdCR = eintrag(cmdInfo, QStringLiteral("copyright"), "cmdCR", Qt::CTRL | Qt::Key_C);
     cmdMathe = eintrag(cmdInfo, QStringLiteral("Mathematisches"), "cmdMathe", Qt::CTRL | Qt::Key_M);
+    // F1 reaches the window from every control: no text box takes it for itself.
+    cmdHilfe = eintrag(cmdInfo, QStringLiteral("Anleitung und Theorie"), "cmdHilfe", Qt::Key_F1);
+    cmdHilfe->setShortcutContext(Qt::WindowShortcut);
     cmdEnde = menuBar()->addAction(QStringLiteral("Programm beenden"));
     cmdEnde->setObjectName(QStringLiteral("cmdEnde"));
 }
@@ -243,6 +257,9 @@ void formZufall::ereignisseVerbinden() {
     for (int k = 0; k < 5; ++k) {
         Text1[k]->setTastenFilter([this, k](QChar c) { return Text1_KeyPress(k, c); });
         connect(Text1[k], &Textfeld::fokusVerloren, this, [this, k] { Text1_LostFocus(k); });
+        // Typed text, pasted text and undo all count as the user's own.
+        connect(Text1[k], &QLineEdit::textEdited, this,
+                [this, k] { text1Geladen_[static_cast<std::size_t>(k)] = false; });
     }
     txtN->setTastenFilter([this](QChar c) { return txtN_KeyPress(c); });
     connect(txtN, &Textfeld::fokusVerloren, this, &formZufall::txtN_LostFocus);
@@ -279,6 +296,7 @@ void formZufall::ereignisseVerbinden() {
     connect(cmdVoll, &QAction::triggered, this, &formZufall::cmdVoll_Click);
     connect(cmdCR, &QAction::triggered, this, &formZufall::cmdCR_Click);
     connect(cmdMathe, &QAction::triggered, this, &formZufall::cmdMathe_Click);
+    connect(cmdHilfe, &QAction::triggered, this, &formZufall::cmdHilfe_Click);
     connect(cmdEnde, &QAction::triggered, this, &formZufall::cmdEnde_Click);
 }
 

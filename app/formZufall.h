@@ -1,14 +1,17 @@
 #pragma once
 
 #include "app/Dialoge.h"
+#include "files/GeneratorDatei.h"
 #include "generator/Generator.h"
 #include "generator/GraphikStrecke.h"
 #include "settings/FormState.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QPointer>
 
 #include <array>
+#include <cstddef>
 
 class QAction;
 class QCheckBox;
@@ -23,6 +26,7 @@ namespace tyvarin {
 class AnalyseSteuerung;
 class Befehlsknopf;
 class Fortschrittsanzeige;
+class Hilfefenster;
 class Linie;
 class Mehrzeilenfeld;
 class Optionsfeld;
@@ -75,6 +79,9 @@ public:
     void dateiLaden(const QString& pfad);
     void cmdCR_Click();
     void cmdMathe_Click();
+    // Additions: the examples of the menu "Datei" and the help window.
+    void cmdBeispiel_Click(std::size_t nummer);
+    void cmdHilfe_Click();
 
     // The settings reader of the list and graphics commands.
     void EingabenLesen();
@@ -129,12 +136,20 @@ private:
     // One generator file dropped onto the window loads as through "Tyvarin laden".
     class DateiAblage;
     void dateiAblageEinrichten();
+    // Puts the texts of a read generator file into the fields and shows its comment.
+    void generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen);
+    // Per generator field: its text came from a file or an example and the user has
+    // not edited it since. Such a text keeps its value when the field loses the
+    // focus: the size limit is one of typing, and M = 2^31 has ten digits.
+    std::array<bool, 5> text1Geladen_{};
 
     // Information: the notes page and the panel's heights in twips from the last
     // layout pass, so that scrolling works with the exact design values.
     void notizseiteAnzeigen();
     float image1HoeheTwips_ = 0.0f;
     float picture4HoeheTwips_ = 0.0f;
+    // The help window, made when first asked for; it lives beside the main window.
+    QPointer<Hilfefenster> hilfe_;
 
     Dialoge& dialoge_;
     FormState state_;
@@ -181,6 +196,7 @@ private:
     QMenu* cmdDatei = nullptr;
     QAction* cmdLaden = nullptr;
     QAction* cmdSpeichern = nullptr;
+    QMenu* cmdBeispiele = nullptr;
     QAction* cmdBeenden = nullptr;
     QMenu* cmdAnsicht = nullptr;
     QAction* cmdGroesser = nullptr;
@@ -191,6 +207,7 @@ private:
     QMenu* cmdInfo = nullptr;
     QAction* cmdCR = nullptr;
     QAction* cmdMathe = nullptr;
+    QAction* cmdHilfe = nullptr;
     QAction* cmdEnde = nullptr;
 
     // Pictures of the boards: context menus and the file menu's entry.

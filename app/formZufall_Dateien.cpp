@@ -1,6 +1,7 @@
 // Generator files: save and load.
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
+#include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
 
 #include <QAction>
@@ -246,22 +247,35 @@ void formZufall::dateiLaden(const QString& pfad) {
 
     letzterOrdner_ = QFileInfo(pfad).absolutePath();
 
+    generatorTexteEinsetzen(datei.zeilen);
+}
+
+void formZufall::generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen) {
     // The texts stand as read: no field event runs and nothing is checked.
-    txtN->setText(alsQString(datei.zeilen[0]));
+    txtN->setText(alsQString(zeilen[0]));
     for (int k = 0; k < 6; ++k) {
         state_.i = Zahl::ganz16(static_cast<std::int16_t>(k));
-        txtGrenze[k]->setText(alsQString(datei.zeilen[1 + k]));
+        txtGrenze[k]->setText(alsQString(zeilen[1 + k]));
     }
     for (int k = 0; k < 5; ++k) {
         state_.i = Zahl::ganz16(static_cast<std::int16_t>(k));
-        Text1[k]->setText(alsQString(datei.zeilen[7 + k]));
+        Text1[k]->setText(alsQString(zeilen[7 + k]));
     }
     state_.i = Zahl::ganz16(5);
+    text1Geladen_.fill(true);
 
-    const std::string& kommentar = datei.zeilen[12];
+    const std::string& kommentar = zeilen[12];
     if (kommentar != keinKommentar) {
         dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Information zum Generator"),
                          alsQString(kommentar).left(laengsterKommentar));
+    }
+}
+
+// An example loads as its file would: the same texts, the same comment.
+void formZufall::cmdBeispiel_Click(std::size_t nummer) {
+    const auto liste = beispiele();
+    if (nummer < liste.size()) {
+        generatorTexteEinsetzen(liste[nummer].zeilen);
     }
 }
 

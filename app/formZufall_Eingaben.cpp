@@ -100,8 +100,10 @@ void formZufall::Text1_LostFocus(int index) {
     for (std::size_t j = 0; j < generatorFelder; ++j) {
         texte[j] = Text1[j]->text().toStdString();
     }
+    const auto k = static_cast<std::size_t>(index);
+    // A loaded text that the user has not touched is no typing: it skips the size check.
     const GeneratorFelderNormalisiert neu = generatorFelderNormalisieren(
-        texte, static_cast<std::size_t>(index), [this] { return interner_.NaechsteZahl(); });
+        texte, k, [this] { return interner_.NaechsteZahl(); }, !text1Geladen_[k]);
     melden(dialoge_, neu.meldungen);
     for (std::size_t j = 0; j < generatorFelder; ++j) {
         Text1[j]->setText(QString::fromStdString(neu.texte[j]));

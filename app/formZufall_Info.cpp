@@ -1,6 +1,7 @@
 // Information: the credit message and the notes panel.
 #include "app/ProgrammVersion.h"
 #include "app/formZufall.h"
+#include "hilfe/Hilfefenster.h"
 #include "info/Notizseite.h"
 #include "info/NotizseiteLage.h"
 
@@ -31,6 +32,18 @@ void formZufall::cmdMathe_Click() {
     }
     Picture4->show();
     Picture4->raise();
+}
+
+// The help window stays open beside the program; F1 brings it to the front again.
+void formZufall::cmdHilfe_Click() {
+    if (!hilfe_) {
+        hilfe_ = new Hilfefenster(this);
+        hilfe_->setAttribute(Qt::WA_DeleteOnClose);
+        hilfe_->setAttribute(Qt::WA_QuitOnClose, false); // the program ends with its main window
+    }
+    hilfe_->show();
+    hilfe_->raise();
+    hilfe_->activateWindow();
 }
 
 void formZufall::Command6_Click() {

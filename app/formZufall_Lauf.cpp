@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QElapsedTimer>
+#include <QMenu>
 #include <QRadioButton>
 
 #include <cmath>
@@ -72,6 +73,7 @@ public:
         }
         f_.cmdLaden->setEnabled(false);
         f_.cmdSpeichern->setEnabled(false);
+        f_.cmdBeispiele->menuAction()->setEnabled(false);
         f_.analyse_->setGesperrt(true);
     }
     ~LaufSperre() {
@@ -84,6 +86,7 @@ public:
         }
         f_.cmdLaden->setEnabled(true);
         f_.cmdSpeichern->setEnabled(true);
+        f_.cmdBeispiele->menuAction()->setEnabled(true);
         f_.analyse_->setGesperrt(false);
     }
     Q_DISABLE_COPY_MOVE(LaufSperre)

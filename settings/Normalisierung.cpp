@@ -86,10 +86,13 @@ std::string_view utf16Anfang(std::string_view text, std::size_t einheiten) {
 
 GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldTexte& texte,
                                                          std::size_t index,
-                                                         const std::function<float()>& neueSaat) {
+                                                         const std::function<float()>& neueSaat,
+                                                         bool mitGroessenPruefung) {
     GeneratorFelderNormalisiert ergebnis;
     GeneratorFeldTexte gelesen = texte;
-    if (const std::optional<Meldung> meldung = groessePruefen(texte.at(index))) {
+    const std::string& feld = texte.at(index);
+    if (const std::optional<Meldung> meldung =
+            mitGroessenPruefung ? groessePruefen(feld) : std::nullopt) {
         ergebnis.meldungen.push_back(*meldung);
         gelesen[index] = "999999999";
     }

@@ -67,9 +67,12 @@ struct GeneratorFelderNormalisiert {
 // 3. The seed keeps its fraction; a seed above 1 is replaced by neueSaat(), which
 //    is called at most once.
 // Every text is written back as the trimmed display text of its value.
+// mitGroessenPruefung = false leaves out step 1: the field's text was not typed (it came
+// from a file or an example) and keeps its value, ten digits or more.
 GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldTexte& texte,
                                                          std::size_t index,
-                                                         const std::function<float()>& neueSaat);
+                                                         const std::function<float()>& neueSaat,
+                                                         bool mitGroessenPruefung = true);
 
 struct AnzahlNormalisiert {
     // Set when the text was longer than 9 characters: its first 9, which the field

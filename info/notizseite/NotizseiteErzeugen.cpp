@@ -20,9 +20,13 @@
 #include <QTextDocument>
 
 #include <array>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <exception>
+#include <numeric>
+#include <set>
 
 using namespace tyvarin::notiz;
 
@@ -141,6 +145,24 @@ SeitenWerte berechneUndPruefe() {
         pruefe(f.front() == 1 && f[6] == 1, "beide Beispielfolgen kehren nach 6 Schritten zu 1");
     }
 
+    // With d = gcd(a, M) > 1 every value after x(0) is a multiple of d: besides x(0)
+    // at most M/d values occur, and so the period is at most M/d.
+    for (Ganz M = 2; M <= 60; ++M) {
+        for (Ganz a = 0; a < M; ++a) {
+            const Ganz d = std::gcd(a, M);
+            for (Ganz start = 0; start < M && d > 1; ++start) {
+                const std::vector<Ganz> werte =
+                    folge(Generator{a, 0, M}, start, static_cast<int>(M) + 1);
+                const std::set<Ganz> spaeter(werte.begin() + 1, werte.end());
+                pruefe(static_cast<Ganz>(spaeter.size()) <= M / d,
+                       "außer x(0) höchstens M/d Werte");
+                pruefe(periode(Generator{a, 0, M}, start) <= M / d, "Periode höchstens M/d");
+            }
+        }
+    }
+    pruefe(folge(Generator{2, 0, 4}, 1, 3) == std::vector<Ganz>{1, 2, 0},
+           "x(0) kommt zu den M/d Werten hinzu");
+
     w.folgeInNull = folge(Generator{2, 0, 8}, 1, 5);
     pruefe(w.folgeInNull == std::vector<Ganz>{1, 2, 4, 0, 0}, "M = 8, a = 2 endet in 0");
 
@@ -163,6 +185,8 @@ SeitenWerte berechneUndPruefe() {
     // The order is the period for every start value != 0 and divides M - 1; the
     // printed test finds exactly the elements of order M - 1.
     for (Ganz M : {7, 11, 13, 23, 101}) {
+        // The test alone would pass a = 0, whose powers are never 1: hence "not divisible by M".
+        pruefe(primitiveWurzelNachTest(0, M), "a = 0 besteht den Test ohne die Bedingung");
         for (Ganz a = 1; a < M; ++a) {
             const Ganz k = ordnung(a, M);
             pruefe((M - 1) % k == 0, "Ordnung teilt M - 1");
@@ -184,6 +208,7 @@ SeitenWerte berechneUndPruefe() {
         pruefe(primitiveWurzelNachTest(zeile->g.a, grosserModul), "primitive Wurzel nach Test");
     }
     pruefe(w.ebenen.periode == zweiHoch29 / 4, "Ordnung von 32771 ist M/4");
+    pruefe(gitterModul(w.ebenen.g) == zweiHoch29 / 2, "Gitter des dritten zum Modul M/2");
     pruefe(laengeQuadrat(w.dreier.geraden) == 10 && laengeQuadrat(w.dreier.ebenen) == 10,
            "a = 3: Abstand 1/sqrt(10)");
     pruefe(laengeQuadrat(w.ebenen.ebenen) == 9 * 9 + 6 * 6 + 1, "Ebenenschar 9x - 6y + z");
@@ -269,7 +294,7 @@ QString abschnittEins(const SeitenWerte& w) {
 <p align="justify">mit dem Multiplikator <i>a</i>, dem Inkrement <i>b</i> und dem Modul <i>M</i>;
 „mod <i>M</i>“ ist der Rest bei der Division durch <i>M</i>. Alle Werte liegen daher in {0, 1, …, <i>M</i> − 1}.</p>
 <p align="justify"><b>Die Folgen sind zyklisch.</b> Es gibt nur <i>M</i> verschiedene Werte, und jeder Wert bestimmt
-seinen Nachfolger eindeutig. Unter den <i>M</i> + 1 Zahlen <i>x</i>(0), …, <i>x</i>(<i>M</i>) kommt also ein Wert
+seinen Nachfolger eindeutig. Unter den <i>M</i> + 1 Zahlen <i>x</i>(0), …, <i>x</i>(<i>M</i>) kommt also mindestens ein Wert
 zweimal vor (Schubfachprinzip), und von da an wiederholt sich die Folge im Kreis. Die Periode, die Länge dieses
 Kreises, ist daher höchstens <i>M</i>. Ist ggT(<i>a</i>, <i>M</i>) = 1, so hat jeder Wert auch genau einen
 Vorgänger, und schon <i>x</i>(0) liegt auf dem Kreis.</p>
@@ -285,9 +310,8 @@ die übrigen drei bilden dort einen zweiten Kreis %4, …</p></td>
 sein als die Anzahl der benötigten Zahlen. Das Programm rechnet <i>a</i>·<i>x</i>(<i>n</i>) + <i>b</i> in doppelter
 Genauigkeit; das ist exakt, solange <i>a</i>·(<i>M</i> − 1) + <i>b</i> &lt; 2<sup>53</sup> ≈ 9·10<sup>15</sup> bleibt.</p>
 <p align="justify"><b>Der Fall <i>b</i> = 0.</b> Hier ist <i>x</i>(<i>n</i>) = <i>a</i><sup><i>n</i></sup>·<i>x</i>(0) mod <i>M</i>.
-Der Startwert muss <i>x</i>(0) ≠ 0 sein, sonst bleibt die Folge bei 0, und es muss ggT(<i>a</i>, <i>M</i>) = 1
-gelten: Teilt <i>d</i> &gt; 1 sowohl <i>a</i> als auch <i>M</i>, so sind alle <i>x</i>(<i>n</i>) mit <i>n</i> ≥ 1
-Vielfache von <i>d</i>; höchstens <i>M</i>/<i>d</i> Werte kommen vor, und die Folge kann sogar in 0 enden
+Nötig sind <i>x</i>(0) ≠ 0 (sonst bleibt die Folge bei 0) und ggT(<i>a</i>, <i>M</i>) = 1: Teilt <i>d</i> &gt; 1 sowohl <i>a</i> als auch <i>M</i>, so sind alle <i>x</i>(<i>n</i>) mit <i>n</i> ≥ 1
+Vielfache von <i>d</i>: Außer <i>x</i>(0) kommen höchstens <i>M</i>/<i>d</i> Werte vor, und die Folge kann sogar in 0 enden
 (<i>M</i> = 8, <i>a</i> = 2: %5, …). Bei einer Primzahl <i>M</i> gilt das für
 alle 0 &lt; <i>a</i> &lt; <i>M</i>.</p>
 <p align="justify"><b>Reste maximaler Ordnung.</b> Für eine Primzahl <i>M</i> und <i>b</i> = 0 ist die Periode bei jedem
@@ -295,7 +319,7 @@ Startwert <i>x</i>(0) ≠ 0 die Ordnung von <i>a</i> modulo <i>M</i>, der kleins
 <i>a</i><sup><i>k</i></sup> ≡ 1 (mod <i>M</i>); sie teilt <i>M</i> − 1. Den Höchstwert <i>M</i> − 1 haben genau die
 primitiven Wurzeln modulo <i>M</i>: Mit ihnen durchläuft die Folge alle Werte 1, …, <i>M</i> − 1. So ist 3 eine
 primitive Wurzel modulo 7 (3<sup>1</sup>, …, 3<sup>6</sup> ≡ %6), 2 dagegen nicht (2<sup>3</sup> = 8 ≡ %7); modulo 7
-sind es genau %8. Allgemein ist <i>a</i> genau dann primitive Wurzel, wenn
+sind es genau %8. Allgemein ist ein nicht durch <i>M</i> teilbares <i>a</i> genau dann primitive Wurzel, wenn
 <i>a</i><sup>(<i>M</i>−1)/<i>q</i></sup> mod <i>M</i> ≠ 1 für jeden Primteiler <i>q</i> von <i>M</i> − 1 gilt.</p>
 )")
         .arg(folgenZeile(QStringLiteral("<i>n</i>"), {0, 1, 2, 3, 4, 5, 6, 7}, QString()),
@@ -326,32 +350,35 @@ QString abschnittGuete(const SeitenWerte& w) {
     }
     const auto anzahl = [](std::size_t n) { return QStringLiteral(" (%1 Geraden)").arg(n); };
     return QStringLiteral(R"(
-<p><b>Gleiche Periode, verschiedene Güte.</b> Eine lange Periode ist nötig, aber sie genügt nicht.
-Die Paare (<i>x</i>(<i>k</i>), <i>x</i>(<i>k</i>+1))/<i>M</i> eines linearen Kongruenzgenerators liegen auf einer Schar
+<p><b>Gleiche Periode, verschiedene Güte.</b> Eine lange Periode allein genügt nicht.
+Die Paare (<i>x</i>(<i>k</i>), <i>x</i>(<i>k</i>+1))/<i>M</i> liegen auf einer Schar
 paralleler Geraden, die Tripel (<i>x</i>(<i>k</i>), <i>x</i>(<i>k</i>+1), <i>x</i>(<i>k</i>+2))/<i>M</i> auf einer Schar
 paralleler Ebenen (ein Gitter). Der <i>Spektraltest</i> sucht die Schar mit dem größten Abstand benachbarter Geraden
-bzw. Ebenen; je kleiner er ist, desto gleichmäßiger füllen die Punkte Quadrat und Würfel. Drei Generatoren
-mit <i>b</i> = 0, die ersten beiden mit der Primzahl <i>M</i> = %5:</p>
+bzw. Ebenen; je kleiner er ist, desto gleichmäßiger liegen die Punkte. Drei Generatoren
+mit <i>b</i> = 0, zwei mit der Primzahl <i>M</i> = %5:</p>
 <table cellspacing="0" cellpadding="1" style="margin-left: 30px; margin-bottom: 5px;">
 <tr><td class="kopf">Generator</td><td class="kopf">Periode</td>
 <td class="kopf">Geradenabstand</td><td class="kopf">Ebenenabstand</td></tr>
 %1%2%3
 </table>
-<p>Beim ersten liegen alle Paare auf den Geraden <i>y</i> = 3<i>x</i> − <i>j</i> (<i>j</i> = %4). Beim dritten,
-dessen Periode für ungerade <i>x</i>(0) gilt, ist <i>x</i>(<i>k</i>+2) − 6·<i>x</i>(<i>k</i>+1) + 9·<i>x</i>(<i>k</i>)
-stets durch <i>M</i> teilbar; seine Ebenen macht erst eine dünne Scheibe in <i>z</i>-Richtung sichtbar (Bild).</p>
+<p>Beim ersten liegen die Paare auf <i>y</i> = 3<i>x</i> − <i>j</i> (<i>j</i> = %4). Die Abstände
+des dritten gelten für sein Punktgitter, bei ungeradem <i>x</i>(0) zum Modul <i>M</i>/2 = 2<sup>%6</sup>.
+Da <i>x</i>(<i>k</i>+2) − 6·<i>x</i>(<i>k</i>+1) + 9·<i>x</i>(<i>k</i>) durch <i>M</i> teilbar ist, zeigt eine
+dünne <i>z</i>-Scheibe seine Ebenen (Bild).</p>
 )")
-        .arg(spektralTabellenZeile(w.dreier, QStringLiteral("<i>a</i> = 3"),
-                                   QStringLiteral("<i>M</i> − 1"), anzahl(w.geradenNummern.size()),
-                                   QString()),
-             spektralTabellenZeile(w.guter, QStringLiteral("<i>a</i> = %1").arg(zahl(w.guter.g.a)),
-                                   QStringLiteral("<i>M</i> − 1"), QString(), QString()),
-             spektralTabellenZeile(
-                 w.ebenen,
-                 QStringLiteral("<i>a</i> = %1, <i>M</i> = 2<sup>29</sup>").arg(zahl(w.ebenen.g.a)),
-                 QStringLiteral("<i>M</i>/4"), QString(),
-                 QStringLiteral(" (%1 Ebenen)").arg(w.ebenenNummernListe.size())),
-             geraden.join(QStringLiteral(", ")), modulGross);
+        .arg(
+            spektralTabellenZeile(w.dreier, QStringLiteral("<i>a</i> = 3"),
+                                  QStringLiteral("<i>M</i> − 1"), anzahl(w.geradenNummern.size()),
+                                  QString()),
+            spektralTabellenZeile(w.guter, QStringLiteral("<i>a</i> = %1").arg(zahl(w.guter.g.a)),
+                                  QStringLiteral("<i>M</i> − 1"), QString(), QString()),
+            spektralTabellenZeile(
+                w.ebenen,
+                QStringLiteral("<i>a</i> = %1, <i>M</i> = 2<sup>29</sup>").arg(zahl(w.ebenen.g.a)),
+                QStringLiteral("<i>M</i>/4"), QString(),
+                QStringLiteral(" (%1 Ebenen)").arg(w.ebenenNummernListe.size())),
+            geraden.join(QStringLiteral(", ")), modulGross,
+            QString::number(std::countr_zero(static_cast<std::uint64_t>(gitterModul(w.ebenen.g)))));
 }
 
 QString abschnittZweiKopf() {
@@ -393,12 +420,14 @@ QString unterschriftTafel(const SeitenWerte& w) {
 // inside "M + 1" or "a = 3".
 QString formelnZusammenhalten(QString html) {
     static const QStringList operatoren = {
-        QStringLiteral("="),    QStringLiteral("+"),  QStringLiteral("−"), QStringLiteral("≠"),
-        QStringLiteral("≡"),    QStringLiteral("≥"),  QStringLiteral("≈"), QStringLiteral("&lt;"),
-        QStringLiteral("&gt;"), QStringLiteral("mod")};
+        QStringLiteral("="),    QStringLiteral("+"),    QStringLiteral("−"),  QStringLiteral("≠"),
+        QStringLiteral("≡"),    QStringLiteral("≢"),    QStringLiteral("≥"),  QStringLiteral("≈"),
+        QStringLiteral("&lt;"), QStringLiteral("&gt;"), QStringLiteral("mod")};
     for (const QString& zeichen : operatoren) {
         html.replace(' ' + zeichen + ' ', "&nbsp;" + zeichen + "&nbsp;");
     }
+    // A tuple divided by M stays whole: the word joiner forbids a break after the slash.
+    html.replace(QStringLiteral(")/<i>M</i>"), QStringLiteral(")/\u2060<i>M</i>"));
     static const QRegularExpression ggT(QStringLiteral("ggT\\(([^,]*), "));
     return html.replace(ggT, QStringLiteral("ggT(\\1,&nbsp;"));
 }

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "files/GeneratorDatei.h"
+
+#include <span>
+#include <string_view>
+
+namespace tyvarin {
+
+// A generator that the menu "Beispiele" loads: its entry and the 13 lines that a
+// generator file with these settings would hold, the comment last.
+struct Beispiel {
+    std::string_view eintrag;
+    GeneratorDateiTexte zeilen;
+};
+
+// The examples in menu order. Each generator's arithmetic is exact in the program
+// (a·(M - 1) + b < 2^53), and every comment holds only characters that a
+// generator file can store.
+std::span<const Beispiel> beispiele();
+
+} // namespace tyvarin

@@ -1,0 +1,438 @@
+#include "hilfe/HilfeSeite.h"
+
+#include <cmath>
+#include <cstdio>
+#include <initializer_list>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+
+namespace tyvarin {
+
+namespace {
+
+constexpr std::uint64_t zweiHoch(int e) {
+    return std::uint64_t{1} << static_cast<unsigned>(e);
+}
+
+// The help texts name their numbers {so}; each is replaced once by its value.
+std::string einsetzen(std::string text,
+                      std::initializer_list<std::pair<std::string_view, std::string>> werte) {
+    for (const auto& [name, wert] : werte) {
+        const std::string marke = "{" + std::string(name) + "}";
+        for (auto stelle = text.find(marke); stelle != std::string::npos;
+             stelle = text.find(marke, stelle + wert.size())) {
+            text.replace(stelle, marke.size(), wert);
+        }
+    }
+    if (const auto rest = text.find('{'); rest != std::string::npos) {
+        throw std::logic_error("Hilfetext: Platzhalter ohne Wert bei " + text.substr(rest, 20));
+    }
+    return text;
+}
+
+// x(0), ..., x(anzahl - 1).
+std::string folgeText(const LcgParameter& p, std::uint64_t anzahl) {
+    std::string text;
+    for (std::uint64_t n = 0; n < anzahl; ++n) {
+        text += (n == 0 ? "" : ", ") + std::to_string(folgenglied(p, n));
+    }
+    return text;
+}
+
+std::string jaNein(bool ja) {
+    return ja ? "ja" : "nein";
+}
+
+std::int64_t normQuadrat(const std::vector<std::int64_t>& c) {
+    std::int64_t summe = 0;
+    for (const std::int64_t k : c) {
+        summe += k * k;
+    }
+    return summe;
+}
+
+const GitterZeile& zeile(const GitterBericht& bericht, int t) {
+    for (const GitterZeile& z : bericht.zeilen) {
+        if (z.t == t) {
+            return z;
+        }
+    }
+    throw std::logic_error("Gitterbericht ohne Zeile für t");
+}
+
+} // namespace
+
+std::string ganzeZahl(std::uint64_t wert) {
+    std::string ziffern = std::to_string(wert);
+    if (ziffern.size() <= 4) {
+        return ziffern;
+    }
+    for (auto stelle = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; stelle > 0; stelle -= 3) {
+        ziffern.insert(static_cast<std::size_t>(stelle), "\u202F");
+    }
+    return ziffern;
+}
+
+std::string vierStellen(double wert) {
+    if (wert == 0 || !std::isfinite(wert)) {
+        return wert == 0 ? "0" : "–";
+    }
+    const double betrag = std::fabs(wert);
+    auto exponent = static_cast<int>(std::floor(std::log10(betrag)));
+    // Rounding to four digits can carry into the next power of ten (9.9996 -> 10.00).
+    if (std::round(betrag / std::pow(10.0, exponent - 3)) >= 10000) {
+        ++exponent;
+    }
+    char puffer[64];
+    std::string text;
+    if (exponent >= -3) {
+        const int nachkomma = std::max(0, 3 - exponent);
+        std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, betrag);
+        text = puffer;
+    } else {
+        std::snprintf(puffer, sizeof puffer, "%.3f", betrag / std::pow(10.0, exponent));
+        text = std::string(puffer) + "·10<sup>−" + std::to_string(-exponent) + "</sup>";
+    }
+    for (char& zeichen : text) {
+        if (zeichen == '.') {
+            zeichen = ',';
+        }
+    }
+    return (wert < 0 ? "−" : "") + text;
+}
+
+std::string vektorText(const std::vector<std::int64_t>& c) {
+    std::string text = "(";
+    for (std::size_t k = 0; k < c.size(); ++k) {
+        text += (k == 0 ? "" : ", ") + std::string(c[k] < 0 ? "−" : "") +
+                std::to_string(c[k] < 0 ? -c[k] : c[k]);
+    }
+    return text + ")";
+}
+
+HilfeZahlen hilfeZahlenBerechnen() {
+    HilfeZahlen z;
+    z.start = {3, 7, 23, 1};
+    z.startPeriode = periodeAnalysieren(z.start);
+    for (std::uint64_t c = 0; c < z.start.M; ++c) {
+        if ((z.start.a * c + z.start.b) % z.start.M == c) {
+            z.fixpunkt = c;
+        }
+        if (c * c % z.start.M == z.start.a && z.wurzelAusA == 0) {
+            z.wurzelAusA = c;
+        }
+    }
+    z.ordnungA = ordnungModulo(z.start.a, z.startPeriode.faktoren);
+    z.vorlauf = periodeAnalysieren({22, 6, 56, 1});
+    z.vollZweiHoch32 = periodeAnalysieren({1664525, 1013904223, zweiHoch(32), 1});
+    const LcgParameter randu{65539, 0, zweiHoch(31), 1};
+    z.randuPeriode = periodeAnalysieren(randu);
+    z.randu = gitterAnalysieren(randu);
+    z.minimal = gitterAnalysieren({16807, 0, zweiHoch(31) - 1, 1});
+    z.minimalNeu = gitterAnalysieren({48271, 0, zweiHoch(31) - 1, 1});
+    const auto punkte = static_cast<double>(z.randuPeriode.bahn.periode);
+    z.randuSNachPunkten =
+        zeile(z.randu, 3).s * std::cbrt(static_cast<double>(z.randu.modulGitter) / punkte);
+    z.bildGenerator = {12, 0, 101, 1};
+    z.bildZeile = zeile(gitterAnalysieren(z.bildGenerator, 2), 2);
+    return z;
+}
+
+namespace {
+
+std::string inhalt() {
+    return R"(
+<h1>Tyvarin – Anleitung und Theorie</h1>
+<p>Tyvarin untersucht Pseudozufallszahlen: Es erzeugt Folgen, misst ihre Periode und zeigt je drei
+aufeinanderfolgende Zahlen als Punkte eines Würfels. Diese Seiten erklären das Fenster und die Mathematik
+dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst berechnet.</p>
+<p><b>Inhalt</b></p>
+<ol>
+<li><a href="#fenster">Das Fenster: Felder und Einstellungen</a></li>
+<li><a href="#befehle">Befehle und Menüs</a></li>
+<li><a href="#berichte">Was die Berichte zeigen</a></li>
+<li><a href="#periode">Die Periode: Hull und Dobell, die Starteinstellungen</a></li>
+<li><a href="#zweihoch">Moduln M = 2<sup>e</sup></a></li>
+<li><a href="#gitter">Gitter, Ebenen, Marsaglias Schranke und die Kennzahl S</a></li>
+<li><a href="#analyse">Die Berichte des Menüs „Analyse“</a></li>
+</ol>
+)";
+}
+
+std::string fenster() {
+    return R"(
+<h2 id="fenster"><a name="fenster"></a>1 Das Fenster: Felder und Einstellungen</h2>
+<h3>Rahmen „Tyvarin“: der Generator</h3>
+<ul>
+<li><b>x(n+1) = (ax(n)+b) mod M</b> wählt den linearen Kongruenzgenerator. In die Felder <b>a =</b>,
+<b>b =</b> und <b>M =</b> gehören Multiplikator, Inkrement und Modul, in das Feld <b>Startwert</b> darunter
+der Startwert <i>x</i>(0).</li>
+<li><b>intern</b> wählt den eingebauten Generator des Programms. Sein <b>Startwert</b> (eine Zahl zwischen
+0 und 1) legt die Folge fest; die Zeilen der Grenzen heißen dann „x“, „y“ und „z“.</li>
+<li>In die Generatorfelder lassen sich nur Ziffern und ein Punkt tippen (ein Komma wird zum Punkt). Verlässt
+man ein Feld, werden <i>a</i>, <i>b</i>, <i>M</i> und der Startwert ganze Zahlen, <i>M</i> mindestens 1;
+solange <i>M</i> unter 100000 liegt, treten an die Stelle von <i>a</i>, <i>b</i> und Startwert ihre Reste
+modulo <i>M</i>. Getippt werden höchstens neun Stellen. Ein Wert aus einer Datei oder einem Beispiel, etwa
+<i>M</i> = 2147483648, bleibt erhalten, bis man ihn selbst ändert.</li>
+</ul>
+<h3>Rahmen „allgemeine Einstellungen“</h3>
+<ul>
+<li><b>Listenlänge -3</b>: die Anzahl <i>n</i>; Liste und Graphik erzeugen <i>n</i> + 3 Zahlen. Die Graphik
+nimmt höchstens 1 Million, die Liste zeigt je Klick höchstens 1000 Zahlen, prüft die Periode aber über die
+volle Länge.</li>
+<li><b>für die graphische Darstellung</b>: <b>min</b> und <b>max</b> in den Zeilen <b>x/M</b>, <b>y/M</b>
+und <b>z/M</b> begrenzen jede Achse auf einen Bereich zwischen 0 und 1 (als Bruchteil von <i>M</i>) und damit
+einen Teilquader des Einheitswürfels. Die kleinen Pfeile neben jedem Feld ändern die Grenze um 0,1.</li>
+<li><b>Punktstärke</b> 1, 2 oder 3: die Größe der gezeichneten Punkte. Über <i>n</i> = 100000 zeichnet die
+Graphik mit Punktstärke 1.</li>
+<li><b>mit Spur</b>: Die Graphik verbindet jeden gezeichneten Punkt mit dem nächsten (nur bis
+<i>n</i> = 1000).</li>
+</ul>
+<h3>Tafeln und Listen</h3>
+<ul>
+<li>Vier <b>Tafeln</b> zeigen Bilder und Berichte nebeneinander. Der kleine runde Knopf neben jeder Tafel
+macht sie zur aktiven Tafel: Auf ihr zeichnet oder schreibt der nächste Befehl.</li>
+<li>Die <b>Zahlenliste</b> rechts neben den Tafeln zeigt die erzeugten Zahlen, das Feld
+<b>Periodenlänge</b> darunter die Schrittzahlen, nach denen der erste Wert wiederkehrt: die Periode
+<i>p</i> und ihre Vielfachen 2<i>p</i>, 3<i>p</i>, …</li>
+</ul>
+)";
+}
+
+std::string befehle() {
+    return R"(
+<h2 id="befehle"><a name="befehle"></a>2 Befehle und Menüs</h2>
+<ul>
+<li><b>Liste von Zufallszahlen</b> (Alt+L): erzeugt <i>n</i> + 3 Zahlen, schreibt sie in die Liste und als
+Tabelle auf die aktive Tafel und meldet die Periode. Der Startwert enthält danach die letzte Zahl, ein
+weiterer Klick setzt die Folge fort.</li>
+<li><b>Graphik</b> (Alt+G): nimmt je drei aufeinanderfolgende Zahlen als Punkt
+(<i>x</i>(<i>k</i>), <i>x</i>(<i>k</i>+1), <i>x</i>(<i>k</i>+2))/<i>M</i> des Einheitswürfels und zeichnet
+die Punkte im Teilquader, projiziert auf die <i>x</i>-<i>y</i>-Ebene, auf die aktive Tafel; oben links steht,
+wie viel Prozent der Punkte im Teilquader lagen.</li>
+<li><b>Tafel wischen</b> (Alt+W): leert die aktive Tafel und die beiden Listen.</li>
+<li><b>ggT(a,M)</b>: der größte gemeinsame Teiler von <i>a</i> und <i>M</i>, auf der aktiven Tafel.</li>
+<li><b>M prim?</b>: ob <i>M</i> eine Primzahl ist, sonst seine Zerlegung in Primfaktoren.</li>
+<li>Menü <b>Datei</b>: <b>Tyvarin laden</b> (Strg+L) und <b>Tyvarin speichern</b> (Strg+S) lesen und
+schreiben die Einstellungen mit einem Kommentar als Datei „.rnd“; <b>Beispiele</b> lädt fertige Generatoren
+wie eine Datei und zeigt ihren Kommentar; <b>Programm beenden</b> (Strg+E).</li>
+<li>Menü <b>Ansicht</b>: <b>größer</b> (Strg+G), <b>kleiner</b> (Strg+K) und <b>Vollbild</b> (Strg+V)
+ändern die Größe des ganzen Fensterinhalts.</li>
+<li>Menü <b>Analyse</b>: <b>Gitterstruktur (Spektraltest)</b>, <b>Periode (Theorie)</b> und <b>Ebenen
+einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>.</li>
+<li>Menü <b>Information</b>: <b>copyright</b> (Strg+C), <b>Mathematisches</b> (Strg+M) zeigt die Seite
+mathematischer Notizen, <b>Anleitung und Theorie</b> (F1) öffnet diese Hilfe in einem eigenen Fenster,
+das neben dem Programm offen bleiben kann.</li>
+</ul>
+)";
+}
+
+std::string berichte() {
+    return R"(
+<h2 id="berichte"><a name="berichte"></a>3 Was die Berichte zeigen</h2>
+<ul>
+<li><b>Zahlenliste</b> und Tafel: die Werte <i>x</i>(1), <i>x</i>(2), … in der Schreibweise des Programms
+(ein Leerzeichen vor Zahlen ab 0, keine 0 vor dem Punkt: „ .5“).</li>
+<li><b>Periodenlänge</b>: Kehrt <i>x</i>(1) nach <i>p</i> Schritten wieder, steht dort <i>p</i>, danach
+2<i>p</i> und so fort, bis „usw.“. Bleibt das Feld leer, war die Periode länger als die Liste. Liegt
+<i>x</i>(1) nicht auf dem Kreis (siehe Vorlauf in <a href="#periode">Abschnitt 4</a>), erscheint nichts.</li>
+<li><b>Graphik</b>: die Punkte im Teilquader und der Prozentsatz oben links; bei gleichmäßiger Verteilung
+ist er etwa das Volumen des Teilquaders in Prozent.</li>
+<li><b>ggT(a,M)</b> und <b>M prim?</b>: eine Überschrift mit den Zahlen, eine Linie, dann das Ergebnis.</li>
+<li>Die drei Berichte des Menüs <b>Analyse</b>: siehe <a href="#analyse">Abschnitt 7</a>.</li>
+</ul>
+)";
+}
+
+std::string periode(const HilfeZahlen& z) {
+    const HullDobell& hd = *z.startPeriode.hullDobell;
+    const std::string primText =
+        hd.primOhneTeiler ? "nein, " + std::to_string(*hd.primOhneTeiler) +
+                                " teilt a − 1 = " + std::to_string(z.start.a - 1) + " nicht"
+                          : "ja";
+    const HullDobell& voll = *z.vollZweiHoch32.hullDobell;
+    return einsetzen(R"(
+<h2 id="periode"><a name="periode"></a>4 Die Periode: Hull und Dobell, die Starteinstellungen</h2>
+<p>Ein linearer Kongruenzgenerator <i>x</i>(<i>n</i>+1) = (<i>a</i>·<i>x</i>(<i>n</i>) + <i>b</i>) mod <i>M</i>
+hat nur <i>M</i> mögliche Werte, und jeder bestimmt seinen Nachfolger. Deshalb mündet jede Folge nach
+einem <b>Vorlauf</b> (der <b>Vorperiode</b>) von Werten, die nie wiederkehren, in einen <b>Kreis</b>; dessen Länge ist die
+<b>Periode</b>, höchstens <i>M</i>. Einen Vorlauf gibt es nur, wenn ggT(<i>a</i>, <i>M</i>) &gt; 1 ist. Beispiel <i>a</i> = 22, <i>b</i> = 6, <i>M</i> = 56, Startwert 1 (Menü Datei, Beispiele):
+Vorlauf {vorlauf} Werte, Periode {vorlaufPeriode}.</p>
+<h3>Volle Periode für b ≠ 0: die Bedingungen von Hull und Dobell</h3>
+<p>Die Periode ist genau dann <i>M</i>, bei jedem Startwert, wenn alle drei Bedingungen gelten:</p>
+<ol>
+<li>ggT(<i>b</i>, <i>M</i>) = 1;</li>
+<li>jeder Primteiler von <i>M</i> teilt <i>a</i> − 1;</li>
+<li>ist <i>M</i> durch 4 teilbar, so auch <i>a</i> − 1.</li>
+</ol>
+<h3>Warum die Starteinstellungen die Periode 11 haben</h3>
+<p>Beim Start stehen <i>a</i> = 3, <i>b</i> = 7, <i>M</i> = 23 und der Startwert 1 in den Feldern. Die
+Bedingungen: ggT(7, 23) = {ggTbM}, also Bedingung 1: {b1}; Bedingung 2: {b2}; Bedingung 3: {b3}
+(23 ist nicht durch 4 teilbar). Die Periode ist also nicht 23.</p>
+<p>Welche sie ist, zeigt der <b>Fixpunkt</b> <i>c</i> = {fixpunkt}: 3·{fixpunkt} + 7 = {fixBild} ≡ {fixpunkt}
+(mod 23). Zieht man ihn ab, bleibt eine reine Multiplikation:
+<i>x</i>(<i>n</i>+1) − {fixpunkt} ≡ 3·(<i>x</i>(<i>n</i>) − {fixpunkt}) (mod 23), also
+<i>x</i>(<i>n</i>) − {fixpunkt} ≡ 3<sup><i>n</i></sup>·(<i>x</i>(0) − {fixpunkt}). Da 23 eine Primzahl ist und
+<i>x</i>(0) − {fixpunkt} = 1 − {fixpunkt} nicht durch 23 teilbar ist, kehrt die Folge genau dann zurück, wenn
+3<sup><i>n</i></sup> ≡ 1 (mod 23): Die Periode ist die Ordnung von 3 modulo 23, und die ist {ordnung}. Denn
+3 ≡ {wurzel}<sup>2</sup> (mod 23) ist ein Quadrat, also 3<sup>11</sup> ≡ {wurzel}<sup>22</sup> ≡ 1 nach dem
+kleinen Satz von Fermat; und da 11 eine Primzahl ist und 3 ≢ 1, ist 11 die kleinste solche Hochzahl. Die
+Folge lautet {folge}, …: Periode {periode}. Mit dem Startwert
+{fixpunkt} bliebe sie stehen (Periode 1).</p>
+<h3>Der Fall b = 0</h3>
+<p>Dann ist <i>x</i>(<i>n</i>) = <i>a</i><sup><i>n</i></sup>·<i>x</i>(0) mod <i>M</i>. Sind <i>a</i> und der
+Startwert zu <i>M</i> teilerfremd, so ist die Periode die <b>Ordnung</b> von <i>a</i> modulo <i>M</i>, der
+kleinste Exponent <i>k</i> ≥ 1 mit <i>a</i><sup><i>k</i></sup> ≡ 1 (mod <i>M</i>). Ist <i>M</i> eine Primzahl,
+so ist sie höchstens <i>M</i> − 1, und genau die primitiven Wurzeln modulo <i>M</i> erreichen das (Startwert
+≠ 0). Volle Periode <i>M</i> ist mit <i>b</i> = 0 für <i>M</i> &gt; 1 nie möglich, denn 0 bleibt 0.</p>
+)",
+                     {{"vorlauf", std::to_string(z.vorlauf.bahn.vorperiode)},
+                      {"vorlaufPeriode", std::to_string(z.vorlauf.bahn.periode)},
+                      {"ggTbM", std::to_string(hd.ggTbM)},
+                      {"b1", jaNein(hd.bTeilerfremd)},
+                      {"b2", primText},
+                      {"b3", jaNein(hd.vierBedingung)},
+                      {"fixpunkt", std::to_string(z.fixpunkt)},
+                      {"fixBild", std::to_string(z.start.a * z.fixpunkt + z.start.b)},
+                      {"ordnung", std::to_string(z.ordnungA)},
+                      {"wurzel", std::to_string(z.wurzelAusA)},
+                      {"periode", std::to_string(z.startPeriode.bahn.periode)},
+                      {"folge", folgeText(z.start, z.startPeriode.bahn.periode + 1)}}) +
+           einsetzen(R"(
+<h2 id="zweihoch"><a name="zweihoch"></a>5 Moduln M = 2<sup>e</sup></h2>
+<p>Zweierpotenzen als Modul sind schnell zu rechnen und häufig. Für sie gilt:</p>
+<ul>
+<li><b>b ungerade:</b> Nach Hull und Dobell ist die Periode für <i>e</i> ≥ 2 genau dann voll
+(2<sup><i>e</i></sup>), wenn <i>a</i> ≡ 1 (mod 4). Beispiel <i>a</i> = 1664525, <i>b</i> = 1013904223, <i>M</i> = 2<sup>32</sup>:
+Bedingungen {v1}, {v2}, {v3}; Periode {vollPeriode}.</li>
+<li><b>b = 0:</b> Die Periode ist höchstens <i>M</i>/4 (für <i>e</i> ≥ 3), erreicht mit <i>a</i> ≡ 3 oder
+5 (mod 8) und ungeradem Startwert. Beispiel RANDU, <i>a</i> = 65539 ≡ 3 (mod 8), <i>M</i> = 2<sup>31</sup>,
+Startwert 1: Periode {randuPeriode} = 2<sup>29</sup>. Ein gerader Startwert 2<sup><i>k</i></sup>·<i>u</i>
+(<i>u</i> ungerade, <i>k</i> ≤ 28) verkürzt sie auf 2<sup>29−<i>k</i></sup>.</li>
+<li><b>Die niedrigen Bits sind schwach:</b> Die letzten <i>j</i> Bits von <i>x</i>(<i>n</i>) bilden selbst
+einen Generator modulo 2<sup><i>j</i></sup>, mit einer Periode von höchstens 2<sup><i>j</i></sup>. Bei
+ungeradem <i>a</i> und <i>b</i> wechselt das letzte Bit bei jedem Schritt.</li>
+</ul>
+)",
+                     {{"v1", jaNein(voll.bTeilerfremd)},
+                      {"v2", jaNein(!voll.primOhneTeiler)},
+                      {"v3", jaNein(voll.vierBedingung)},
+                      {"vollPeriode", ganzeZahl(z.vollZweiHoch32.bahn.periode)},
+                      {"randuPeriode", ganzeZahl(z.randuPeriode.bahn.periode)}});
+}
+
+std::string gitter(const HilfeZahlen& z) {
+    const GitterZeile& r2 = zeile(z.randu, 2);
+    const GitterZeile& r3 = zeile(z.randu, 3);
+    const GitterZeile& bild = z.bildZeile;
+    return einsetzen(
+        R"(
+<h2 id="gitter"><a name="gitter"></a>6 Gitter, Ebenen, Marsaglias Schranke und die Kennzahl S</h2>
+<h3>Gitter</h3>
+<p>Die Paare (<i>x</i>(<i>n</i>), <i>x</i>(<i>n</i>+1))/<i>M</i>, Tripel und allgemein <i>t</i>-Tupel
+<i>u</i> = (<i>x</i>(<i>n</i>), …, <i>x</i>(<i>n</i>+<i>t</i>−1))/<i>M</i> eines linearen
+Kongruenzgenerators sind nicht zufällig verteilt: Sie liegen auf einem verschobenen <b>Gitter</b>, einem
+regelmäßigen Punktmuster. Sein Modul ist <i>M</i>′ = <i>M</i>/<i>g</i> mit
+<i>g</i> = ggT(<i>M</i>, <i>x</i>(1) − <i>x</i>(0)), wobei <i>x</i>(0) der erste Wert des Kreises ist.
+Bei voller Periode und bei einer Primzahl <i>M</i> (außer an einem Fixpunkt) ist <i>M</i>′ = <i>M</i>; bei RANDU mit ungeradem
+Startwert ist <i>g</i> = 2 und <i>M</i>′ = {randuModul} = 2<sup>30</sup>.</p>
+<h3>Ebenen</h3>
+<p>Zu jedem ganzzahligen Vektor <i>c</i> ≠ 0 mit
+<i>c</i><sub>1</sub> + <i>c</i><sub>2</sub>·<i>a</i> + … + <i>c</i><sub><i>t</i></sub>·<i>a</i><sup><i>t</i>−1</sup>
+≡ 0 (mod <i>M</i>′) (ein Vektor des <b>dualen Gitters</b>) liegen alle Punkte auf den parallelen
+Hyperebenen <i>c</i>·<i>u</i> = <i>k</i> + δ, <i>k</i> ganz, δ fest. Benachbarte Ebenen haben den
+Abstand 1/|<i>c</i>|. Für <i>t</i> = 2 sind es Geraden:</p>
+<p align="center"><img src="bild:paare" alt="{bildAlt}" width="300" height="300"></p>
+<p>Das Bild zeigt die Paare von <i>a</i> = 12, <i>b</i> = 0, <i>M</i> = 101 (Startwert 1): Alle liegen auf
+{bildGeraden} Geraden der Schar <i>c</i> = {bildC}, Abstand {bildAbstand}.</p>
+<ul>
+<li><b>Abstand</b> (Spektraltest): der größte Abstand benachbarter Ebenen über alle Scharen,
+1/ν<sub><i>t</i></sub>, wobei ν<sub><i>t</i></sub> die Länge des kürzesten Vektors des dualen Gitters ist.
+Je kleiner, desto feiner ist das Gitter.</li>
+<li><b>Ebenen</b>: über alle Scharen die kleinste Zahl von Ebenen einer Schar, die den offenen
+Einheitswürfel schneiden; auf ihnen liegen alle Punkte.</li>
+<li><b>Schranke</b>: George Marsaglia zeigte, dass die Punkte stets auf einer Schar von höchstens
+(<i>t</i>!·<i>M</i>′)<sup>1/<i>t</i></sup> parallelen Ebenen liegen; die Spalte nennt diese Zahl.</li>
+<li><b>S</b>: die Kennzahl ν<sub><i>t</i></sub> / (γ<sub><i>t</i></sub><sup>1/2</sup>·<i>M</i>′<sup>1/<i>t</i></sup>)
+mit den Hermite-Konstanten γ<sub>2</sub><sup>2</sup> = 4/3, γ<sub>3</sub><sup>3</sup> = 2,
+γ<sub>4</sub><sup>4</sup> = 4, γ<sub>5</sub><sup>5</sup> = 8, γ<sub>6</sub><sup>6</sup> = 64/3. Kein
+Gitter erreicht mehr als 1; Werte über etwa 0,7 gelten als gut.</li>
+</ul>
+<h3>Beispiel RANDU: 15 Ebenen</h3>
+<p>RANDU, <i>a</i> = 65539 = 2<sup>16</sup> + 3, <i>b</i> = 0, <i>M</i> = 2<sup>31</sup>, Startwert 1, hat
+<i>M</i>′ = {randuModul}. Paare (<i>t</i> = 2): Abstand {r2Abstand}, <i>c</i> = {r2C}, S = {r2S}.
+Tripel (<i>t</i> = 3): Wegen (<i>a</i> − 3)<sup>2</sup> = 2<sup>32</sup> ist
+<i>x</i>(<i>k</i>+2) − 6·<i>x</i>(<i>k</i>+1) + 9·<i>x</i>(<i>k</i>) stets durch <i>M</i> teilbar: Alle
+Tripel liegen auf nur {r3Ebenen} Ebenen der Schar <i>c</i> = {r3EbenenC}. Der kürzeste Vektor ist
+<i>c</i> = {r3C}, Abstand 1/√{r3Norm} = {r3Abstand}; Marsaglias Schranke wäre {r3Schranke} Ebenen,
+und S = {r3S}.</p>
+<p><b>Hinweis:</b> Manche Tabellen setzen in S statt <i>M</i>′ = 2<sup>30</sup> die Zahl der Punkte des
+Kreises ein, 2<sup>29</sup>; sie geben für RANDU S ≈ {r3SPunkte} statt {r3S} an. Beide beschreiben dasselbe
+Gitter.</p>
+<p>Zum Vergleich, beide mit <i>M</i> = 2<sup>31</sup> − 1: <i>a</i> = 16807 hat S = {m2} (<i>t</i> = 2) und
+{m3} (<i>t</i> = 3), <i>a</i> = 48271 hat S = {n2} und {n3}.</p>
+)",
+        {{"randuModul", ganzeZahl(z.randu.modulGitter)},
+         {"bildAlt", "Quadrat mit den Punkten (x(n), x(n+1))/M für a = 12, M = 101; sie "
+                     "liegen alle auf " +
+                         std::to_string(bild.kuerzester.ebenen) +
+                         " parallelen, rot eingezeichneten Geraden"},
+         {"bildGeraden", std::to_string(bild.kuerzester.ebenen)},
+         {"bildC", vektorText(bild.kuerzester.c)},
+         {"bildAbstand", vierStellen(bild.kuerzester.abstand)},
+         {"r2Abstand", vierStellen(r2.kuerzester.abstand)},
+         {"r2C", vektorText(r2.kuerzester.c)},
+         {"r2S", vierStellen(r2.s)},
+         {"r3Ebenen", std::to_string(r3.wenigsteEbenen.ebenen)},
+         {"r3EbenenC", vektorText(r3.wenigsteEbenen.c)},
+         {"r3C", vektorText(r3.kuerzester.c)},
+         {"r3Norm", std::to_string(normQuadrat(r3.kuerzester.c))},
+         {"r3Abstand", vierStellen(r3.kuerzester.abstand)},
+         {"r3Schranke", vierStellen(r3.schranke)},
+         {"r3S", vierStellen(r3.s)},
+         {"r3SPunkte", vierStellen(z.randuSNachPunkten)},
+         {"m2", vierStellen(zeile(z.minimal, 2).s)},
+         {"m3", vierStellen(zeile(z.minimal, 3).s)},
+         {"n2", vierStellen(zeile(z.minimalNeu, 2).s)},
+         {"n3", vierStellen(zeile(z.minimalNeu, 3).s)}});
+}
+
+std::string analyse() {
+    return R"(
+<h2 id="analyse"><a name="analyse"></a>7 Die Berichte des Menüs „Analyse“</h2>
+<p>Alle drei lesen <i>a</i>, <i>b</i>, <i>M</i> und den Startwert aus ihren Feldern, ohne etwas zu ändern,
+und gelten nur für den linearen Generator. Sie brauchen ganze Zahlen <i>a</i>, <i>b</i>, Startwert ≥ 0,
+1 ≤ <i>M</i> &lt; 2<sup>53</sup> und <i>a</i>·(<i>M</i> − 1) + <i>b</i> &lt; 2<sup>53</sup>: Nur dann rechnet
+das Programm exakt. Sonst schreiben sie eine Zeile mit dem Grund.</p>
+<ul>
+<li><b>Gitterstruktur (Spektraltest)</b> schreibt auf die aktive Tafel eine Überschrift (mit <i>M</i>′,
+wenn es von <i>M</i> abweicht), eine Linie und je eine Zeile für <i>t</i> = 2 bis 6 mit <i>t</i>, Abstand,
+Ebenen, Schranke und S (Abschnitt 6), darunter die Vektoren <i>c</i> der Scharen von Abstand und Ebenen
+für <i>t</i> = 2 und 3.</li>
+<li><b>Periode (Theorie)</b> erklärt die Periode, ohne die Folge zu durchlaufen: für <i>b</i> ≠ 0 die drei
+Bedingungen von Hull und Dobell, je eine Zeile mit „ja“ oder „nein“ (und der Primzahl, an der es scheitert);
+für <i>b</i> = 0 die Ordnung von <i>a</i> modulo <i>M</i> mit den bekannten Höchstwerten; dann für den
+aktuellen Startwert die Vorperiode (die Zahl der Werte vor dem Kreis, der Startwert selbst mitgezählt) und
+die Periode, berechnet aus
+der Zerlegung von <i>M</i> in Primfaktoren.</li>
+<li><b>Ebenen einzeichnen</b> zeichnet nach einer Graphik in einer auffälligen Farbe die Geraden einer
+Schar über die Punkte: bei vollem <i>z</i>-Bereich die Geraden der Paare, sonst die Geraden, in denen die
+Ebenen der Tripel die Mitte der <i>z</i>-Scheibe schneiden. In einer Ecke stehen ihre Anzahl und ihr
+Abstand. Beim Beispiel RANDU liegen die Streifen der dünnen Scheibe genau auf den eingezeichneten
+Geraden.</li>
+</ul>
+<p>Tipp: Menü Datei, Beispiele, „RANDU: 15 Ebenen“ laden, Graphik, dann Analyse, Ebenen einzeichnen.</p>
+)";
+}
+
+} // namespace
+
+std::string hilfeHtml(const HilfeZahlen& zahlen) {
+    return "<html><head><meta charset=\"utf-8\"><title>Tyvarin – Anleitung und Theorie</title>"
+           "</head><body>" +
+           inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
+           analyse() + "</body></html>";
+}
+
+} // namespace tyvarin

@@ -1,0 +1,94 @@
+#!/bin/bash
+# The real program under Xvfb, driven by real keys and mouse clicks: loads the
+# example "RANDU" from the menu "Datei", closes its comment with Return, clicks
+# from the field M to the field a and back (M loses the focus), saves with Ctrl+S
+# and expects the file to hold the example's ten-digit modulus. Then F1, pressed
+# while the field M has the focus, must open the help window.
+set -u
+programm="$1"
+export XDG_RUNTIME_DIR="$(mktemp -d)"
+ordner="$(mktemp -d)"
+unset QT_QPA_PLATFORM
+xvfb=""
+pid=""
+
+aufraeumen() {
+    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
+    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+    rm -rf "$ordner" "$XDG_RUNTIME_DIR"
+}
+trap aufraeumen EXIT
+
+fd=$(mktemp)
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$fd")"
+rm -f "$fd"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+cd "$ordner" || exit 1
+"$programm" &
+pid=$!
+fenster=""
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    sleep 0.1
+done
+[ -n "$fenster" ] || { echo "Kein Fenster" >&2; exit 1; }
+sleep 1
+xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
+sleep 0.3
+
+# "Datei" is the first entry of the menu bar; "Beispiele" its third entry, RANDU the second example.
+xdotool mousemove --window "$fenster" 15 8 click 1
+sleep 0.5
+xdotool key Down Down Down Right
+sleep 0.4
+xdotool key Down Return
+sleep 0.8
+xdotool key Return # the comment's message box
+sleep 0.5
+# The layout fills the 1280 x 1024 screen the same way each time: the field M
+# stands at (1069, 844), the field a at (1069, 766). Clicking M and then a, twice,
+# makes the loaded modulus lose the focus twice.
+xdotool windowfocus "$fenster" 2>/dev/null
+for _ in 1 2; do
+    xdotool mousemove 1069 844 click 1
+    sleep 0.2
+    xdotool mousemove 1069 766 click 1
+    sleep 0.2
+done
+xdotool key ctrl+s
+sleep 1.2
+xdotool type --delay 20 "$ordner/randu.rnd"
+xdotool key Return
+sleep 1
+xdotool key Return # the comment prompt: "kein Kommentar"
+for _ in $(seq 50); do [ -s "$ordner/randu.rnd" ] && break; sleep 0.1; done
+if [ ! -s "$ordner/randu.rnd" ]; then
+    echo "Keine Datei gespeichert" >&2
+    exit 1
+fi
+zeilen=$(tr -d '\r' <"$ordner/randu.rnd" | sed -n '8,11p' | tr '\n' ' ')
+if [ "$zeilen" != "65539 0 2147483648 1 " ]; then
+    echo "Gespeichert wurde a, b, M, Start = $zeilen" >&2
+    exit 1
+fi
+
+# F1 while the field M has the focus.
+xdotool windowfocus "$fenster" 2>/dev/null
+xdotool mousemove 1069 844 click 1
+sleep 0.3
+xdotool key F1
+for _ in $(seq 50); do
+    xdotool search --name 'Anleitung und Theorie' >/dev/null 2>&1 && break
+    sleep 0.1
+done
+if ! xdotool search --name 'Anleitung und Theorie' >/dev/null 2>&1; then
+    echo "F1 öffnete keine Hilfe" >&2
+    exit 1
+fi
+echo "Beispiel geladen, zehn Stellen gespeichert, Hilfe geöffnet"
+exit 0
