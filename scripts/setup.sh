@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 
 pakete=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n libgl-dev
         libgtest-dev libbenchmark-dev libxkbcommon-dev clang libclang-rt-14-dev
-        xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation2)
+        xvfb xauth x11-utils xdotool imagemagick fonts-dejavu-core fonts-liberation2
+        libfplll-dev libgmp-dev pkg-config)
 fehlend=()
 for p in "${pakete[@]}"; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then

@@ -1,0 +1,95 @@
+#include "analyse/Lcg.h"
+
+#include "settings/ZahlText.h"
+
+#include <cmath>
+
+namespace tyvarin {
+
+namespace {
+
+constexpr double grenzeDoppelt = 9007199254740992.0; // 2^53
+
+bool ganzUndNichtNegativ(double v) {
+    return std::isfinite(v) && v >= 0.0 && v == std::floor(v);
+}
+
+} // namespace
+
+LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
+                      std::string_view start) {
+    const double aWert = ZahlLesen(a);
+    const double bWert = ZahlLesen(b);
+    const double mWert = ZahlLesen(M);
+    const double startWert = ZahlLesen(start);
+    LcgLesen ergebnis;
+    if (!ganzUndNichtNegativ(mWert) || mWert < 1.0 || mWert >= grenzeDoppelt) {
+        ergebnis.fehler = "M muss ganz sein, von 1 bis 2^53 - 1";
+        return ergebnis;
+    }
+    if (!ganzUndNichtNegativ(aWert) || !ganzUndNichtNegativ(bWert) ||
+        !ganzUndNichtNegativ(startWert)) {
+        ergebnis.fehler = "a, b und Start müssen ganz und >= 0 sein";
+        return ergebnis;
+    }
+    if (aWert >= grenzeDoppelt || bWert >= grenzeDoppelt || startWert >= grenzeDoppelt) {
+        ergebnis.fehler = "a, b und Start müssen unter 2^53 liegen";
+        return ergebnis;
+    }
+    LcgParameter p;
+    p.a = static_cast<std::uint64_t>(aWert);
+    p.b = static_cast<std::uint64_t>(bWert);
+    p.M = static_cast<std::uint64_t>(mWert);
+    p.start = static_cast<std::uint64_t>(startWert);
+    const auto schritt = [&](std::uint64_t x) { return static_cast<U128>(p.a) * x + p.b; };
+    if (schritt(p.M - 1) >= exakteGrenze) {
+        ergebnis.fehler = "a·(M - 1) + b muss unter 2^53 liegen";
+        return ergebnis;
+    }
+    if (p.start >= p.M && schritt(p.start) >= exakteGrenze) {
+        ergebnis.fehler = "a·Start + b muss unter 2^53 liegen";
+        return ergebnis;
+    }
+    ergebnis.parameter = p;
+    return ergebnis;
+}
+
+std::uint64_t potenzMod(std::uint64_t basis, std::uint64_t exponent, std::uint64_t m) {
+    std::uint64_t ergebnis = 1 % m;
+    basis %= m;
+    while (exponent > 0) {
+        if ((exponent & 1U) != 0) {
+            ergebnis = mulMod(ergebnis, basis, m);
+        }
+        basis = mulMod(basis, basis, m);
+        exponent >>= 1U;
+    }
+    return ergebnis;
+}
+
+AffineAbbildung affinePotenz(AffineAbbildung f, std::uint64_t n, std::uint64_t m) {
+    AffineAbbildung ergebnis{1 % m, 0};
+    f.faktor %= m;
+    f.summand %= m;
+    while (n > 0) {
+        if ((n & 1U) != 0) {
+            // ergebnis after f: the maps commute, since both are powers of the same map.
+            ergebnis = {mulMod(f.faktor, ergebnis.faktor, m),
+                        (mulMod(f.faktor, ergebnis.summand, m) + f.summand) % m};
+        }
+        f = {mulMod(f.faktor, f.faktor, m), (mulMod(f.faktor, f.summand, m) + f.summand) % m};
+        n >>= 1U;
+    }
+    return ergebnis;
+}
+
+std::uint64_t folgenglied(const LcgParameter& p, std::uint64_t n) {
+    if (n == 0) {
+        return p.start;
+    }
+    // The first step works on the start as it is; it may lie beyond M - 1.
+    const auto erster = static_cast<std::uint64_t>((static_cast<U128>(p.a) * p.start + p.b) % p.M);
+    return anwenden(affinePotenz({p.a, p.b}, n - 1, p.M), erster, p.M);
+}
+
+} // namespace tyvarin
