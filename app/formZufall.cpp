@@ -49,6 +49,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     setFont(fensterSchrift(false));
     steuerelementeAnlegen();
     menueAnlegen();
+    wuerfelAnschliessen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel

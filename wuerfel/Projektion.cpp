@@ -9,8 +9,9 @@ namespace {
 
 // Half the cube's space diagonal: no point of the cube lies farther from its centre.
 const double halbeDiagonale = std::sqrt(3.0) / 2.0;
-// The share of the shorter side of the view that the cube's diagonal takes at zoom 1.
-constexpr double anteil = 0.97;
+// The share of the shorter side of the view that the cube's diagonal takes at zoom 1,
+// leaving room for the axes and their labels.
+constexpr double anteil = 0.88;
 
 } // namespace
 

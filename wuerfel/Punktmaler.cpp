@@ -79,7 +79,8 @@ void Punktmaler::zeichnen(const Punktwolke& punkte, const Projektion& projektion
         const float pz = std::clamp(az[0] * x + az[1] * y + az[2] * z + az[3], 0.0f,
                                     static_cast<float>(tiefsteStufe));
         const auto stufe = static_cast<std::uint8_t>(pz);
-        std::uint8_t* zeile = schatten + static_cast<std::ptrdiff_t>(static_cast<int>(py)) * breite +
+        std::uint8_t* zeile = schatten +
+                              static_cast<std::ptrdiff_t>(static_cast<int>(py)) * breite +
                               static_cast<int>(px);
         for (int dy = 0; dy < g; ++dy, zeile += breite) {
             for (int dx = 0; dx < g; ++dx) {

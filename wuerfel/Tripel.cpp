@@ -12,8 +12,8 @@ struct Grenzen {
     double xUnten, xOben, yUnten, yOben, zUnten, zOben;
 
     bool innen(double xVor2, double xVor1, double x) const {
-        return zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben &&
-               yUnten <= xVor1 && xVor1 <= yOben;
+        return zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben && yUnten <= xVor1 &&
+               xVor1 <= yOben;
     }
 };
 
@@ -54,9 +54,8 @@ Tripel tripelErzeugen(const TripelEinstellungen& e) {
     generator.Zuruecksetzen();
     generator.Saeen(e.start);
     const double start = e.start > 1 ? 1.0 / e.start : e.start;
-    return sammeln(start, M, e.n, g, [&generator](double) {
-        return static_cast<double>(generator.NaechsteZahl());
-    });
+    return sammeln(start, M, e.n, g,
+                   [&generator](double) { return static_cast<double>(generator.NaechsteZahl()); });
 }
 
 } // namespace tyvarin

@@ -40,7 +40,7 @@ struct TripelEinstellungen {
 inline constexpr double groesstesTripelN = 1000000.0;
 
 struct Tripel {
-    Punktwolke punkte; // (x(k), x(k+1), x(k+2)) / M inside the sub-cuboid
+    Punktwolke punkte;     // (x(k), x(k+1), x(k+2)) / M inside the sub-cuboid
     double getestet = 0.0; // the number of triples tested
 };
 

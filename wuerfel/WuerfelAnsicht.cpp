@@ -80,8 +80,8 @@ void WuerfelAnsicht::drehenZu(Quaternion ziel) {
     animationVon_ = ansicht_.drehung;
     animationNach_ = normiert(ziel);
     const double anteil = drehwinkel(animationVon_, animationNach_) / std::numbers::pi;
-    animation_->setDuration(std::max(
-        kuerzesteDrehungMs, static_cast<int>(std::lround(laengsteDrehungMs * anteil))));
+    animation_->setDuration(
+        std::max(kuerzesteDrehungMs, static_cast<int>(std::lround(laengsteDrehungMs * anteil))));
     animation_->start();
 }
 
@@ -189,8 +189,8 @@ Vektor3 WuerfelAnsicht::kugelPunkt(QPointF position) const {
     // The sphere covers the cube at the current zoom, but never less than a
     // quarter of the view, so that a zoomed-in cube still turns evenly.
     const Projektion p = projektion();
-    const double radius = std::max(p.massstab() * std::sqrt(3.0) / 2.0,
-                                   std::min(width(), height()) / 4.0);
+    const double radius =
+        std::max(p.massstab() * std::sqrt(3.0) / 2.0, std::min(width(), height()) / 4.0);
     return arcballPunkt(position.x(), position.y(), p.mitteX(), p.mitteY(), radius);
 }
 

@@ -92,10 +92,10 @@ void WuerfelFenster::bildKopieren() {
 void WuerfelFenster::bildSpeichern() {
     const QString vorgabe =
         letzterBildName_.isEmpty() ? QStringLiteral("wuerfel.png") : letzterBildName_;
-    const QString ordner = letzterBildName_.isEmpty() ? QDir::homePath()
-                                                      : QFileInfo(letzterBildName_).absolutePath();
-    QString pfad =
-        dialoge_.dateiSpeichern(ordner, QFileInfo(vorgabe).fileName(), QStringLiteral("PNG-Bild (*.png)"));
+    const QString ordner =
+        letzterBildName_.isEmpty() ? QDir::homePath() : QFileInfo(letzterBildName_).absolutePath();
+    QString pfad = dialoge_.dateiSpeichern(ordner, QFileInfo(vorgabe).fileName(),
+                                           QStringLiteral("PNG-Bild (*.png)"));
     if (pfad.isEmpty()) {
         return;
     }
@@ -105,8 +105,8 @@ void WuerfelFenster::bildSpeichern() {
     // Written to a temporary file and renamed at the end: a failed save leaves an
     // existing file as it was.
     QSaveFile datei(pfad);
-    const bool gespeichert = datei.open(QIODevice::WriteOnly) &&
-                             ansicht_->bild().save(&datei, "PNG") && datei.commit();
+    const bool gespeichert =
+        datei.open(QIODevice::WriteOnly) && ansicht_->bild().save(&datei, "PNG") && datei.commit();
     if (!gespeichert) {
         dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Bild speichern"),
                          QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
