@@ -28,8 +28,8 @@ Punktmaler::Punktmaler() {
 }
 
 std::uint32_t Punktmaler::farbe(double tiefe) const {
-    const double stufe = std::clamp((tiefe + 1.0) / 2.0, 0.0, 1.0) * tiefsteStufe;
-    return palette_[static_cast<std::size_t>(stufe)];
+    const double stufe = std::clamp((tiefe + 1.0) / 2.0, 0.0, 1.0) * tiefsteStufe + 0.5;
+    return palette_[std::min(static_cast<std::size_t>(stufe), std::size_t{tiefsteStufe})];
 }
 
 void Punktmaler::zeichnen(const Punktwolke& punkte, const Projektion& projektion, int punktGroesse,
