@@ -28,6 +28,7 @@ const tyvarin::Punktwolke& randu(std::int64_t n) {
         e.start = 1;
         e.n = static_cast<double>(n) - 2; // n + 2 triples
         w = tyvarin::tripelErzeugen(e).punkte;
+        tyvarin::raeumlichOrdnen(w); // as the view keeps them
     }
     return w;
 }

@@ -16,7 +16,44 @@ std::uint32_t mischen(int nah, int fern, int stufe) {
     return static_cast<std::uint32_t>(nah + (fern - nah) * stufe / tiefsteStufe);
 }
 
+// The 10 bits of v spread to every third bit.
+std::uint32_t dreifachSpreizen(std::uint32_t v) {
+    v &= 0x3FFU;
+    v = (v | (v << 16U)) & 0x030000FFU;
+    v = (v | (v << 8U)) & 0x0300F00FU;
+    v = (v | (v << 4U)) & 0x030C30C3U;
+    v = (v | (v << 2U)) & 0x09249249U;
+    return v;
+}
+
+std::uint32_t gitterZelle(float u) {
+    // Also NaN and values outside [0, 1] get a cell; where does not matter.
+    const float c = std::clamp(u, 0.0f, 1.0f) * 1023.0f;
+    return c >= 0.0f ? static_cast<std::uint32_t>(c) : 0U;
+}
+
 } // namespace
+
+void raeumlichOrdnen(Punktwolke& punkte) {
+    const std::size_t anzahl = punkte.size();
+    std::vector<std::uint64_t> schluessel(anzahl);
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const std::uint32_t morton = dreifachSpreizen(gitterZelle(punkte.x[k])) |
+                                     dreifachSpreizen(gitterZelle(punkte.y[k])) << 1U |
+                                     dreifachSpreizen(gitterZelle(punkte.z[k])) << 2U;
+        schluessel[k] = static_cast<std::uint64_t>(morton) << 32U | k;
+    }
+    std::sort(schluessel.begin(), schluessel.end());
+    Punktwolke geordnet;
+    geordnet.x.reserve(anzahl);
+    geordnet.y.reserve(anzahl);
+    geordnet.z.reserve(anzahl);
+    for (const std::uint64_t s : schluessel) {
+        const std::size_t k = s & 0xFFFFFFFFU;
+        geordnet.hinzufuegen(punkte.x[k], punkte.y[k], punkte.z[k]);
+    }
+    punkte = std::move(geordnet);
+}
 
 Punktmaler::Punktmaler() {
     palette_.fill(hintergrund);
@@ -89,10 +126,24 @@ void Punktmaler::zeichnen(const Punktwolke& punkte, const Projektion& projektion
         }
     }
 
+    // Most pixels are background: eight of them are tested at once.
+    constexpr std::uint64_t achtLeere = ~std::uint64_t{0};
     for (int zeile = 0; zeile < hoehe; ++zeile) {
         const std::uint8_t* von = schatten + static_cast<std::ptrdiff_t>(zeile) * breite;
         std::uint32_t* nach = ziel.pixel + static_cast<std::ptrdiff_t>(zeile) * ziel.zeilenLaenge;
-        for (int spalte = 0; spalte < breite; ++spalte) {
+        int spalte = 0;
+        for (; spalte + 8 <= breite; spalte += 8) {
+            std::uint64_t acht = 0;
+            std::memcpy(&acht, von + spalte, sizeof acht);
+            if (acht == achtLeere) {
+                std::fill(nach + spalte, nach + spalte + 8, hintergrund);
+                continue;
+            }
+            for (int k = spalte; k < spalte + 8; ++k) {
+                nach[k] = palette_[von[k]];
+            }
+        }
+        for (; spalte < breite; ++spalte) {
             nach[spalte] = palette_[von[spalte]];
         }
     }

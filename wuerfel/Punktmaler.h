@@ -9,6 +9,12 @@
 
 namespace tyvarin {
 
+// Puts the points into the order of a space-filling curve (Morton order of a
+// 1024^3 grid), so that points that follow each other lie close together in the
+// cube, and so on the screen in every orientation: a frame then touches its
+// pixels in a cache-friendly order. The set of points stays the same.
+void raeumlichOrdnen(Punktwolke& punkte);
+
 // A pixel buffer in 32-bit 0xAARRGGBB words, row by row; `zeilenLaenge` words
 // from one row to the next.
 struct Pixelbild {
@@ -21,7 +27,8 @@ struct Pixelbild {
 // Draws a point cloud into a pixel buffer, shaded by depth: near points dark,
 // far ones pale, on white. Where points meet in one pixel the nearest one shows.
 // The shade of a pixel is kept as one byte, and the shade grows with the depth,
-// so the nearest point is simply the smallest byte: no separate depth buffer.
+// so the nearest point is simply the smallest byte: the shades are the depth
+// buffer, and one pass through a palette turns them into colours.
 class Punktmaler {
 public:
     Punktmaler();

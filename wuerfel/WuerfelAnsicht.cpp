@@ -55,6 +55,7 @@ WuerfelAnsicht::~WuerfelAnsicht() = default;
 
 void WuerfelAnsicht::setPunkte(Punktwolke punkte) {
     punkte_ = std::move(punkte);
+    raeumlichOrdnen(punkte_);
     neuZeichnen();
 }
 

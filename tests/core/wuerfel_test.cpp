@@ -359,3 +359,26 @@ TEST_F(PunktmalerTest, punkteAusserhalbUndUngueltigeBleibenWeg) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(Punktmaler, raeumlichGeordnetGibtDasselbeBild) {
+    Punktwolke geordnet = randu().punkte;
+    raeumlichOrdnen(geordnet);
+    ASSERT_EQ(geordnet.size(), randu().punkte.size());
+    const Projektion p(Ansicht{drehungUmAchse({1, 2, 3}, 0.7), 1.3, 300, 200});
+    std::vector<std::uint32_t> vorher(300 * 200);
+    std::vector<std::uint32_t> nachher(300 * 200);
+    Punktmaler maler;
+    maler.zeichnen(randu().punkte, p, 1, Pixelbild{vorher.data(), 300, 200, 300});
+    maler.zeichnen(geordnet, p, 1, Pixelbild{nachher.data(), 300, 200, 300});
+    EXPECT_EQ(vorher, nachher);
+    // Neighbours on the curve lie close together: far less apart than random pairs.
+    double summe = 0;
+    for (std::size_t k = 1; k < geordnet.size(); ++k) {
+        summe += std::abs(geordnet.x[k] - geordnet.x[k - 1]);
+    }
+    EXPECT_LT(summe / static_cast<double>(geordnet.size()), 0.05);
+}
+
+} // namespace
