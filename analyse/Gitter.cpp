@@ -281,13 +281,13 @@ std::int64_t ebenenImWuerfel(const std::vector<std::int64_t>& c, bool verschiebu
     return betragssumme(c) - (verschiebungNull ? 1 : 0);
 }
 
-GitterBericht gitterAnalysieren(const LcgParameter& p) {
+GitterBericht gitterAnalysieren(const LcgParameter& p, int hoechstesT) {
     GitterBericht bericht;
     const Zyklus zyklus = zyklusBestimmen(p);
     bericht.modulGitter = zyklus.modulGitter;
     bericht.zyklusAnfang = zyklus.anfang;
     const auto mStrich = static_cast<double>(zyklus.modulGitter);
-    for (int t = kleinsteDimension; t <= groessteDimension; ++t) {
+    for (int t = kleinsteDimension; t <= std::min(hoechstesT, groessteDimension); ++t) {
         const DualGitter gitter(p, zyklus.modulGitter, zyklus.anfang, t);
         GitterZeile zeile;
         zeile.t = t;

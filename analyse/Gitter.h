@@ -31,8 +31,8 @@ struct GitterBericht {
 };
 
 // The lattice of the cycle through the start: spectral test and plane counts for
-// t = 2 .. 6. Takes a few milliseconds for M near 2^53.
-GitterBericht gitterAnalysieren(const LcgParameter& p);
+// t = 2 .. hoechstesT (at most 6). Takes a few milliseconds for M near 2^53.
+GitterBericht gitterAnalysieren(const LcgParameter& p, int hoechstesT = 6);
 
 // The shortest dual vector in dimension t whose first two entries are not both 0 (for
 // t = 2 the shortest of all): the family whose planes cut a slice z = const in lines.

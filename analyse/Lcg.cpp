@@ -18,10 +18,10 @@ bool ganzUndNichtNegativ(double v) {
 
 LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
                       std::string_view start) {
-    const double aWert = ZahlLesen(a);
-    const double bWert = ZahlLesen(b);
-    const double mWert = ZahlLesen(M);
-    const double startWert = ZahlLesen(start);
+    return lcgAusWerten(ZahlLesen(a), ZahlLesen(b), ZahlLesen(M), ZahlLesen(start));
+}
+
+LcgLesen lcgAusWerten(double aWert, double bWert, double mWert, double startWert) {
     LcgLesen ergebnis;
     if (!ganzUndNichtNegativ(mWert) || mWert < 1.0 || mWert >= grenzeDoppelt) {
         ergebnis.fehler = "M muss ganz sein, von 1 bis 2^53 - 1";

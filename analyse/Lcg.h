@@ -31,6 +31,8 @@ struct LcgLesen {
 };
 LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
                       std::string_view start);
+// The same checks on values already read.
+LcgLesen lcgAusWerten(double a, double b, double M, double start);
 
 // Exact modular arithmetic for moduli below 2^63.
 inline std::uint64_t mulMod(std::uint64_t x, std::uint64_t y, std::uint64_t m) {

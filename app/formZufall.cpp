@@ -1,5 +1,6 @@
 #include "app/formZufall.h"
 
+#include "analyse/AnalyseSteuerung.h"
 #include "app/Steuerelemente.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
@@ -197,6 +198,17 @@ void formZufall::menueAnlegen() {
         eintrag(cmdAnsicht, QStringLiteral("größer"), "cmdGroesser", Qt::CTRL | Qt::Key_G);
     cmdKleiner = eintrag(cmdAnsicht, QStringLiteral("kleiner"), "cmdKleiner", Qt::CTRL | Qt::Key_K);
     cmdVoll = eintrag(cmdAnsicht, QStringLiteral("Vollbild"), "cmdVoll", Qt::CTRL | Qt::Key_V);
+    cmdAnalyse = menuBar()->addMenu(QStringLiteral("Analyse"));
+    cmdAnalyse->setObjectName(QStringLiteral("cmdAnalyse"));
+    analyse_ =
+        new AnalyseSteuerung(*cmdAnalyse,
+                             {[this] { return Option3[1]->isChecked(); },
+                              [this] {
+                                  return std::array<QString, 4>{Text1[0]->text(), Text1[1]->text(),
+                                                                Text1[2]->text(), Text1[3]->text()};
+                              },
+                              [this]() -> Tafel& { return aktiveTafel(); }},
+                             this);
     cmdInfo = menuBar()->addMenu(QStringLiteral("Information"));
     cmdInfo->setObjectName(QStringLiteral("cmdInfo"));
     cmdCR = eintrag(cmdInfo, QStringLiteral("copyright"), "cmdCR", Qt::CTRL | Qt::Key_C);

@@ -19,6 +19,7 @@ class QScrollBar;
 
 namespace tyvarin {
 
+class AnalyseSteuerung;
 class Befehlsknopf;
 class Fortschrittsanzeige;
 class Linie;
@@ -177,6 +178,8 @@ private:
     QAction* cmdGroesser = nullptr;
     QAction* cmdKleiner = nullptr;
     QAction* cmdVoll = nullptr;
+    QMenu* cmdAnalyse = nullptr;
+    AnalyseSteuerung* analyse_ = nullptr;
     QMenu* cmdInfo = nullptr;
     QAction* cmdCR = nullptr;
     QAction* cmdMathe = nullptr;

@@ -1,5 +1,6 @@
 // The two long-running commands: the projection plot and the number list, and
 // the generator's start, step and write-back that they share.
+#include "analyse/AnalyseSteuerung.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Fortschrittsanzeige.h"
@@ -57,6 +58,7 @@ public:
         }
         f_.cmdLaden->setEnabled(false);
         f_.cmdSpeichern->setEnabled(false);
+        f_.analyse_->setGesperrt(true);
     }
     ~LaufSperre() {
         f_.laufAktiv_ = false;
@@ -68,6 +70,7 @@ public:
         }
         f_.cmdLaden->setEnabled(true);
         f_.cmdSpeichern->setEnabled(true);
+        f_.analyse_->setGesperrt(false);
     }
     Q_DISABLE_COPY_MOVE(LaufSperre)
 

@@ -106,6 +106,10 @@ void Tafel::punktAmRand(PixelPunkt mitte) {
 }
 
 void Tafel::linie(double x1, double y1, double x2, double y2) {
+    linie(x1, y1, x2, y2, zeichenfarbe_);
+}
+
+void Tafel::linie(double x1, double y1, double x2, double y2, const QColor& farbe) {
     groesseNachfuehren();
     const PixelPunkt a = abbildung_.zuPixel(x1, y1);
     const PixelPunkt b = abbildung_.zuPixel(x2, y2);
@@ -117,7 +121,7 @@ void Tafel::linie(double x1, double y1, double x2, double y2) {
     const qreal stift = raster_.groesse() / dpr;
     {
         QPainter maler(&bild_);
-        maler.setPen(QPen(zeichenfarbe_, stift, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        maler.setPen(QPen(farbe, stift, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         maler.drawLine(strecke);
     }
     pixelZeigerHolen();

@@ -69,6 +69,8 @@ public:
     void punkt(double x, double y);
     // A straight segment in the drawing colour and pen width.
     void linie(double x1, double y1, double x2, double y2);
+    // A straight segment in the pen width and another colour, such as lines laid over a plot.
+    void linie(double x1, double y1, double x2, double y2, const QColor& farbe);
     // The rectangle with the opposite corners (x1, y1) and (x2, y2), outline (pen width)
     // and interior in the colour.
     void rechteckFuellen(double x1, double y1, double x2, double y2, const QColor& farbe);

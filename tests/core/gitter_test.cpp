@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numeric>
+#include <random>
 #include <vector>
 
 using namespace tyvarin;
@@ -43,6 +46,147 @@ TEST(Gitter, GuetemassDerMinimalStandards) {
         EXPECT_EQ(bericht.modulGitter, 2147483647U);
         EXPECT_NEAR(zeile(bericht, 2).s, fall.s2, 0.0005) << fall.a;
         EXPECT_NEAR(zeile(bericht, 3).s, fall.s3, 0.00005) << fall.a;
+    }
+}
+
+} // namespace
+
+namespace {
+
+using Vektor = std::vector<std::int64_t>;
+
+// The cycle through the start, found by stepping, as its t-tuples.
+std::vector<Vektor> zyklusTupel(const LcgParameter& p, int t) {
+    std::vector<std::int64_t> gesehen(p.M, -1);
+    std::vector<std::uint64_t> folge;
+    std::uint64_t x = p.start % p.M;
+    folge.push_back(p.start);
+    x = (p.a % p.M * (p.start % p.M) + p.b) % p.M;
+    while (gesehen[x] < 0) {
+        gesehen[x] = static_cast<std::int64_t>(folge.size());
+        folge.push_back(x);
+        x = (p.a % p.M * x + p.b) % p.M;
+    }
+    const std::vector<std::uint64_t> zyklus(folge.begin() + gesehen[x], folge.end());
+    std::vector<Vektor> tupel;
+    for (std::size_t n = 0; n < zyklus.size(); ++n) {
+        Vektor u;
+        for (int j = 0; j < t; ++j) {
+            u.push_back(static_cast<std::int64_t>(zyklus[(n + j) % zyklus.size()]));
+        }
+        tupel.push_back(u);
+    }
+    return tupel;
+}
+
+std::int64_t skalar(const Vektor& c, const Vektor& u) {
+    std::int64_t s = 0;
+    for (std::size_t j = 0; j < c.size(); ++j) {
+        s += c[j] * u[j];
+    }
+    return s;
+}
+
+std::int64_t rest(std::int64_t x, std::int64_t m) {
+    return ((x % m) + m) % m;
+}
+
+// Whether all points of the cycle lie on planes c·u = k + δ: c·x is the same modulo M.
+bool ueberdeckt(const Vektor& c, const std::vector<Vektor>& tupel, std::int64_t M) {
+    const std::int64_t erster = rest(skalar(c, tupel[0]), M);
+    return std::all_of(tupel.begin(), tupel.end(),
+                       [&](const Vektor& u) { return rest(skalar(c, u), M) == erster; });
+}
+
+// The planes c·x = k·M + r (k whole) that pass through the open cube (0, M)^t, counted one
+// by one: those with a value strictly between the sums of the negative and positive entries.
+std::int64_t ebenenGezaehlt(const Vektor& c, std::int64_t r, std::int64_t M) {
+    std::int64_t unten = 0;
+    std::int64_t oben = 0;
+    for (const std::int64_t x : c) {
+        (x < 0 ? unten : oben) += x;
+    }
+    std::int64_t anzahl = 0;
+    for (std::int64_t k = unten - 1; k <= oben; ++k) {
+        const std::int64_t wert = k * M + r;
+        anzahl += (unten * M < wert && wert < oben * M) ? 1 : 0;
+    }
+    return anzahl;
+}
+
+// Every c with |c|_1 <= grenze, first non-zero entry positive.
+void alleVektoren(int t, std::int64_t grenze, Vektor& c, int j, const auto& besuchen) {
+    if (j == t) {
+        const auto erster = std::find_if(c.begin(), c.end(), [](std::int64_t x) { return x != 0; });
+        if (erster != c.end() && *erster > 0) {
+            besuchen(c);
+        }
+        return;
+    }
+    std::int64_t benutzt = 0;
+    for (int i = 0; i < j; ++i) {
+        benutzt += std::abs(c[i]);
+    }
+    for (std::int64_t x = -(grenze - benutzt); x <= grenze - benutzt; ++x) {
+        c[j] = x;
+        alleVektoren(t, grenze, c, j + 1, besuchen);
+    }
+    c[j] = 0;
+}
+
+// Small moduli against brute force: the covering families are exactly the dual vectors
+// modulo M', none shorter than the reported shortest, none with fewer planes than
+// reported, and the reported families hold every point of the cycle.
+TEST(Gitter, StimmtBeiKleinemModulMitDemDurchprobierenUeberein) {
+    std::mt19937_64 zufall(500);
+    for (int fall = 0; fall < 10000; ++fall) {
+        LcgParameter p;
+        p.M = 1 + zufall() % 500;
+        p.a = zufall() % (2 * p.M);
+        p.b = fall % 3 == 0 ? 0 : zufall() % p.M;
+        p.start = zufall() % p.M;
+        const int hoechstesT = fall % 4 == 0 ? 3 : 2;
+        const GitterBericht bericht = gitterAnalysieren(p, hoechstesT);
+        const auto M = static_cast<std::int64_t>(p.M);
+        const std::vector<Vektor> tupel2 = zyklusTupel(p, 2);
+        const std::int64_t mStrich = M / std::gcd(M, rest(tupel2[0][1] - tupel2[0][0], M));
+        ASSERT_EQ(bericht.modulGitter, static_cast<std::uint64_t>(mStrich));
+        for (const GitterZeile& zeile : bericht.zeilen) {
+            const int t = zeile.t;
+            const std::vector<Vektor> tupel = t == 2 ? tupel2 : zyklusTupel(p, t);
+            const auto ort = [&] {
+                return testing::Message() << "a=" << p.a << " b=" << p.b << " M=" << p.M
+                                          << " start=" << p.start << " t=" << t;
+            };
+            for (const EbenenFamilie* f : {&zeile.kuerzester, &zeile.wenigsteEbenen}) {
+                ASSERT_TRUE(ueberdeckt(f->c, tupel, M)) << ort();
+                const std::int64_t r = rest(skalar(f->c, tupel[0]), M);
+                ASSERT_EQ(f->ebenen, ebenenGezaehlt(f->c, r, M)) << ort();
+                ASSERT_DOUBLE_EQ(f->verschiebung, static_cast<double>(r) / static_cast<double>(M));
+            }
+            const std::int64_t kuerzestesQuadrat = skalar(zeile.kuerzester.c, zeile.kuerzester.c);
+            const std::int64_t grenze =
+                std::max<std::int64_t>(zeile.wenigsteEbenen.ebenen + 1,
+                                       static_cast<std::int64_t>(std::sqrt(kuerzestesQuadrat)));
+            Vektor c(t, 0);
+            alleVektoren(t, grenze, c, 0, [&](const Vektor& v) {
+                std::int64_t dual = 0;
+                std::int64_t potenz = 1;
+                for (int j = 0; j < t; ++j) {
+                    dual += v[j] * potenz;
+                    potenz = potenz * static_cast<std::int64_t>(p.a) % mStrich;
+                }
+                const bool deckt = ueberdeckt(v, tupel, M);
+                ASSERT_EQ(deckt, rest(dual, mStrich) == 0) << ort() << " c0=" << v[0];
+                if (!deckt) {
+                    return;
+                }
+                ASSERT_GE(skalar(v, v), kuerzestesQuadrat) << ort();
+                ASSERT_GE(ebenenGezaehlt(v, rest(skalar(v, tupel[0]), M), M),
+                          zeile.wenigsteEbenen.ebenen)
+                    << ort();
+            });
+        }
     }
 }
 

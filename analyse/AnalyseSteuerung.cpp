@@ -1,0 +1,142 @@
+#include "analyse/AnalyseSteuerung.h"
+
+#include "analyse/Berichte.h"
+#include "analyse/EbenenLinien.h"
+#include "boards/Tafel.h"
+
+#include <QAction>
+#include <QMenu>
+
+namespace tyvarin {
+
+namespace {
+
+QString q(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A report starts on a cleared board with the coordinate system 0..100, as the number
+// theory reports do.
+void berichtBeginnen(Tafel& tafel) {
+    tafel.setKoordinaten(0, 0, 100, 100);
+    tafel.loeschen();
+}
+
+void drucken(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
+    for (const BerichtZeile& zeile : zeilen) {
+        std::vector<DruckElement> elemente;
+        for (const BerichtElement& e : zeile) {
+            if (const auto* s = std::get_if<std::string>(&e)) {
+                elemente.emplace_back(q(*s));
+            } else if (const auto* z = std::get_if<double>(&e)) {
+                elemente.emplace_back(Zahl::doppelt(*z));
+            } else {
+                elemente.emplace_back(Tab{std::get<BerichtSpalte>(e).spalte});
+            }
+        }
+        tafel.drucke(elemente, Zeilenende::ja);
+    }
+}
+
+// Lines in a corner of a plot, on a white box so that the dots do not hide them.
+void eckeBeschriften(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
+    const Koordinaten k = tafel.koordinaten();
+    const float zeile = k.hoehe / 15.0f;
+    const float oben = k.oben + k.hoehe - zeile * static_cast<float>(zeilen.size());
+    tafel.rechteckFuellen(k.links, oben, k.links + k.breite * 0.7f, k.oben + k.hoehe, Qt::white);
+    tafel.setTextPosition(k.links, oben);
+    drucken(tafel, zeilen);
+}
+
+// The lines over a plot: red stands out from the navy dots.
+const QColor linienFarbe(220, 0, 0);
+
+} // namespace
+
+AnalyseSteuerung::AnalyseSteuerung(QMenu& menue, Fenster fenster, QObject* parent)
+    : QObject(parent), fenster_(std::move(fenster)) {
+    const auto eintrag = [&](const QString& text, const char* name, void (AnalyseSteuerung::*f)()) {
+        QAction* a = menue.addAction(text);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, f);
+        return a;
+    };
+    eintraege_ = {
+        eintrag(QStringLiteral("Gitterstruktur (Spektraltest)"), "cmdGitter",
+                &AnalyseSteuerung::gitterstruktur),
+        eintrag(QStringLiteral("Periode (Theorie)"), "cmdPeriodeTheorie",
+                &AnalyseSteuerung::periodeTheorie),
+        eintrag(QStringLiteral("Ebenen einzeichnen"), "cmdEbenen",
+                &AnalyseSteuerung::ebenenEinzeichnen),
+    };
+}
+
+void AnalyseSteuerung::setGesperrt(bool gesperrt) {
+    for (QAction* a : eintraege_) {
+        a->setEnabled(!gesperrt);
+    }
+}
+
+std::optional<LcgParameter> AnalyseSteuerung::parameterLesen(Tafel& tafel) {
+    if (!fenster_.linear()) {
+        tafel.drucke({q(nurLinear)}, Zeilenende::ja);
+        return std::nullopt;
+    }
+    const std::array<QString, 4> texte = fenster_.texte();
+    const LcgLesen gelesen = lcgAusTexten(texte[0].toStdString(), texte[1].toStdString(),
+                                          texte[2].toStdString(), texte[3].toStdString());
+    if (!gelesen.parameter) {
+        tafel.drucke({q(gelesen.fehler)}, Zeilenende::ja);
+    }
+    return gelesen.parameter;
+}
+
+void AnalyseSteuerung::gitterstruktur() {
+    Tafel& tafel = fenster_.aktiveTafel();
+    berichtBeginnen(tafel);
+    if (const std::optional<LcgParameter> p = parameterLesen(tafel)) {
+        drucken(tafel, gitterZeilen(*p, gitterAnalysieren(*p)));
+    }
+}
+
+void AnalyseSteuerung::periodeTheorie() {
+    Tafel& tafel = fenster_.aktiveTafel();
+    berichtBeginnen(tafel);
+    if (const std::optional<LcgParameter> p = parameterLesen(tafel)) {
+        drucken(tafel, periodeZeilen(periodeAnalysieren(*p)));
+    }
+}
+
+void AnalyseSteuerung::ebenenEinzeichnen() {
+    Tafel& tafel = fenster_.aktiveTafel();
+    const std::optional<GraphikLauf>& lauf = tafel.letzterGraphikLauf();
+    if (!lauf) {
+        eckeBeschriften(tafel, {{std::string(keinGraphikLauf)}});
+        return;
+    }
+    if (!lauf->linear) {
+        eckeBeschriften(tafel, {{std::string(nurLinear)}});
+        return;
+    }
+    const LcgLesen gelesen = lcgAusWerten(lauf->a, lauf->b, lauf->M, lauf->startwert);
+    if (!gelesen.parameter) {
+        eckeBeschriften(tafel, {{gelesen.fehler}});
+        return;
+    }
+    const EbenenLinien linien = ebenenLinien(*gelesen.parameter, lauf->grenzen);
+    // Thin lines, whatever the point size: the dots must stay visible on them.
+    const int stift = tafel.stiftbreite();
+    tafel.setStiftbreite(1);
+    for (const Strecke& s : linien.strecken) {
+        tafel.linie(s.x1, s.y1, s.x2, s.y2, linienFarbe);
+    }
+    tafel.setStiftbreite(stift);
+    const bool zuDicht = linien.anzahl > hoechstensLinien;
+    eckeBeschriften(
+        tafel, {{static_cast<double>(zuDicht ? linien.anzahl
+                                             : static_cast<std::int64_t>(linien.strecken.size())),
+                 std::string(zuDicht ? "Linien: zu dicht" : "Linien gezeichnet")},
+                {std::string("Abstand"), vierStellen(linien.familie.abstand)}});
+}
+
+} // namespace tyvarin

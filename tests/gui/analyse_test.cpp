@@ -1,0 +1,277 @@
+// The menu "Analyse" through the real window: what its reports print on the active board,
+// the lines it draws over a plot, and that it changes no field.
+#include "FensterFixture.h"
+#include "app/formZufall.h"
+#include "boards/Koordinaten.h"
+#include "boards/Tafel.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QRadioButton>
+#include <QtTest>
+
+#include <array>
+
+using namespace tyvarin;
+
+namespace {
+
+const QRgb linienRot = qRgb(220, 0, 0);
+const QStringList generatorFelder{"Text1_0", "Text1_1", "Text1_2", "Text1_3", "Text1_4"};
+
+} // namespace
+
+class AnalyseTest : public QObject, protected test::FensterFixture {
+    Q_OBJECT
+
+private:
+    Tafel& tafel(int k) { return *ctl<Tafel>(QStringLiteral("picQuadrat_%1").arg(k)); }
+    QAction* eintrag(const char* name) { return fenster->findChild<QAction*>(name); }
+    void ausloesen(const char* name) { eintrag(name)->trigger(); }
+    void generator(const QString& a, const QString& b, const QString& M, const QString& start) {
+        feld("Text1_0")->setText(a);
+        feld("Text1_1")->setText(b);
+        feld("Text1_2")->setText(M);
+        feld("Text1_3")->setText(start);
+    }
+    QStringList feldTexte() {
+        QStringList texte;
+        for (const QString& name : generatorFelder) {
+            texte << feld(name)->text();
+        }
+        return texte;
+    }
+    // The printed lines without the empty one that the last line end opens.
+    static QStringList zeilen(const Tafel& t) {
+        QStringList z = t.gedruckt();
+        if (!z.isEmpty() && z.last().isEmpty()) {
+            z.removeLast();
+        }
+        return z;
+    }
+    // Whether the board shows the line colour within a pixel of the point.
+    static bool rotNahe(const Tafel& t, double x, double y) {
+        const QImage bild = t.bild();
+        const PixelPunkt p = Abbildung(t.koordinaten(), bild.width(), bild.height()).zuPixel(x, y);
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                const QPoint q(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
+                if (bild.rect().contains(q) && bild.pixel(q) == linienRot) {
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+    static int rotePixel(const Tafel& t) {
+        const QImage bild = t.bild();
+        int anzahl = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                anzahl += bild.pixel(x, y) == linienRot ? 1 : 0;
+            }
+        }
+        return anzahl;
+    }
+
+private slots:
+    void init() { QVERIFY(fensterOeffnen()); }
+    void cleanup() {
+        QVERIFY(dialoge->meldungen.empty());
+        fensterSchliessen();
+    }
+
+    void menueZwischenAnsichtUndInformation() {
+        QStringList menues;
+        for (const QAction* a : fenster->menuBar()->actions()) {
+            menues << a->text();
+        }
+        const qsizetype ansicht = menues.indexOf("Ansicht");
+        QCOMPARE(menues.mid(ansicht, 3), (QStringList{"Ansicht", "Analyse", "Information"}));
+        const auto* analyse = fenster->findChild<QMenu*>("cmdAnalyse");
+        QVERIFY(analyse);
+        QStringList eintraege;
+        for (const QAction* a : analyse->actions()) {
+            eintraege << a->text();
+            QVERIFY(a->shortcut().isEmpty());
+        }
+        QCOMPARE(eintraege, (QStringList{"Gitterstruktur (Spektraltest)", "Periode (Theorie)",
+                                         "Ebenen einzeichnen"}));
+    }
+
+    void berichte_data() {
+        QTest::addColumn<QString>("eintrag");
+        QTest::addColumn<QStringList>("felder"); // a, b, M, start; empty: "intern"
+        QTest::addColumn<QStringList>("erwartet");
+        QTest::addColumn<int>("ab"); // the expected lines begin at this printed line
+        const QStringList randu{"65539", "0", "2147483648", "1"};
+        QTest::newRow("randuKopf")
+            << "cmdGitter" << randu
+            << QStringList{"Spektraltest für M' = 1073741824 ", QString(34, '-'),
+                           "t\t Abstand\t Ebenen\t Schranke\t S",
+                           "2\t 4.316E-05\t 32770\t 46340\t .6581",
+                           "3\t .09206\t 15\t 1861\t .009451"}
+            << 0;
+        QTest::newRow("randuVektoren") << "cmdGitter" << randu
+                                       << QStringList{"",
+                                                      "Vektoren c:",
+                                                      "t=2 Abstand (16387, 16383)",
+                                                      "t=2 Ebenen  (16387, 16383)",
+                                                      "t=3 Abstand (9, -6, 1)",
+                                                      "t=3 Ebenen  (9, -6, 1)"}
+                                       << 8;
+        QTest::newRow("minimalStandard")
+            << "cmdGitter" << QStringList{"16807", "0", "2147483647", "1"}
+            << QStringList{"Spektraltest für M = 2147483647 ", QString(33, '-'),
+                           "t\t Abstand\t Ebenen\t Schranke\t S",
+                           "2\t 5.95E-05\t 16807\t 65540\t .3375",
+                           "3\t .001565\t 764\t 2344\t .4412"}
+            << 0;
+        QTest::newRow("startwerte") << "cmdPeriodeTheorie" << QStringList{"3", "7", "23", "1"}
+                                    << QStringList{"Periode von x(0) = 1 ",
+                                                   QString(21, '-'),
+                                                   "M = 23 (Primzahl)",
+                                                   "Volle Periode M (Hull-Dobell):",
+                                                   "ggT(b, M) = 1: ja",
+                                                   "p | M => p | a-1: nein (p = 23)",
+                                                   "4 | M => 4 | a-1: ja",
+                                                   "=> keine volle Periode",
+                                                   "",
+                                                   "Vorperiode: 0 ",
+                                                   "Periode: 11 "}
+                                    << 0;
+        QTest::newRow("randuOrdnung")
+            << "cmdPeriodeTheorie" << randu
+            << QStringList{"M = 2^31", "b = 0 (mod M): x(n+1) = a·x(n) mod M",
+                           "Ordnung von a mod M: 536870912 "}
+            << 2;
+        QTest::newRow("vorperiode") << "cmdPeriodeTheorie" << QStringList{"6", "1", "12", "30"}
+                                    << QStringList{"M = 2^2 · 3",
+                                                   "Volle Periode M (Hull-Dobell):",
+                                                   "ggT(b, M) = 1: ja",
+                                                   "p | M => p | a-1: nein (p = 2)",
+                                                   "4 | M => 4 | a-1: nein",
+                                                   "=> keine volle Periode",
+                                                   "",
+                                                   "Vorperiode: 2 ",
+                                                   "Periode: 1 "}
+                                    << 2;
+        QTest::newRow("intern") << "cmdGitter" << QStringList{}
+                                << QStringList{"nur für den linearen Generator"} << 0;
+        QTest::newRow("internPeriode") << "cmdPeriodeTheorie" << QStringList{}
+                                       << QStringList{"nur für den linearen Generator"} << 0;
+        QTest::newRow("mNull") << "cmdGitter" << QStringList{"3", "7", "0", "1"}
+                               << QStringList{"M muss ganz sein, von 1 bis 2^53 - 1"} << 0;
+        QTest::newRow("aGebrochen") << "cmdPeriodeTheorie" << QStringList{"2.5", "7", "23", "1"}
+                                    << QStringList{"a, b und Start müssen ganz und >= 0 sein"} << 0;
+        QTest::newRow("nichtExakt")
+            << "cmdGitter" << QStringList{"999999999", "7", "999999999", "1"}
+            << QStringList{"a·(M - 1) + b muss unter 2^53 liegen"} << 0;
+    }
+
+    // Each report clears the board, prints what the fields say and leaves them as they were.
+    void berichte() {
+        QFETCH(QString, eintrag);
+        QFETCH(QStringList, felder);
+        QFETCH(QStringList, erwartet);
+        QFETCH(int, ab);
+        if (felder.isEmpty()) {
+            ctl<QRadioButton>("Option3_0")->click();
+        } else {
+            generator(felder[0], felder[1], felder[2], felder[3]);
+        }
+        const QStringList vorher = feldTexte();
+        const QByteArray name = eintrag.toLatin1();
+        ausloesen(name.constData());
+        ausloesen(name.constData());
+        const QStringList gedruckt = zeilen(tafel(0));
+        QCOMPARE(gedruckt.mid(ab, erwartet.size()), erwartet);
+        if (erwartet.size() == 1) { // the one line instead of a report
+            QCOMPARE(gedruckt.size(), 1);
+        }
+        QCOMPARE(feldTexte(), vorher);
+        QCOMPARE(tafel(0).koordinaten().breite, 100.0f);
+    }
+
+    // RANDU's triples in a thin z slab lie on 15 lines, which are drawn over them.
+    void ebenenUeberRanduStreifen() {
+        generator("65539", "0", "2147483648", "1");
+        const std::array<const char*, 6> grenzen{"0", "1", "0", "1", ".5", ".51"};
+        for (int k = 0; k < 6; ++k) {
+            feld(QStringLiteral("txtGrenze_%1").arg(k))->setText(grenzen[k]);
+        }
+        feld("txtN")->setText("30000");
+        ctl<QRadioButton>("Option1_1")->click();
+        Tafel& t = tafel(1);
+        ausloesen("cmdEbenen");
+        QCOMPARE(zeilen(t), QStringList{"keine Graphik auf dieser Tafel"});
+        QCOMPARE(rotePixel(t), 0);
+
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        const QStringList vorher = feldTexte();
+        ausloesen("cmdEbenen");
+        QCOMPARE(zeilen(t).mid(zeilen(t).size() - 2),
+                 (QStringList{" 15 Linien gezeichnet", "Abstand .09206 "}));
+        QCOMPARE(feldTexte(), vorher);
+        // 9x - 6y + z = k at z = .505: each of the 15 lines, where it crosses y = .3.
+        for (int k = -5; k <= 9; ++k) {
+            const double x = (k - 0.505 + 6 * 0.3) / 9;
+            if (x > 0.01 && x < 0.99) {
+                QVERIFY2(rotNahe(t, x, 0.3), qPrintable(QString::number(k)));
+            }
+        }
+        QVERIFY(!rotNahe(t, (2 - 0.505 + 6 * 0.3 + 0.5) / 9, 0.3)); // halfway between two lines
+
+        QTest::mouseClick(ctl("Command2"), Qt::LeftButton); // wiping forgets the run
+        ausloesen("cmdEbenen");
+        QCOMPARE(zeilen(t), QStringList{"keine Graphik auf dieser Tafel"});
+    }
+
+    // With the whole z range the pairs' lines are drawn: for a = 3, M = 23 the family
+    // c = (3, -1) holds the pairs (x, 3x + 7 mod 23).
+    void ebenenDerPaare() {
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        ausloesen("cmdEbenen");
+        const QStringList gedruckt = zeilen(tafel(0));
+        QCOMPARE(gedruckt.mid(gedruckt.size() - 2),
+                 (QStringList{" 4 Linien gezeichnet", "Abstand .3162 "}));
+        for (int x = 0; x < 23; ++x) {
+            const double u = x / 23.0;
+            const double v = ((3 * x + 7) % 23) / 23.0;
+            // Not under the white boxes of the share (top left) and of the lines' count.
+            if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.86)) {
+                QVERIFY2(rotNahe(tafel(0), u, v), qPrintable(QString::number(x)));
+            }
+        }
+    }
+
+    void ebenenNachInternemLauf() {
+        ctl<QRadioButton>("Option3_0")->click();
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        ausloesen("cmdEbenen");
+        QCOMPARE(zeilen(tafel(0)).last(), QStringLiteral("nur für den linearen Generator"));
+        QCOMPARE(rotePixel(tafel(0)), 0);
+    }
+
+    // While a run goes on the entries wait, like the commands.
+    void gesperrtWaehrendDesLaufs() {
+        feld("txtN")->setText("150000");
+        QStringList waehrend;
+        dialoge->beiMeldung = [&] {
+            for (const char* name : {"cmdGitter", "cmdPeriodeTheorie", "cmdEbenen"}) {
+                if (!eintrag(name)->isEnabled()) {
+                    waehrend << QLatin1String(name);
+                }
+            }
+        };
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        QCOMPARE(waehrend, (QStringList{"cmdGitter", "cmdPeriodeTheorie", "cmdEbenen"}));
+        QVERIFY(eintrag("cmdGitter")->isEnabled() && eintrag("cmdEbenen")->isEnabled());
+        dialoge->meldungen.clear();
+    }
+};
+
+QTEST_MAIN(AnalyseTest)
+#include "analyse_test.moc"
