@@ -1,24 +1,16 @@
 #include "wuerfel/WuerfelEbenen.h"
 
+#include "analyse/Berichte.h"
 #include "analyse/Gitter.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <exception>
 
 namespace tyvarin {
 
 namespace {
-
-// A distance as the program prints numbers, to four significant digits.
-std::string vierStellen(double wert) {
-    std::array<char, 32> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%.3e", wert);
-    return ZahlText(ZahlLesen(puffer.data()));
-}
 
 std::string vektorText(const std::vector<std::int64_t>& c) {
     std::string text = "(";
@@ -33,7 +25,7 @@ std::string vektorText(const std::vector<std::int64_t>& c) {
 WuerfelEbenen wuerfelEbenen(bool linear, std::string_view a, std::string_view b, std::string_view M,
                             std::string_view start) {
     if (!linear) {
-        return {std::nullopt, "nur für den linearen Generator"};
+        return {std::nullopt, std::string(nurLinear)};
     }
     const LcgLesen gelesen = lcgAusTexten(a, b, M, start);
     if (!gelesen.parameter) {
@@ -55,7 +47,7 @@ WuerfelEbenen wuerfelEbenen(bool linear, std::string_view a, std::string_view b,
                     static_cast<double>(familie.c[2])};
     std::string text = "c = " + vektorText(familie.c) + ": " + std::to_string(familie.ebenen) +
                        (familie.ebenen == 1 ? " Ebene schneidet" : " Ebenen schneiden") +
-                       " den Würfel, Abstand" + vierStellen(familie.abstand);
+                       " den Würfel, Abstand" + ZahlText(vierStellen(familie.abstand));
     if (familie.ebenen > sichtbareEbenen) {
         text += "; so viele Ebenen sind im Bild nicht zu erkennen";
     }
