@@ -59,6 +59,8 @@ void BM_WuerfelPunkte(benchmark::State& state) {
 void BM_WuerfelBild(benchmark::State& state) {
     tyvarin::WuerfelAnsicht ansicht;
     ansicht.resize(seite, seite);
+    state.counters["breite"] = ansicht.width();
+    state.counters["hoehe"] = ansicht.height();
     ansicht.setPunkte(randu(state.range(0)));
     const tyvarin::Quaternion drehung = schraegeAnsicht().drehung;
     for (auto _ : state) {

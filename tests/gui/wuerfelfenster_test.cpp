@@ -138,6 +138,13 @@ private slots:
         QCOMPARE(fenster->findChildren<WuerfelFenster*>().size(), 1);
         QCOMPARE(feldTexte(), vorher);
 
+        // Closed, it opens afresh.
+        QPointer<WuerfelFenster> geschlossen(w);
+        w->close();
+        QTRY_VERIFY(!geschlossen);
+        w = oeffnen();
+        QVERIFY(w);
+
         // Closing the main window closes the cube too.
         QPointer<WuerfelFenster> offen(w);
         fenster->close();
