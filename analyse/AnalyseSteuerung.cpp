@@ -3,9 +3,15 @@
 #include "analyse/Berichte.h"
 #include "analyse/EbenenLinien.h"
 #include "boards/Tafel.h"
+#include "settings/ZahlText.h"
 
 #include <QAction>
+#include <QFontMetricsF>
 #include <QMenu>
+
+#include <algorithm>
+#include <cmath>
+#include <exception>
 
 namespace tyvarin {
 
@@ -22,8 +28,56 @@ void berichtBeginnen(Tafel& tafel) {
     tafel.loeschen();
 }
 
+QString elementText(const BerichtElement& e) {
+    if (const auto* s = std::get_if<std::string>(&e)) {
+        return q(*s);
+    }
+    return QString::fromStdString(ZahlText(std::get<double>(e))) + QLatin1Char(' ');
+}
+
+// Sets the tab columns of a table so that its columns line up, whatever the widths of
+// the numbers: each tab goes to the first column a quarter character beyond the
+// widest text before it in any line (and no further left than the report asks).
+std::vector<BerichtZeile> spaltenSetzen(std::vector<BerichtZeile> zeilen, const QFont& schrift) {
+    const QFontMetricsF masse(schrift);
+    const double zeichen = masse.averageCharWidth();
+    std::vector<int> spalten;
+    for (std::size_t tab = 0;; ++tab) {
+        double ende = -1;
+        for (const BerichtZeile& zeile : zeilen) {
+            std::size_t gesehen = 0;
+            double x = 0;
+            for (const BerichtElement& e : zeile) {
+                if (std::holds_alternative<BerichtSpalte>(e)) {
+                    if (gesehen == tab) {
+                        ende = std::max(ende, x);
+                        break;
+                    }
+                    x = (spalten[gesehen] - 1) * zeichen;
+                    ++gesehen;
+                } else {
+                    x += masse.horizontalAdvance(elementText(e));
+                }
+            }
+        }
+        if (ende < 0) {
+            break;
+        }
+        spalten.push_back(static_cast<int>(std::ceil(ende / zeichen + 0.25)) + 1);
+    }
+    for (BerichtZeile& zeile : zeilen) {
+        std::size_t tab = 0;
+        for (BerichtElement& e : zeile) {
+            if (auto* spalte = std::get_if<BerichtSpalte>(&e)) {
+                spalte->spalte = std::max(spalte->spalte, spalten[tab++]);
+            }
+        }
+    }
+    return zeilen;
+}
+
 void drucken(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
-    for (const BerichtZeile& zeile : zeilen) {
+    for (const BerichtZeile& zeile : spaltenSetzen(zeilen, tafel.font())) {
         std::vector<DruckElement> elemente;
         for (const BerichtElement& e : zeile) {
             if (const auto* s = std::get_if<std::string>(&e)) {
@@ -95,7 +149,12 @@ void AnalyseSteuerung::gitterstruktur() {
     Tafel& tafel = fenster_.aktiveTafel();
     berichtBeginnen(tafel);
     if (const std::optional<LcgParameter> p = parameterLesen(tafel)) {
-        drucken(tafel, gitterZeilen(*p, gitterAnalysieren(*p)));
+        try {
+            drucken(tafel, gitterZeilen(*p, gitterAnalysieren(*p)));
+        } catch (const std::exception&) {
+            // The lattice library reports a failure it cannot recover from.
+            tafel.drucke({q(gitterFehler)}, Zeilenende::ja);
+        }
     }
 }
 
@@ -123,7 +182,13 @@ void AnalyseSteuerung::ebenenEinzeichnen() {
         eckeBeschriften(tafel, {{gelesen.fehler}});
         return;
     }
-    const EbenenLinien linien = ebenenLinien(*gelesen.parameter, lauf->grenzen);
+    EbenenLinien linien;
+    try {
+        linien = ebenenLinien(*gelesen.parameter, lauf->grenzen);
+    } catch (const std::exception&) {
+        eckeBeschriften(tafel, {{std::string(gitterFehler)}});
+        return;
+    }
     // Thin lines, whatever the point size: the dots must stay visible on them.
     const int stift = tafel.stiftbreite();
     tafel.setStiftbreite(1);

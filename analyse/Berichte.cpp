@@ -2,6 +2,7 @@
 
 #include "settings/ZahlText.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -13,8 +14,21 @@ namespace {
 // Report lines stay within this many characters: a board line holds about 40.
 constexpr std::size_t zeilenBreite = 38;
 
+// A whole number as the program prints numbers, with its blank before and after; also
+// from 10^15 on, where the display of doubles turns to 15 significant digits.
+std::string ganz(std::uint64_t n) {
+    return " " + std::to_string(n) + " ";
+}
+
+// Characters, not bytes: umlauts take two bytes in UTF-8.
+std::size_t zeichenZahl(const std::string& text) {
+    return static_cast<std::size_t>(std::count_if(text.begin(), text.end(), [](char c) {
+        return (static_cast<unsigned char>(c) & 0xC0U) != 0x80U;
+    }));
+}
+
 BerichtZeile trennlinie(const BerichtZeile& ueberschrift) {
-    return {std::string(std::min(alsText(ueberschrift).size(), zeilenBreite), '-')};
+    return {std::string(std::min(zeichenZahl(alsText(ueberschrift)), zeilenBreite), '-')};
 }
 
 std::string vektorText(const std::vector<std::int64_t>& c) {
@@ -85,25 +99,30 @@ std::string alsText(const BerichtZeile& zeile) {
 std::vector<BerichtZeile> gitterZeilen(const LcgParameter& p, const GitterBericht& bericht) {
     std::vector<BerichtZeile> zeilen;
     const bool anderesModul = bericht.modulGitter != p.M;
-    zeilen.push_back({std::string(anderesModul ? "Spektraltest für M' =" : "Spektraltest für M ="),
-                      static_cast<double>(bericht.modulGitter)});
+    zeilen.push_back({std::string(anderesModul ? "Spektraltest, M' =" : "Spektraltest, M =") +
+                      ganz(bericht.modulGitter)});
     zeilen.push_back(trennlinie(zeilen.front()));
-    // Columns of average character widths. A cell is the number's display text without
-    // the blank after it, so that the usual widths stay before the next column.
-    constexpr int abstand = 3;
-    constexpr int ebenen = 14;
-    constexpr int schranke = 24;
-    constexpr int s = 34;
+    // Columns of average character widths; the board moves a column further right where
+    // the numbers before it are wider. A cell is the number's display text without the
+    // blank after it.
+    constexpr int abstand = 2;
+    constexpr int ebenen = 12;
+    constexpr int schranke = 18;
+    constexpr int s = 24;
     const auto zelle = [](double v) { return ZahlText(v); };
-    zeilen.push_back({std::string("t"), BerichtSpalte{abstand}, std::string(" Abstand"),
-                      BerichtSpalte{ebenen}, std::string(" Ebenen"), BerichtSpalte{schranke},
-                      std::string(" Schranke"), BerichtSpalte{s}, std::string(" S")});
+    // The bound is a count: shown as the program shows singles, it turns to the exponent
+    // form from 10^7 on, which keeps the line within the board.
+    const auto schrankeText = [](double v) {
+        return ZahlText(Zahl::einfach(static_cast<float>(vierStellen(v))));
+    };
+    zeilen.push_back({std::string("t"), BerichtSpalte{abstand}, std::string("Abstand"),
+                      BerichtSpalte{ebenen}, std::string("Ebenen"), BerichtSpalte{schranke},
+                      std::string("Schranke"), BerichtSpalte{s}, std::string("S")});
     for (const GitterZeile& z : bericht.zeilen) {
         zeilen.push_back({std::to_string(z.t), BerichtSpalte{abstand},
                           zelle(vierStellen(z.kuerzester.abstand)), BerichtSpalte{ebenen},
-                          zelle(static_cast<double>(z.wenigsteEbenen.ebenen)),
-                          BerichtSpalte{schranke}, zelle(vierStellen(z.schranke)), BerichtSpalte{s},
-                          zelle(vierStellen(z.s))});
+                          " " + std::to_string(z.wenigsteEbenen.ebenen), BerichtSpalte{schranke},
+                          schrankeText(z.schranke), BerichtSpalte{s}, zelle(vierStellen(z.s))});
     }
     zeilen.push_back({});
     zeilen.push_back({std::string("Vektoren c:")});
@@ -121,7 +140,7 @@ std::vector<BerichtZeile> gitterZeilen(const LcgParameter& p, const GitterBerich
 std::vector<BerichtZeile> periodeZeilen(const PeriodeBericht& bericht) {
     const LcgParameter& p = bericht.parameter;
     std::vector<BerichtZeile> zeilen;
-    zeilen.push_back({std::string("Periode von x(0) ="), static_cast<double>(p.start)});
+    zeilen.push_back({"Periode von x(0) =" + ganz(p.start)});
     zeilen.push_back(trennlinie(zeilen.front()));
     for (BerichtZeile& z : zerlegungZeilen(p.M, bericht.faktoren)) {
         zeilen.push_back(std::move(z));
@@ -148,12 +167,10 @@ std::vector<BerichtZeile> periodeZeilen(const PeriodeBericht& bericht) {
     } else {
         zeilen.push_back({std::string("b = 0 (mod M): x(n+1) = a·x(n) mod M")});
         if (bericht.ordnung) {
-            zeilen.push_back(
-                {std::string("Ordnung von a mod M:"), static_cast<double>(*bericht.ordnung)});
+            zeilen.push_back({"Ordnung von a mod M:" + ganz(*bericht.ordnung)});
             zeilen.push_back({std::string("(Periode jedes Starts teilerfremd zu M)")});
         } else {
-            zeilen.push_back({std::string("ggT(a, M) ="), static_cast<double>(bericht.ggTaM),
-                              std::string(": keine Ordnung")});
+            zeilen.push_back({"ggT(a, M) =" + ganz(bericht.ggTaM) + ": keine Ordnung"});
         }
         zeilen.push_back({std::string("Höchstens: M prim, a Primitivwurzel:")});
         zeilen.push_back({std::string("  M - 1 (Start ≠ 0);")});
@@ -168,8 +185,8 @@ std::vector<BerichtZeile> periodeZeilen(const PeriodeBericht& bericht) {
         }
     }
     zeilen.push_back({});
-    zeilen.push_back({std::string("Vorperiode:"), static_cast<double>(bericht.bahn.vorperiode)});
-    zeilen.push_back({std::string("Periode:"), static_cast<double>(bericht.bahn.periode)});
+    zeilen.push_back({"Vorperiode:" + ganz(bericht.bahn.vorperiode)});
+    zeilen.push_back({"Periode:" + ganz(bericht.bahn.periode)});
     return zeilen;
 }
 

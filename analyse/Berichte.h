@@ -21,6 +21,7 @@ using BerichtZeile = std::vector<BerichtElement>;
 
 // Fixed texts of the analysis reports.
 inline constexpr std::string_view nurLinear = "nur für den linearen Generator";
+inline constexpr std::string_view gitterFehler = "Gitter nicht berechenbar";
 inline constexpr std::string_view keinGraphikLauf = "keine Graphik auf dieser Tafel";
 
 // A value rounded to four significant digits, for distances and figures of merit.

@@ -109,8 +109,8 @@ private slots:
         const QStringList randu{"65539", "0", "2147483648", "1"};
         QTest::newRow("randuKopf")
             << "cmdGitter" << randu
-            << QStringList{"Spektraltest für M' = 1073741824 ", QString(34, '-'),
-                           "t\t Abstand\t Ebenen\t Schranke\t S",
+            << QStringList{"Spektraltest, M' = 1073741824 ", QString(30, '-'),
+                           "t\tAbstand\tEbenen\tSchranke\tS",
                            "2\t 4.316E-05\t 32770\t 46340\t .6581",
                            "3\t .09206\t 15\t 1861\t .009451"}
             << 0;
@@ -124,8 +124,8 @@ private slots:
                                        << 8;
         QTest::newRow("minimalStandard")
             << "cmdGitter" << QStringList{"16807", "0", "2147483647", "1"}
-            << QStringList{"Spektraltest für M = 2147483647 ", QString(33, '-'),
-                           "t\t Abstand\t Ebenen\t Schranke\t S",
+            << QStringList{"Spektraltest, M = 2147483647 ", QString(29, '-'),
+                           "t\tAbstand\tEbenen\tSchranke\tS",
                            "2\t 5.95E-05\t 16807\t 65540\t .3375",
                            "3\t .001565\t 764\t 2344\t .4412"}
             << 0;
@@ -193,6 +193,47 @@ private slots:
         }
         QCOMPARE(feldTexte(), vorher);
         QCOMPARE(tafel(0).koordinaten().breite, 100.0f);
+    }
+
+    void tabelleInZeilen_data() {
+        QTest::addColumn<QStringList>("felder");
+        QTest::addColumn<bool>("passt"); // within the board's right edge
+        QTest::newRow("start") << QStringList{"3", "7", "23", "1"} << true;
+        QTest::newRow("randu") << QStringList{"65539", "0", "2147483648", "1"} << true;
+        QTest::newRow("nullModulEins") << QStringList{"0", "0", "1", "0"} << true;
+        QTest::newRow("lcg32") << QStringList{"1664525", "1013904223", "4294967296", "0"} << true;
+        QTest::newRow("a1664525M2hoch32") << QStringList{"1664525", "0", "4294967296", "1"} << true;
+        // The widest figures there are: the last column runs a little beyond the edge.
+        QTest::newRow("einsNahe2hoch53")
+            << QStringList{"1", "100", "9007199254740881", "1"} << false;
+    }
+
+    // Whatever the widths of the numbers, each t keeps one line with its five columns,
+    // and nothing runs off the board's right edge.
+    void tabelleInZeilen() {
+        QFETCH(QStringList, felder);
+        QFETCH(bool, passt);
+        generator(felder[0], felder[1], felder[2], felder[3]);
+        ausloesen("cmdGitter");
+        const QStringList gedruckt = zeilen(tafel(0));
+        for (int t = 2; t <= 6; ++t) {
+            const QString zeile = gedruckt.value(t + 1);
+            QVERIFY2(zeile.startsWith(QString::number(t) + '\t') && zeile.count('\t') == 4,
+                     qPrintable(gedruckt.join('|')));
+        }
+        const QImage bild = tafel(0).bild();
+        const QRgb schrift = tafel(0).zeichenfarbe().rgb();
+        int rechts = 0;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (bild.pixel(x, y) == schrift) {
+                    rechts = std::max(rechts, x);
+                }
+            }
+        }
+        if (passt) {
+            QVERIFY2(rechts < bild.width() - 2, qPrintable(gedruckt.join(QLatin1Char('|'))));
+        }
     }
 
     // RANDU's triples in a thin z slab lie on 15 lines, which are drawn over them.

@@ -180,7 +180,8 @@ private slots:
         for (QAction* a : fenster->menuBar()->actions()) {
             texte << a->text();
         }
-        QCOMPARE(texte, (QStringList{"Datei", "Ansicht", "Information", "Programm beenden"}));
+        QCOMPARE(texte,
+                 (QStringList{"Datei", "Ansicht", "Analyse", "Information", "Programm beenden"}));
     }
 
     void tabReihenfolge() {
