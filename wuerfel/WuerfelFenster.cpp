@@ -38,6 +38,10 @@ WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
     lblEbenen = new QLabel(this);
     lblEbenen->setObjectName(QStringLiteral("lblEbenen"));
     lblEbenen->setWordWrap(true);
+    // Room for two lines from the start, so that the picture keeps its size when
+    // a long plane line wraps.
+    lblEbenen->setMinimumHeight(2 * lblEbenen->fontMetrics().lineSpacing());
+    lblEbenen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblEbenen->setTextInteractionFlags(Qt::TextSelectableByMouse);
     cmdNeuBerechnen = new QPushButton(QStringLiteral("&Neu berechnen"), this);
     cmdNeuBerechnen->setObjectName(QStringLiteral("cmdNeuBerechnen"));
