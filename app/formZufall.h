@@ -102,6 +102,8 @@ private:
     void menueAnlegen();
     void tabReihenfolgeSetzen();
     void ereignisseVerbinden();
+    // The 3D view of the triples: its controller and its entry in the menu "Analyse".
+    void wuerfelAnschliessen();
     void LayoutAnpassen();
     Tafel& aktiveTafel();
 

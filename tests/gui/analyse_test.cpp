@@ -98,7 +98,7 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         }
         QCOMPARE(eintraege, (QStringList{"Gitterstruktur (Spektraltest)", "Periode (Theorie)",
-                                         "Ebenen einzeichnen"}));
+                                         "Ebenen einzeichnen", "", "Würfel drehen (3D)"}));
     }
 
     void berichte_data() {

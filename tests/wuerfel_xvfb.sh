@@ -1,0 +1,113 @@
+#!/bin/bash
+# The 3D view as a new user reaches it, on the real program under Xvfb: load the
+# RANDU settings from a file (Ctrl+L), open "Analyse > Würfel drehen (3D)" with
+# the mouse and the keyboard, drag the cube, press Alt+E ("Ebenen zeigen"), and
+# count the horizontal lines of points in a screenshot of the cube window: 15.
+# Then Ctrl+E in the main window ends the program, cube window and all, with 0.
+set -u
+programm="$1"
+arbeit="$(mktemp -d)"
+export XDG_RUNTIME_DIR="$arbeit"
+unset QT_QPA_PLATFORM
+pid=""
+xvfb=""
+aufraeumen() {
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+fehler() { echo "$1" >&2; exit 1; }
+
+fd="$arbeit/anzeige"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
+export DISPLAY=":$(cat "$fd")"
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+printf '100000\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n65539\r\n0\r\n2147483648\r\n1\r\n0.5\r\nRANDU\r\n' \
+    >"$arbeit/randu.rnd"
+
+"$programm" &
+pid=$!
+fenster=""
+for _ in $(seq 100); do
+    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+    [ -n "$fenster" ] && break
+    sleep 0.1
+done
+[ -n "$fenster" ] || fehler "Kein Hauptfenster."
+sleep 1
+
+# Settings from the file; its comment comes in a message box, closed with Return.
+xdotool mousemove 500 740 click 1
+xdotool key ctrl+l
+sleep 2
+xdotool type "$arbeit/randu.rnd"
+xdotool key Return
+sleep 1.5
+xdotool key Return
+sleep 0.5
+
+# The menu "Analyse" by the mouse, its last entry by the keyboard.
+xdotool mousemove 128 9 click 1
+sleep 0.7
+xdotool key Up Return
+wuerfel=""
+for _ in $(seq 50); do
+    wuerfel=$(xdotool search --name '^Würfel – 3D$' 2>/dev/null | head -n1)
+    [ -n "$wuerfel" ] && break
+    sleep 0.2
+done
+[ -n "$wuerfel" ] || fehler "Das Fenster \"Würfel – 3D\" erschien nicht."
+sleep 1.5
+eval "$(xdotool getwindowgeometry --shell "$wuerfel")"
+breite=$WIDTH
+hoehe=$HEIGHT
+# A drag across the picture, then "Ebenen zeigen" by its mnemonic.
+xdotool mousemove $((X + breite / 2)) $((Y + hoehe / 3)) mousedown 1
+for schritt in 1 2 3 4; do
+    xdotool mousemove $((X + breite / 2 + 20 * schritt)) $((Y + hoehe / 3 + 10 * schritt))
+done
+xdotool mouseup 1
+sleep 0.5
+xdotool key alt+e
+sleep 1.5
+
+# Rows of the picture (above the lines of text and the buttons) with at least 40
+# points: bands of consecutive rows, each at most 3 rows high.
+import -window "$wuerfel" "$arbeit/wuerfel.png"
+baender=$(convert "$arbeit/wuerfel.png" -crop "${breite}x$((hoehe - 100))+0+0" +repage txt:- |
+    awk 'NR > 1 {
+        split($1, p, /[,:]/); y = p[2]
+        gsub(/[()]/, "", $2); split($2, c, ",")
+        if (c[3] - c[1] > 40 && c[3] > 100 && c[1] < 200) anzahl[y]++
+    }
+    END {
+        n = 0; hoch = 0; maxHoch = 0
+        for (y = 0; y <= 2000; y++) {
+            if (anzahl[y] >= 40) { if (hoch == 0) n++; hoch++; if (hoch > maxHoch) maxHoch = hoch }
+            else hoch = 0
+        }
+        print n, maxHoch
+    }')
+read -r anzahl dicke <<<"$baender"
+echo "Linien: $anzahl, höchstens $dicke Pixelzeilen hoch"
+[ "$anzahl" = 15 ] || fehler "Erwartet 15 waagerechte Linien, gezählt $anzahl."
+[ "$dicke" -le 3 ] || fehler "Eine Linie ist $dicke Pixelzeilen hoch, also nicht waagerecht."
+
+# Ending the program from the main window also ends it with the cube open.
+xdotool mousemove 800 740 click 1
+sleep 0.3
+xdotool key ctrl+e
+for _ in $(seq 50); do
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$pid" 2>/dev/null && fehler "Strg+E beendete das Programm nicht."
+wait "$pid"
+status=$?
+pid=""
+[ $status -eq 0 ] || fehler "Das Programm endete mit Status $status."
+echo "ok"

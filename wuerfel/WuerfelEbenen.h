@@ -1,0 +1,27 @@
+#pragma once
+
+#include "wuerfel/Drehung.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace tyvarin {
+
+// What "Ebenen zeigen" turns to and prints: the t = 3 family of the spectral
+// test's largest distance (the shortest dual vector c), and the line under the
+// picture with its number of planes meeting the cube and their distance. Without
+// a c (built-in generator, parameters the lattice cannot take) only the line.
+struct WuerfelEbenen {
+    std::optional<Vektor3> c;
+    std::string text;
+};
+
+// Above this many planes the view cannot show them apart.
+inline constexpr long long sichtbareEbenen = 100;
+
+// The parameter texts are read as the lattice reports read them.
+WuerfelEbenen wuerfelEbenen(bool linear, std::string_view a, std::string_view b, std::string_view M,
+                            std::string_view start);
+
+} // namespace tyvarin

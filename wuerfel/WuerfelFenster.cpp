@@ -1,0 +1,123 @@
+#include "wuerfel/WuerfelFenster.h"
+
+#include "app/Dialoge.h"
+#include "settings/ZahlText.h"
+#include "wuerfel/WuerfelAnsicht.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QVBoxLayout>
+
+namespace tyvarin {
+
+WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialoge_(dialoge) {
+    setObjectName(QStringLiteral("Wuerfel3D"));
+    setWindowTitle(QStringLiteral("Würfel – 3D"));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    ansicht_ = new WuerfelAnsicht(this);
+    ansicht_->setObjectName(QStringLiteral("picWuerfel"));
+    ansicht_->setAccessibleName(QStringLiteral("Würfel"));
+    ansicht_->setAccessibleDescription(
+        QStringLiteral("Ziehen dreht den Würfel, das Mausrad zoomt, die Pfeiltasten drehen in "
+                       "Schritten, 0 zeigt die Startansicht"));
+    ansicht_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(ansicht_, &QWidget::customContextMenuRequested, this,
+            &WuerfelFenster::kontextmenueZeigen);
+
+    lblPunkte = new QLabel(this);
+    lblPunkte->setObjectName(QStringLiteral("lblPunkte"));
+    lblEbenen = new QLabel(this);
+    lblEbenen->setObjectName(QStringLiteral("lblEbenen"));
+    lblEbenen->setWordWrap(true);
+    // Room for two lines from the start, so that the picture keeps its size when
+    // a long plane line wraps.
+    lblEbenen->setMinimumHeight(2 * lblEbenen->fontMetrics().lineSpacing());
+    lblEbenen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblEbenen->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    cmdNeuBerechnen = new QPushButton(QStringLiteral("&Neu berechnen"), this);
+    cmdNeuBerechnen->setObjectName(QStringLiteral("cmdNeuBerechnen"));
+    cmdEbenenZeigen = new QPushButton(QStringLiteral("&Ebenen zeigen"), this);
+    cmdEbenenZeigen->setObjectName(QStringLiteral("cmdEbenenZeigen"));
+    connect(cmdNeuBerechnen, &QPushButton::clicked, this, &WuerfelFenster::neuBerechnenGeklickt);
+    connect(cmdEbenenZeigen, &QPushButton::clicked, this, &WuerfelFenster::ebenenZeigenGeklickt);
+
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addWidget(cmdNeuBerechnen);
+    knoepfe->addWidget(cmdEbenenZeigen);
+    knoepfe->addStretch();
+    auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(ansicht_, 1);
+    spalte->addWidget(lblPunkte);
+    spalte->addWidget(lblEbenen);
+    spalte->addLayout(knoepfe);
+    ansicht_->setFocus();
+}
+
+WuerfelFenster::~WuerfelFenster() = default;
+
+void WuerfelFenster::setTripel(Tripel tripel) {
+    const auto anzahl = static_cast<double>(tripel.punkte.size());
+    lblPunkte->setText(QStringLiteral("%1 von %2 Tripeln im Teilquader")
+                           .arg(QString::fromStdString(ZahlText(anzahl)).trimmed(),
+                                QString::fromStdString(ZahlText(tripel.getestet)).trimmed()));
+    lblEbenen->clear();
+    ansicht_->setPunkte(std::move(tripel.punkte));
+}
+
+void WuerfelFenster::ebenenZeigen(Vektor3 c, const QString& text) {
+    lblEbenen->setText(text);
+    ansicht_->drehenZu(drehungZuEbenen(ansicht_->drehung(), c));
+}
+
+void WuerfelFenster::ebenenMelden(const QString& text) {
+    lblEbenen->setText(text);
+}
+
+void WuerfelFenster::kontextmenueZeigen(const QPoint& position) {
+    QMenu menue(this);
+    menue.addAction(QStringLiteral("Bild kopieren"), this, &WuerfelFenster::bildKopieren);
+    menue.addAction(QStringLiteral("Bild speichern…"), this, &WuerfelFenster::bildSpeichern);
+    menue.exec(ansicht_->mapToGlobal(position));
+}
+
+void WuerfelFenster::bildKopieren() {
+    QApplication::clipboard()->setImage(ansicht_->bild());
+}
+
+void WuerfelFenster::bildSpeichern() {
+    const QString vorgabe =
+        letzterBildName_.isEmpty() ? QStringLiteral("wuerfel.png") : letzterBildName_;
+    const QString ordner =
+        letzterBildName_.isEmpty() ? QDir::homePath() : QFileInfo(letzterBildName_).absolutePath();
+    QString pfad = dialoge_.dateiSpeichern(ordner, QFileInfo(vorgabe).fileName(),
+                                           QStringLiteral("PNG-Bild (*.png)"));
+    if (pfad.isEmpty()) {
+        return;
+    }
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += QStringLiteral(".png");
+    }
+    // Written to a temporary file and renamed at the end: a failed save leaves an
+    // existing file as it was.
+    QSaveFile datei(pfad);
+    const bool gespeichert =
+        datei.open(QIODevice::WriteOnly) && ansicht_->bild().save(&datei, "PNG") && datei.commit();
+    if (!gespeichert) {
+        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Bild speichern"),
+                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
+                             .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
+        return;
+    }
+    letzterBildName_ = pfad;
+}
+
+} // namespace tyvarin

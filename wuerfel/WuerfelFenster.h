@@ -1,0 +1,56 @@
+#pragma once
+
+#include "wuerfel/Drehung.h"
+#include "wuerfel/Tripel.h"
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace tyvarin {
+
+class Dialoge;
+class WuerfelAnsicht;
+
+// The tool window "Würfel – 3D": the turning cube, a line on the points shown,
+// a line on the planes, and the buttons "Neu berechnen" and "Ebenen zeigen".
+// What the buttons compute comes from its controller; the window shows it and
+// copies or saves the picture.
+class WuerfelFenster final : public QWidget {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WuerfelFenster)
+
+public:
+    WuerfelFenster(Dialoge& dialoge, QWidget* parent);
+    ~WuerfelFenster() override;
+
+    WuerfelAnsicht& ansicht() { return *ansicht_; }
+
+    // New points; the view keeps its orientation, the plane line is cleared.
+    void setTripel(Tripel tripel);
+    // Turns to the planes perpendicular to c and prints `text` under the picture.
+    void ebenenZeigen(Vektor3 c, const QString& text);
+    // Prints `text` under the picture without turning.
+    void ebenenMelden(const QString& text);
+
+    void bildKopieren();
+    void bildSpeichern();
+
+signals:
+    void neuBerechnenGeklickt();
+    void ebenenZeigenGeklickt();
+
+private:
+    void kontextmenueZeigen(const QPoint& position);
+
+    Dialoge& dialoge_;
+    WuerfelAnsicht* ansicht_ = nullptr;
+    QLabel* lblPunkte = nullptr;
+    QLabel* lblEbenen = nullptr;
+    QPushButton* cmdNeuBerechnen = nullptr;
+    QPushButton* cmdEbenenZeigen = nullptr;
+    QString letzterBildName_;
+};
+
+} // namespace tyvarin

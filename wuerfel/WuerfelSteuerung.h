@@ -1,0 +1,61 @@
+#pragma once
+
+#include "wuerfel/Tripel.h"
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <string>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tyvarin {
+
+class Dialoge;
+class WuerfelFenster;
+
+// The controller of the 3D view: its menu entry "Würfel drehen (3D)" opens the
+// one window "Würfel – 3D"; it reads the settings from the main window's fields
+// (without changing any), computes the triples and the planes, and closes the
+// window with the main window.
+class WuerfelSteuerung final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(WuerfelSteuerung)
+
+public:
+    WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge);
+    ~WuerfelSteuerung() override;
+
+    // Adds the entry "Würfel drehen (3D)" to the menu.
+    QAction* eintragAnlegen(QMenu& menue);
+
+    // Opens the window with the triples of the current settings, or brings the open
+    // one to the front as it is.
+    void oeffnen();
+    WuerfelFenster* fenster() const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    // The settings as the graphics command's reader would see them, and the
+    // parameter texts for the lattice.
+    struct Eingaben {
+        TripelEinstellungen tripel;
+        std::array<std::string, 4> lcgTexte; // a, b, M, start
+    };
+    Eingaben eingabenLesen() const;
+    QString feldText(const char* name) const;
+    void neuBerechnen();
+    void ebenenZeigen();
+
+    QWidget& hauptfenster_;
+    Dialoge& dialoge_;
+    QPointer<WuerfelFenster> fenster_;
+    Eingaben gelesen_;
+};
+
+} // namespace tyvarin
