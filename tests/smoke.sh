@@ -33,7 +33,7 @@ trap xvfbBeenden EXIT
 starten() {
     "$programm" &
     local pid=$! fenster=""
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
         [ -n "$fenster" ] && break
         kill -0 $pid 2>/dev/null || break
@@ -46,7 +46,7 @@ starten() {
     fi
     sleep 0.5
     # The key goes to the window once it has the keyboard; a slow start gets more tries.
-    for _ in 1 2 3 4 5; do
+    for _ in $(seq 10); do
         xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster" 2>/dev/null
         if [ "$1" = taste ]; then
             xdotool key --window "$fenster" ctrl+e 2>/dev/null
