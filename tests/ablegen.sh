@@ -9,34 +9,19 @@ set -u
 programm="$1"; quelle="$2"
 ordner="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
-unset QT_QPA_PLATFORM
-fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fd")"
-pid=""
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
 aufraeumen() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null
-    rm -rf "$ordner" "$fd"
+    xvfbAufraeumen
+    rm -rf "$ordner"
 }
 trap aufraeumen EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfbStarten 1024x768 || { echo "Kein X-Server." >&2; exit 1; }
 
 printf '200\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n5\r\n1\r\n97\r\n 3\r\n0.5\r\nkein Kommentar\r\n' > "$ordner/erwartet.rnd"
 { printf '\xff\xfe'; iconv -f ASCII -t UTF-16LE "$ordner/erwartet.rnd"; } > "$ordner/gen.rnd"
 cp "$ordner/erwartet.rnd" "$ordner/text.txt"
 
-"$programm" &
-pid=$!
-fenster=""
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    sleep 0.1
-done
-[ -n "$fenster" ] || { echo "Kein Fenster." >&2; exit 1; }
+programmStarten "$programm" || { echo "Kein Fenster." >&2; exit 1; }
 sleep 1
 
 # Drags from the source window to the point (x, y) in small steps; prints the

@@ -6,32 +6,15 @@
 set -u
 programm="$1"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
-unset QT_QPA_PLATFORM
 ordner=$(mktemp -d)
-fd="$ordner/anzeige"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-pid=""
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
 aufraeumen() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    kill "$xvfb" 2>/dev/null
-    wait "$xvfb" 2>/dev/null
+    xvfbAufraeumen
     rm -rf "$ordner"
 }
 trap aufraeumen EXIT
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fd")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$programm" &
-pid=$!
-fenster=""
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    sleep 0.1
-done
-[ -n "$fenster" ] || { echo "Kein Fenster." >&2; exit 1; }
+xvfbStarten 1024x768 || { echo "Kein X-Server." >&2; exit 1; }
+programmStarten "$programm" || { echo "Kein Fenster." >&2; exit 1; }
 sleep 1
 
 # Navy pixels (the board's drawing colour) and white ones in a region of the screen.

@@ -8,35 +8,18 @@ set -u
 programm="$1"
 export XDG_RUNTIME_DIR="$(mktemp -d)"
 ordner="$(mktemp -d)"
-unset QT_QPA_PLATFORM
-xvfb=""
-pid=""
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
 
 aufraeumen() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
+    xvfbAufraeumen
     rm -rf "$ordner" "$XDG_RUNTIME_DIR"
 }
 trap aufraeumen EXIT
 
-fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fd")"
-rm -f "$fd"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfbStarten 1280x1024 || { echo "Kein X-Server" >&2; exit 1; }
 
 cd "$ordner" || exit 1
-"$programm" &
-pid=$!
-fenster=""
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    sleep 0.1
-done
-[ -n "$fenster" ] || { echo "Kein Fenster" >&2; exit 1; }
+programmStarten "$programm" || { echo "Kein Fenster" >&2; exit 1; }
 sleep 1
 xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
 sleep 0.3

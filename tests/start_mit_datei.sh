@@ -9,22 +9,15 @@ programm="$1"
 arbeit="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$arbeit/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-xvfb=""; pid=""
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
 
 aufraeumen() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    xvfbAufraeumen
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 
-fd="$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fd")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfbStarten 1280x1024 || { echo "Kein X-Server." >&2; exit 1; }
 
 # The id of the first window with exactly this title; empty after 15 s.
 fensterMitTitel() {

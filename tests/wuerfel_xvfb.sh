@@ -8,36 +8,20 @@ set -u
 programm="$1"
 arbeit="$(mktemp -d)"
 export XDG_RUNTIME_DIR="$arbeit"
-unset QT_QPA_PLATFORM
-pid=""
-xvfb=""
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
 aufraeumen() {
-    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    xvfbAufraeumen
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 fehler() { echo "$1" >&2; exit 1; }
 
-fd="$arbeit/anzeige"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fd")"
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+xvfbStarten 1024x768 || fehler "Kein X-Server."
 
 printf '100000\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n65539\r\n0\r\n2147483648\r\n1\r\n0.5\r\nRANDU\r\n' \
     >"$arbeit/randu.rnd"
 
-"$programm" &
-pid=$!
-fenster=""
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    sleep 0.1
-done
-[ -n "$fenster" ] || fehler "Kein Hauptfenster."
+programmStarten "$programm" || fehler "Kein Hauptfenster."
 sleep 1
 
 # Settings from the file; its comment comes in a message box, closed with Return.

@@ -1,0 +1,74 @@
+# Sourced by the tests that drive the real program under an X server of their own
+# (Xvfb); program and server are ended by their process ids.
+#   xvfbStarten [GROESSE]   starts the server; DISPLAY names it once it answers
+#   programmStarten BEFEHL… starts the program and waits for its main window "Tyvarin":
+#                           sets pid and fenster
+#   xvfbAufraeumen          ends program and server (for the script's EXIT trap)
+# A display can go away under a starting program, as when a server of an earlier
+# test that is still ending takes the socket of the same number with it; both
+# functions then start a fresh server and try again.
+
+xvfb=""
+pid=""
+fenster=""
+xvfbGroesse="1024x768"
+unset QT_QPA_PLATFORM
+
+xvfbBeenden() {
+    if [ -n "$xvfb" ]; then
+        kill "$xvfb" 2>/dev/null
+        wait "$xvfb" 2>/dev/null
+        xvfb=""
+    fi
+}
+
+xvfbStarten() {
+    xvfbGroesse="${1:-$xvfbGroesse}"
+    local fd versuch
+    for versuch in 1 2 3; do
+        fd=$(mktemp)
+        Xvfb -displayfd 3 -screen 0 "${xvfbGroesse}x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+        xvfb=$!
+        for _ in $(seq 200); do [ -s "$fd" ] && break; sleep 0.05; done
+        export DISPLAY=":$(cat "$fd")"
+        rm -f "$fd"
+        for _ in $(seq 100); do
+            xdpyinfo >/dev/null 2>&1 && return 0
+            sleep 0.1
+        done
+        echo "Der X-Server $DISPLAY antwortet nicht (Versuch $versuch)." >&2
+        xvfbBeenden
+    done
+    return 1
+}
+
+programmStarten() {
+    local versuch
+    for versuch in 1 2 3; do
+        "$@" &
+        pid=$!
+        fenster=""
+        for _ in $(seq 300); do
+            fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+            [ -n "$fenster" ] && return 0
+            kill -0 "$pid" 2>/dev/null || break
+            sleep 0.1
+        done
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        pid=""
+        echo "Kein Fenster (Versuch $versuch); neuer Anlauf auf einem neuen X-Server." >&2
+        xvfbBeenden
+        xvfbStarten || return 1
+    done
+    return 1
+}
+
+xvfbAufraeumen() {
+    if [ -n "$pid" ]; then
+        kill "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        pid=""
+    fi
+    xvfbBeenden
+}
