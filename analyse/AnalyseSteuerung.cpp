@@ -2,6 +2,7 @@
 
 #include "analyse/Berichte.h"
 #include "analyse/EbenenLinien.h"
+#include "app/Steuerelemente.h"
 #include "boards/Tafel.h"
 #include "settings/ZahlText.h"
 
@@ -17,20 +18,9 @@ namespace tyvarin {
 
 namespace {
 
-QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A report starts on a cleared board with the coordinate system 0..100, as the number
-// theory reports do.
-void berichtBeginnen(Tafel& tafel) {
-    tafel.setKoordinaten(0, 0, 100, 100);
-    tafel.loeschen();
-}
-
 QString elementText(const BerichtElement& e) {
     if (const auto* s = std::get_if<std::string>(&e)) {
-        return q(*s);
+        return alsQString(*s);
     }
     return QString::fromStdString(ZahlText(std::get<double>(e))) + QLatin1Char(' ');
 }
@@ -81,7 +71,7 @@ void drucken(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
         std::vector<DruckElement> elemente;
         for (const BerichtElement& e : zeile) {
             if (const auto* s = std::get_if<std::string>(&e)) {
-                elemente.emplace_back(q(*s));
+                elemente.emplace_back(alsQString(*s));
             } else if (const auto* z = std::get_if<double>(&e)) {
                 elemente.emplace_back(Zahl::doppelt(*z));
             } else {
@@ -133,34 +123,34 @@ void AnalyseSteuerung::setGesperrt(bool gesperrt) {
 
 std::optional<LcgParameter> AnalyseSteuerung::parameterLesen(Tafel& tafel) {
     if (!fenster_.linear()) {
-        tafel.drucke({q(nurLinear)}, Zeilenende::ja);
+        tafel.drucke({alsQString(nurLinear)}, Zeilenende::ja);
         return std::nullopt;
     }
     const std::array<QString, 4> texte = fenster_.texte();
     const LcgLesen gelesen = lcgAusTexten(texte[0].toStdString(), texte[1].toStdString(),
                                           texte[2].toStdString(), texte[3].toStdString());
     if (!gelesen.parameter) {
-        tafel.drucke({q(gelesen.fehler)}, Zeilenende::ja);
+        tafel.drucke({alsQString(gelesen.fehler)}, Zeilenende::ja);
     }
     return gelesen.parameter;
 }
 
 void AnalyseSteuerung::gitterstruktur() {
     Tafel& tafel = fenster_.aktiveTafel();
-    berichtBeginnen(tafel);
+    tafel.berichtBeginnen();
     if (const std::optional<LcgParameter> p = parameterLesen(tafel)) {
         try {
             drucken(tafel, gitterZeilen(*p, gitterAnalysieren(*p)));
         } catch (const std::exception&) {
             // The lattice library reports a failure it cannot recover from.
-            tafel.drucke({q(gitterFehler)}, Zeilenende::ja);
+            tafel.drucke({alsQString(gitterFehler)}, Zeilenende::ja);
         }
     }
 }
 
 void AnalyseSteuerung::periodeTheorie() {
     Tafel& tafel = fenster_.aktiveTafel();
-    berichtBeginnen(tafel);
+    tafel.berichtBeginnen();
     if (const std::optional<LcgParameter> p = parameterLesen(tafel)) {
         drucken(tafel, periodeZeilen(periodeAnalysieren(*p)));
     }

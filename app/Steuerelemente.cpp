@@ -147,6 +147,10 @@ QString zahlText(Zahl z) {
     return QString::fromStdString(ZahlText(z));
 }
 
+QString alsQString(std::string_view utf8) {
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
 Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {
     setValidator(new OhneZeilenumbruch(this));
 }

@@ -9,6 +9,7 @@
 #include "settings/Zahl.h"
 
 #include <functional>
+#include <string_view>
 
 namespace tyvarin {
 
@@ -16,6 +17,8 @@ namespace tyvarin {
 double feldWert(const QLineEdit* feld);
 // A number's display text, as the fields and lists show it.
 QString zahlText(Zahl z);
+// A UTF-8 text of the Qt-free core as the widgets show it.
+QString alsQString(std::string_view utf8);
 
 // A single-line text box with the two events the window handles: a key press
 // that may replace or cancel the typed character, and the loss of the focus to

@@ -32,10 +32,6 @@ const QString ladenVorgabe = QStringLiteral("*rnd");
 // for many seconds.
 constexpr qsizetype laengsterKommentar = 32767;
 
-QString alsQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
-
 std::string alsUtf8(const QString& text) {
     return text.toStdString();
 }

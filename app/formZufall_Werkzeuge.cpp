@@ -10,19 +10,9 @@ namespace tyvarin {
 
 namespace {
 
-QString q(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-// A report starts on a cleared board with the coordinate system 0..100.
-void berichtBeginnen(Tafel& tafel) {
-    tafel.setKoordinaten(0, 0, 100, 100);
-    tafel.loeschen();
-}
-
 void fehlerDrucken(Tafel& tafel, ZahlentheorieFehler fehler) {
     for (const std::string_view zeile : fehlerZeilen(fehler)) {
-        tafel.drucke({q(zeile)}, Zeilenende::ja);
+        tafel.drucke({alsQString(zeile)}, Zeilenende::ja);
     }
 }
 
@@ -31,10 +21,11 @@ void fehlerDrucken(Tafel& tafel, ZahlentheorieFehler fehler) {
 void formZufall::Command3_Click() {
     const GgtErgebnis ergebnis = ggT(feldWert(Text1[0]), feldWert(Text1[2]));
     Tafel& tafel = aktiveTafel();
-    berichtBeginnen(tafel);
-    tafel.drucke({q(ggtUeberschrift), Zahl::doppelt(ergebnis.m), q(ggtUnd), Zahl::doppelt(ergebnis.a)},
+    tafel.berichtBeginnen();
+    tafel.drucke({alsQString(ggtUeberschrift), Zahl::doppelt(ergebnis.m), alsQString(ggtUnd),
+                  Zahl::doppelt(ergebnis.a)},
                  Zeilenende::ja);
-    tafel.drucke({q(ggtTrennlinie)}, Zeilenende::ja);
+    tafel.drucke({alsQString(ggtTrennlinie)}, Zeilenende::ja);
     if (ergebnis.ggt) {
         tafel.drucke({Zahl::doppelt(*ergebnis.ggt)}, Zeilenende::ja);
     } else {
@@ -45,10 +36,11 @@ void formZufall::Command3_Click() {
 void formZufall::Command5_Click() {
     const Faktorzerlegung zerlegung = zerlegeInFaktoren(feldWert(Text1[2]));
     Tafel& tafel = aktiveTafel();
-    berichtBeginnen(tafel);
-    tafel.drucke({q(primzahltestUeberschrift), Zahl::doppelt(zerlegung.m)}, Zeilenende::ja);
-    tafel.drucke({q(primzahltestTrennlinie)}, Zeilenende::ja);
-    tafel.drucke({q(zerlegungUeberschrift)}, Zeilenende::ja);
+    tafel.berichtBeginnen();
+    tafel.drucke({alsQString(primzahltestUeberschrift), Zahl::doppelt(zerlegung.m)},
+                 Zeilenende::ja);
+    tafel.drucke({alsQString(primzahltestTrennlinie)}, Zeilenende::ja);
+    tafel.drucke({alsQString(zerlegungUeberschrift)}, Zeilenende::ja);
     tafel.druckeZeile();
     if (zerlegung.fehler != ZahlentheorieFehler::Keiner) {
         fehlerDrucken(tafel, zerlegung.fehler);
@@ -65,8 +57,9 @@ void formZufall::Command5_Click() {
     }
     tafel.druckeZeile();
     tafel.druckeZeile();
-    tafel.drucke({Zahl::doppelt(feldWert(Text1[2])), q(primzahlUrteil(zerlegung.zerlegbar))},
-                 Zeilenende::ja);
+    tafel.drucke(
+        {Zahl::doppelt(feldWert(Text1[2])), alsQString(primzahlUrteil(zerlegung.zerlegbar))},
+        Zeilenende::ja);
 }
 
 } // namespace tyvarin

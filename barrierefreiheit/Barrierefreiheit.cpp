@@ -1,5 +1,6 @@
 #include "barrierefreiheit/Barrierefreiheit.h"
 
+#include "app/Steuerelemente.h"
 #include "barrierefreiheit/ZugangsNamen.h"
 #include "boards/Tafel.h"
 
@@ -15,10 +16,6 @@
 namespace tyvarin {
 
 namespace {
-
-QString alsQString(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 // A board as a picture whose description is the text printed on it, read when a
 // screen reader asks, so that it is never behind the board.

@@ -54,6 +54,12 @@ public:
     void setKoordinaten(float x1, float y1, float x2, float y2);
     Koordinaten koordinaten() const { return koordinaten_; }
 
+    // A report starts on a cleared board with the coordinate system 0..100.
+    void berichtBeginnen() {
+        setKoordinaten(0, 0, 100, 100);
+        loeschen();
+    }
+
     // Fills the board with the background colour; the text position goes to the top-left
     // corner (left, top) of the current coordinate system.
     void loeschen();
