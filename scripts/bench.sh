@@ -7,19 +7,8 @@ scripts/setup.sh build-bench -DCMAKE_BUILD_TYPE=Release
 
 # Only the comparison script needs these; the tests do not.
 pakete=(python3-numpy python3-matplotlib)
-fehlend=()
-for p in "${pakete[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        fehlend+=("$p")
-    fi
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-    echo "Installiere: ${fehlend[*]}"
-    als_root=()
-    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-    "${als_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+source scripts/pakete.sh
+paketeInstallieren "${pakete[@]}"
 
 QT_QPA_PLATFORM=offscreen build-bench/bench/tyvarin_bench "$@"
 

@@ -9,19 +9,8 @@ pakete=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n lib
         libgtest-dev libbenchmark-dev libxkbcommon-dev clang libclang-rt-14-dev
         xvfb xauth x11-utils xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
         desktop-file-utils appstream shared-mime-info file libfplll-dev libgmp-dev pkg-config)
-fehlend=()
-for p in "${pakete[@]}"; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-        fehlend+=("$p")
-    fi
-done
-if [ ${#fehlend[@]} -gt 0 ]; then
-    echo "Installiere: ${fehlend[*]}"
-    als_root=()
-    [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-    "${als_root[@]}" apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y -qq --no-install-recommends "${fehlend[@]}"
-fi
+source scripts/pakete.sh
+paketeInstallieren "${pakete[@]}"
 
 ordner="${1:-build}"
 shift || true
