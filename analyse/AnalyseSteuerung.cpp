@@ -28,8 +28,8 @@ QString elementText(const BerichtElement& e) {
 // Sets the tab columns of a table so that its columns line up, whatever the widths of
 // the numbers: each tab goes to the first column a quarter character beyond the
 // widest text before it in any line (and no further left than the report asks).
-std::vector<BerichtZeile> spaltenSetzen(std::vector<BerichtZeile> zeilen, const QFont& schrift) {
-    const QFontMetricsF masse(schrift);
+std::vector<BerichtZeile> spaltenSetzen(std::vector<BerichtZeile> zeilen,
+                                        const QFontMetricsF& masse) {
     const double zeichen = masse.averageCharWidth();
     std::vector<int> spalten;
     for (std::size_t tab = 0;; ++tab) {
@@ -38,12 +38,13 @@ std::vector<BerichtZeile> spaltenSetzen(std::vector<BerichtZeile> zeilen, const 
             std::size_t gesehen = 0;
             double x = 0;
             for (const BerichtElement& e : zeile) {
-                if (std::holds_alternative<BerichtSpalte>(e)) {
+                if (const auto* spalte = std::get_if<BerichtSpalte>(&e)) {
                     if (gesehen == tab) {
                         ende = std::max(ende, x);
                         break;
                     }
-                    x = (spalten[gesehen] - 1) * zeichen;
+                    // Where this tab will put the text: the report's column, if further right.
+                    x = (std::max(spalte->spalte, spalten[gesehen]) - 1) * zeichen;
                     ++gesehen;
                 } else {
                     x += masse.horizontalAdvance(elementText(e));
@@ -67,7 +68,7 @@ std::vector<BerichtZeile> spaltenSetzen(std::vector<BerichtZeile> zeilen, const 
 }
 
 void drucken(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
-    for (const BerichtZeile& zeile : spaltenSetzen(zeilen, tafel.font())) {
+    for (const BerichtZeile& zeile : spaltenSetzen(zeilen, tafel.druckMasse())) {
         std::vector<DruckElement> elemente;
         for (const BerichtElement& e : zeile) {
             if (const auto* s = std::get_if<std::string>(&e)) {

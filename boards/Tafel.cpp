@@ -194,7 +194,7 @@ void Tafel::drucke(std::initializer_list<DruckElement> elemente, Zeilenende ende
 void Tafel::drucke(std::span<const DruckElement> elemente, Zeilenende ende) {
     groesseNachfuehren();
     // Metrics of the image, the device the text is painted on.
-    const QFontMetricsF masse(font(), &bild_);
+    const QFontMetricsF masse = druckMasse();
     if (!elemente.empty()) {
         QPainter maler(&bild_);
         maler.setFont(font());
@@ -213,6 +213,10 @@ void Tafel::drucke(std::span<const DruckElement> elemente, Zeilenende ende) {
 
 void Tafel::druckeZeile() {
     drucke({}, Zeilenende::ja);
+}
+
+QFontMetricsF Tafel::druckMasse() const {
+    return QFontMetricsF(font(), &bild_);
 }
 
 void Tafel::druckeElement(QPainter& maler, const QFontMetricsF& masse,

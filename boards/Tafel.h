@@ -99,6 +99,9 @@ public:
     void drucke(std::span<const DruckElement> elemente, Zeilenende ende);
     // Ends the line: text position to the left edge, one line height lower.
     void druckeZeile();
+    // The measures of the board font as printing applies them (at the picture's
+    // resolution), for callers that line up columns of text.
+    QFontMetricsF druckMasse() const;
 
     QColor hintergrundfarbe() const { return hintergrund_; }
     QColor zeichenfarbe() const { return zeichenfarbe_; }

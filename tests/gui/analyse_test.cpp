@@ -216,6 +216,7 @@ private slots:
         generator(felder[0], felder[1], felder[2], felder[3]);
         ausloesen("cmdGitter");
         const QStringList gedruckt = zeilen(tafel(0));
+        QCOMPARE(gedruckt.value(2), QStringLiteral("t\tAbstand\tEbenen\tSchranke\tS"));
         for (int t = 2; t <= 6; ++t) {
             const QString zeile = gedruckt.value(t + 1);
             QVERIFY2(zeile.startsWith(QString::number(t) + '\t') && zeile.count('\t') == 4,
