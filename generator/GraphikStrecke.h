@@ -26,15 +26,25 @@ inline float alsEinfach(double wert) {
 
 // A value as a board coordinate: the double quotient by M, rounded to a single, as the
 // plot defines it -- mostly without a division, which would hold up the divider that
-// the double step needs. The product with the rounded reciprocal is within three units
-// of the last place of the quotient; rounded to a single both give the same unless they
-// lie near the middle between two singles, and there (and for zero, tiny, huge or
-// non-finite values) it divides.
+// the double step needs. Where M is a power of two its reciprocal is exact, and the
+// product is the quotient for every value: both round the same real number. Elsewhere
+// the product with the rounded reciprocal is within three units of the last place of
+// the quotient; rounded to a single both give the same unless they lie near the middle
+// between two singles, and there (and for zero, tiny, huge or non-finite values) it
+// divides.
 class TafelMassstab {
 public:
     explicit TafelMassstab(double M)
         : m_(M), kehrwert_(1.0 / M),
-          schnell_(std::isfinite(M) && std::abs(M) > 0x1p-1000 && std::abs(M) < 0x1p1000) {}
+          schnell_(std::isfinite(M) && std::abs(M) > 0x1p-1000 && std::abs(M) < 0x1p1000),
+          // A normal M without mantissa bits: a power of two, with a normal reciprocal.
+          exakt_(schnell_ &&
+                 (std::bit_cast<std::uint64_t>(M) & ((std::uint64_t{1} << 52U) - 1)) == 0) {}
+
+    // M is a power of two: alsProdukt() gives what operator() gives, without its tests,
+    // for a loop that picks its path once.
+    bool zweierPotenz() const { return exakt_; }
+    float alsProdukt(double wert) const { return alsEinfach(wert * kehrwert_); }
 
     float operator()(double wert) const {
         const double naehe = wert * kehrwert_;
@@ -57,6 +67,7 @@ private:
     double m_;
     double kehrwert_;
     bool schnell_;
+    bool exakt_;
 };
 
 // The sub-cuboid as the plot test compares it: each limit times M, bounds inclusive.
@@ -181,9 +192,11 @@ private:
                          : schritt_.modul();
     }
 
+    // A function of its own: inlined into a large caller, the chain of the step went
+    // through memory at every iteration.
     template <bool maske, typename Punkt, typename Periode>
-    void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache, Punkt& punkt,
-                    Periode& periode) {
+    [[gnu::noinline]] void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache,
+                                      Punkt& punkt, Periode& periode) {
         GraphikWerte& w = werte_;
         // Below 2^53, through the signed conversions: single instructions.
         const auto ganz = [](double v) {
