@@ -121,10 +121,13 @@ public:
     void rechne(std::uint64_t von, std::uint64_t bis, bool& wache, Punkt&& punkt,
                 Periode&& periode) {
         if (schritt_.exaktAb(werte_.x) && schritt_.exaktAb(werte_.xVor1)) {
+            const bool alleDrin = ganzerWuerfel();
             if (schritt_.zweierPotenz()) {
-                rechneGanz<true>(von, bis, wache, punkt, periode);
+                alleDrin ? rechneGanz<true, true>(von, bis, wache, punkt, periode)
+                         : rechneGanz<true, false>(von, bis, wache, punkt, periode);
             } else {
-                rechneGanz<false>(von, bis, wache, punkt, periode);
+                alleDrin ? rechneGanz<false, true>(von, bis, wache, punkt, periode)
+                         : rechneGanz<false, false>(von, bis, wache, punkt, periode);
             }
         } else {
             for (std::uint64_t i = von; i < bis; ++i) {
@@ -181,6 +184,14 @@ private:
                 static_cast<std::uint64_t>(bis) - static_cast<std::uint64_t>(ab), false};
     }
 
+    // Every value of the integer path lies inside on all three axes.
+    bool ganzerWuerfel() const {
+        const auto ganz = [this](const GanzBereich& g) {
+            return !g.leer && g.ab == 0 && g.spanne == schritt_.modul() - 1;
+        };
+        return ganz(x_) && ganz(y_) && ganz(z_);
+    }
+
     void ganzeGrenzen() {
         x_ = ganzBereich(grenzen_.xUnten, grenzen_.xOben);
         y_ = ganzBereich(grenzen_.yUnten, grenzen_.yOben);
@@ -194,7 +205,9 @@ private:
 
     // A function of its own: inlined into a large caller, the chain of the step went
     // through memory at every iteration.
-    template <bool maske, typename Punkt, typename Periode>
+    // With `alleDrin` every whole value in [0, M) lies inside on all three axes, as with
+    // the whole cube.
+    template <bool maske, bool alleDrin, typename Punkt, typename Periode>
     [[gnu::noinline]] void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache,
                                       Punkt& punkt, Periode& periode) {
         GraphikWerte& w = werte_;
@@ -235,8 +248,8 @@ private:
             if (x == bezug && wache) [[unlikely]] {
                 wache = periode(i);
             }
-            const bool drin = (x - bz.ab <= bz.spanne) & (vor2 - bx.ab <= bx.spanne) &
-                              (vor1 - by.ab <= by.spanne);
+            const bool drin = alleDrin || (x - bz.ab <= bz.spanne) & (vor2 - bx.ab <= bx.spanne) &
+                                              (vor1 - by.ab <= by.spanne);
             if (drin && !keinPunkt) {
                 punkt(doppelt(vor2), doppelt(vor1), doppelt(x),
                       gezeichnet ? doppelt(letzt2) : w.spurX,
