@@ -30,4 +30,9 @@ public:
     virtual bool drucken(QPrinter& drucker) = 0;
 };
 
+// Whether a save may write to `pfad`: the file dialogs do not ask about overwriting,
+// because a save appends its extension afterwards; this asks about the name really
+// written. A folder of that name is not asked about: the save fails with its message.
+bool ersetzenErlaubt(Dialoge& dialoge, const QString& titel, const QString& pfad);
+
 } // namespace tyvarin

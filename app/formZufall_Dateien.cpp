@@ -178,12 +178,7 @@ void formZufall::cmdSpeichern_Click() {
     }
     letzterDateiName_ = QFileInfo(gewaehlt).fileName();
     const QString name = alsQString(mitEndungRnd(alsUtf8(gewaehlt)));
-    // A folder of that name cannot be replaced: the save fails with its message.
-    const QFileInfo vorhanden(name);
-    if (vorhanden.exists() && !vorhanden.isDir() &&
-        !dialoge_.frage(QStringLiteral("Tyvarin speichern"),
-                        QStringLiteral("Die Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?")
-                            .arg(QDir::toNativeSeparators(name)))) {
+    if (!ersetzenErlaubt(dialoge_, QStringLiteral("Tyvarin speichern"), name)) {
         return;
     }
 

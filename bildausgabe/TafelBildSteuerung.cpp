@@ -75,6 +75,9 @@ void TafelBildSteuerung::speichern(const Tafel& tafel) {
     }
     const QString pfad = mitEndungPng(gewaehlt);
     ordner_ = QFileInfo(pfad).absolutePath();
+    if (!ersetzenErlaubt(dialoge_, QStringLiteral("Bild speichern"), pfad)) {
+        return;
+    }
     if (!pngSpeichern(bild, pfad)) {
         dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Bild speichern"),
                          QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +

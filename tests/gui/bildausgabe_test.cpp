@@ -171,6 +171,35 @@ private slots:
         QCOMPARE(dialoge->vorgabeNamen.last(), QStringLiteral("tafel.png"));
     }
 
+    // A name that is taken is asked about as it is written, with its extension: "Nein"
+    // leaves the old file, "Ja" replaces it.
+    void vorhandeneDateiNurNachFrage() {
+        const QByteArray alt = "ein altes Bild";
+        {
+            QFile f(pfad("streifen.png"));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(alt);
+        }
+        ctl<QPushButton>("Command1")->click();
+        dialoge->meldungenErlaubt = false;
+        dialoge->dateinamen.push_back(pfad("streifen"));
+        dialoge->antworten.push_back(false);
+        imKontextmenue(0, "Bild speichern…");
+        QCOMPARE(dialoge->fragen,
+                 QStringList{"Die Datei " + QDir::toNativeSeparators(pfad("streifen.png")) +
+                             " gibt es schon.\r\nSoll sie ersetzt werden?"});
+        QFile f(pfad("streifen.png"));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), alt);
+        f.close();
+
+        dialoge->dateinamen.push_back(pfad("streifen"));
+        dialoge->antworten.push_back(true);
+        dateiEintrag()->trigger();
+        QCOMPARE(dialoge->fragen.size(), 2);
+        QCOMPARE(alsRgb32(QImage(pfad("streifen.png"))), alsRgb32(tafel(0).bild()));
+    }
+
     void abbrechenTutNichts() {
         ctl<QPushButton>("Command1")->click();
         dialoge->meldungenErlaubt = false;
@@ -204,6 +233,7 @@ private slots:
         ctl<QPushButton>("Command1")->click();
         dialoge->dateinamen.push_back(pfad(name));
         if (platteVoll) {
+            dialoge->antworten.push_back(true); // replace the old file
             const test::SchreibgrenzeFuerDateien grenze(100);
             imKontextmenue(0, "Bild speichern…");
         } else {
