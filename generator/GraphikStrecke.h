@@ -106,9 +106,7 @@ public:
     GraphikStrecke(const LcgSchritt& schritt, double a, double b, double M,
                    const GraphikGrenzen& grenzen, double bezug, const GraphikWerte& werte)
         : schritt_(schritt), a_(a), b_(b), m_(M), grenzen_(grenzen), bezug_(bezug),
-          restSchwelle_(M > 1e-290 && std::isfinite(M) ? M
-                                                       : -std::numeric_limits<double>::infinity()),
-          werte_(werte) {
+          schnellerRest_(M), werte_(werte) {
         if (schritt_.exakt()) {
             ganzeGrenzen();
         }
@@ -144,8 +142,7 @@ public:
         w.xVor2 = w.xVor1;
         w.xVor1 = w.x;
         w.x = linearerSchritt(a_, b_, m_, w.xVor1);
-        // A value already in [0, M) is its own remainder: no second division.
-        const double rest = w.x >= 0.0 && w.x < restSchwelle_ ? w.x : periodenRest(w.x, m_);
+        const double rest = schnellerRest_(w.x);
         if (rest == bezug_ && wache) [[unlikely]] {
             wache = periode(i);
         }
@@ -280,7 +277,7 @@ private:
     double m_;
     GraphikGrenzen grenzen_;
     double bezug_;
-    double restSchwelle_;
+    SchnellerRest schnellerRest_;
     GanzBereich x_;
     GanzBereich y_;
     GanzBereich z_;
