@@ -128,17 +128,35 @@ public:
                          : rechneGanz<false, false>(von, bis, wache, punkt, periode);
             }
         } else {
-            for (std::uint64_t i = von; i < bis; ++i) {
-                schrittMitWache(i, wache, periode);
-                pruefen(punkt);
-            }
+            rechneDoppelt(von, bis, wache, punkt, periode);
         }
     }
 
     // The first half of iteration i: the step and the period watch.
     template <typename Periode>
     void schrittMitWache(std::uint64_t i, bool& wache, Periode&& periode) {
-        GraphikWerte& w = werte_;
+        schrittMitWache(werte_, i, wache, periode);
+    }
+
+    // The second half: the plot test of the triple and its dot.
+    template <typename Punkt> void pruefen(Punkt&& punkt) { pruefen(werte_, punkt); }
+
+private:
+    // The double loop on a copy of the values, which stays in registers: on the
+    // members, every step would wait for its value to go to memory and back.
+    template <typename Punkt, typename Periode>
+    [[gnu::noinline]] void rechneDoppelt(std::uint64_t von, std::uint64_t bis, bool& wache,
+                                         Punkt& punkt, Periode& periode) {
+        GraphikWerte w = werte_;
+        for (std::uint64_t i = von; i < bis; ++i) {
+            schrittMitWache(w, i, wache, periode);
+            pruefen(w, punkt);
+        }
+        werte_ = w;
+    }
+
+    template <typename Periode>
+    void schrittMitWache(GraphikWerte& w, std::uint64_t i, bool& wache, Periode& periode) const {
         w.xVor2 = w.xVor1;
         w.xVor1 = w.x;
         w.x = linearerSchritt(a_, b_, m_, w.xVor1);
@@ -148,9 +166,7 @@ public:
         }
     }
 
-    // The second half: the plot test of the triple and its dot.
-    template <typename Punkt> void pruefen(Punkt&& punkt) {
-        GraphikWerte& w = werte_;
+    template <typename Punkt> void pruefen(GraphikWerte& w, Punkt& punkt) const {
         const GraphikGrenzen& g = grenzen_;
         if (g.zUnten <= w.x && w.x <= g.zOben && g.xUnten <= w.xVor2 && w.xVor2 <= g.xOben &&
             g.yUnten <= w.xVor1 && w.xVor1 <= g.yOben) {
@@ -163,7 +179,6 @@ public:
         }
     }
 
-private:
     // Whole values v in [0, M) with unten <= v <= oben: (v - ab) <= spanne, unsigned.
     struct GanzBereich {
         std::uint64_t ab = 1;
