@@ -110,12 +110,12 @@ private slots:
         }
         const QStringList erwartet{
             QStringLiteral("Abstand %1, c = (16387, 16383), S = %2")
-                .arg(text(vierStellen(r2.kuerzester.abstand)), text(vierStellen(r2.s))),
+                .arg(text(vierStellenHtml(r2.kuerzester.abstand)), text(vierStellenHtml(r2.s))),
             QStringLiteral("auf nur 15 Ebenen der Schar c = (9, −6, 1)"),
-            QStringLiteral("Abstand 1/√118 = %1").arg(text(vierStellen(r3.kuerzester.abstand))),
-            QStringLiteral("Schranke wäre %1 Ebenen").arg(text(vierStellen(r3.schranke))),
+            QStringLiteral("Abstand 1/√118 = %1").arg(text(vierStellenHtml(r3.kuerzester.abstand))),
+            QStringLiteral("Schranke wäre %1 Ebenen").arg(text(vierStellenHtml(r3.schranke))),
             QStringLiteral("S ≈ %1 statt %2")
-                .arg(text(vierStellen(punkteS)), text(vierStellen(r3.s))),
+                .arg(text(vierStellenHtml(punkteS)), text(vierStellenHtml(r3.s))),
         };
         for (const QString& stelle : erwartet) {
             QVERIFY2(seite.contains(stelle), qPrintable(stelle));
@@ -133,8 +133,10 @@ private slots:
         const QString vergleich =
             QStringLiteral(
                 "a = 16807 hat S = %1 (t = 2) und %2 (t = 3), a = 48271 hat S = %3 und %4.")
-                .arg(text(vierStellen(zeile(minimal, 2).s)), text(vierStellen(zeile(minimal, 3).s)),
-                     text(vierStellen(zeile(neu, 2).s)), text(vierStellen(zeile(neu, 3).s)));
+                .arg(text(vierStellenHtml(zeile(minimal, 2).s)),
+                     text(vierStellenHtml(zeile(minimal, 3).s)),
+                     text(vierStellenHtml(zeile(neu, 2).s)),
+                     text(vierStellenHtml(zeile(neu, 3).s)));
         QVERIFY2(seite.contains(vergleich), qPrintable(vergleich));
     }
 
