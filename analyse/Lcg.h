@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/Modular.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -7,8 +9,6 @@
 
 namespace tyvarin {
 
-// Products of two values below 2^64 without overflow.
-__extension__ using U128 = unsigned __int128;
 __extension__ using I128 = __int128;
 
 // A linear generator x(n+1) = (a*x(n) + b) mod M with whole parameters for which the
@@ -33,22 +33,6 @@ LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M
                       std::string_view start);
 // The same checks on values already read.
 LcgLesen lcgAusWerten(double a, double b, double M, double start);
-
-// Exact modular arithmetic for moduli below 2^63.
-inline std::uint64_t mulMod(std::uint64_t x, std::uint64_t y, std::uint64_t m) {
-    return static_cast<std::uint64_t>(static_cast<U128>(x) * y % m);
-}
-std::uint64_t potenzMod(std::uint64_t basis, std::uint64_t exponent, std::uint64_t m);
-
-// The affine map x -> (faktor*x + summand) mod m.
-struct AffineAbbildung {
-    std::uint64_t faktor = 1, summand = 0;
-};
-// The map applied n times, in O(log n) compositions.
-AffineAbbildung affinePotenz(AffineAbbildung f, std::uint64_t n, std::uint64_t m);
-inline std::uint64_t anwenden(AffineAbbildung f, std::uint64_t x, std::uint64_t m) {
-    return static_cast<std::uint64_t>((static_cast<U128>(f.faktor) * (x % m) + f.summand) % m);
-}
 
 // x(n) of the generator for any n: x(0) is the start itself, every later value lies
 // in 0 .. M-1.

@@ -1,10 +1,10 @@
 #include "generator/Generator.h"
 
+#include "generator/Modular.h"
+
 namespace tyvarin {
 
 namespace {
-
-__extension__ using U128 = unsigned __int128;
 
 constexpr double zweiHoch53 = 9007199254740992.0;
 
@@ -72,27 +72,7 @@ LcgSchritt::LcgSchritt(double a, double b, double M) : aDoppelt_(a), bDoppelt_(b
 }
 
 std::uint64_t LcgSchritt::sprung(std::uint64_t x, std::uint64_t n) const {
-    if (n == 0) {
-        return x;
-    }
-    const auto malMod = [this](std::uint64_t u, std::uint64_t v) {
-        return static_cast<std::uint64_t>(static_cast<U128>(u) * v % m_);
-    };
-    // f^n(x) = A*x + B; powers of one map commute, so the order of composing is free.
-    std::uint64_t gesamtFaktor = 1 % m_;
-    std::uint64_t gesamtSumme = 0;
-    std::uint64_t faktor = a_ % m_;
-    std::uint64_t summe = b_ % m_;
-    while (n > 0) {
-        if ((n & 1U) != 0) {
-            gesamtFaktor = malMod(gesamtFaktor, faktor);
-            gesamtSumme = (malMod(gesamtSumme, faktor) + summe) % m_;
-        }
-        summe = (malMod(summe, faktor) + summe) % m_;
-        faktor = malMod(faktor, faktor);
-        n >>= 1U;
-    }
-    return (malMod(gesamtFaktor, x) + gesamtSumme) % m_;
+    return anwenden(affinePotenz({a_, b_}, n, m_), x, m_);
 }
 
 } // namespace tyvarin
