@@ -22,6 +22,14 @@ protected:
         fenster->show();
         return QTest::qWaitForWindowExposed(fenster.get());
     }
+    // Opened and active, for tests of keys and focus.
+    [[nodiscard]] bool fensterAktivOeffnen() {
+        if (!fensterOeffnen()) {
+            return false;
+        }
+        fenster->activateWindow();
+        return QTest::qWaitForWindowActive(fenster.get());
+    }
     void fensterSchliessen() {
         fenster.reset();
         dialoge.reset();

@@ -76,9 +76,7 @@ private:
 private slots:
     void initTestCase() { QVERIFY(ordner_.isValid()); }
     void init() {
-        QVERIFY(fensterOeffnen());
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QVERIFY(fensterAktivOeffnen());
     }
     void cleanup() { fensterSchliessen(); }
 

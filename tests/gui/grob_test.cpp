@@ -251,9 +251,7 @@ private slots:
         // Qt's offscreen platform says this of every window; anything else is an error.
         QTest::failOnWarning(QRegularExpression(
             QStringLiteral("^(?!This plugin does not support propagateSizeHints)")));
-        QVERIFY(fensterOeffnen());
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QVERIFY(fensterAktivOeffnen());
     }
     void cleanup() { fensterSchliessen(); }
 

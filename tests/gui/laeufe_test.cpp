@@ -320,10 +320,8 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(fensterOeffnen());
+        QVERIFY(fensterAktivOeffnen());
         dialoge->meldungenErlaubt = false;
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
     }
     void cleanup() { fensterSchliessen(); }
 

@@ -35,9 +35,7 @@ private:
 
 private slots:
     void init() {
-        QVERIFY(fensterOeffnen());
-        fenster->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(fenster.get()));
+        QVERIFY(fensterAktivOeffnen());
     }
     void cleanup() {
         fensterSchliessen();
