@@ -1,3 +1,4 @@
+#include "analyse/Lcg.h"
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
 #include "settings/ZahlText.h"
@@ -35,12 +36,13 @@ TEST(Beispiele, exaktUndAlsDateiSpeicherbar) {
         EXPECT_EQ(zurueck.zeilen, b.zeilen);
         EXPECT_NE(b.zeilen[12], keinKommentar);
 
+        // Exact as the analysis reads it; beyond that, every value below M.
+        const LcgLesen gelesen = lcgAusTexten(b.zeilen[7], b.zeilen[8], b.zeilen[9], b.zeilen[10]);
+        EXPECT_TRUE(gelesen.parameter) << gelesen.fehler;
         const double a = ZahlLesen(b.zeilen[7]);
         const double inkrement = ZahlLesen(b.zeilen[8]);
         const double M = ZahlLesen(b.zeilen[9]);
         const double start = ZahlLesen(b.zeilen[10]);
-        EXPECT_GE(M, 1.0);
-        EXPECT_LT(a * (M - 1) + inkrement, 9007199254740992.0);
         for (const double v : {a, inkrement, start}) {
             EXPECT_GE(v, 0.0);
             EXPECT_LT(v, M);
