@@ -3,33 +3,16 @@
 # input (one xdotool call per line; "warte N" pauses), and saves a screenshot:
 #   scripts/screenshot.sh OUT.png [WxH] < befehle.txt
 set -u
-aus="$1"; groesse="${2:-1024x768}"; shift; shift || true
-fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 "${groesse}x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-anzeige=":$(cat "$fd")"
-trap 'kill $pid 2>/dev/null; wait $pid 2>/dev/null; kill $xvfb 2>/dev/null; wait $xvfb 2>/dev/null' EXIT
-export DISPLAY="$anzeige"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
-unset QT_QPA_PLATFORM
-sleep 0.5
-"$(dirname "$0")/../build/tyvarin" &
-pid=$!
-for _ in $(seq 100); do
-    fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-    [ -n "$fenster" ] && break
-    sleep 0.1
-done
+aus="$1"
+groesse="${2:-1024x768}"
+hier="$(dirname "$0")"
+source "$hier/../tests/xvfb_gemeinsam.sh"
+trap xvfbAufraeumen EXIT
+xvfbStarten "$groesse" || exit 1
+programmStarten "$hier/../build/tyvarin" || exit 1
 sleep 1
 if [ ! -t 0 ]; then
-    while read -r zeile; do
-        [ -z "$zeile" ] && continue
-        case "$zeile" in
-            warte*) sleep "${zeile#warte }" ;;
-            *) eval "xdotool $zeile" ;;
-        esac
-    done
+    befehleAusfuehren
 fi
 sleep "${WARTEN:-1}"
 import -window root "$aus"

@@ -13,34 +13,19 @@ if ! /usr/bin/python3 -c 'import pyatspi' 2>/dev/null; then
     echo "python3-pyatspi fehlt: apt-get install python3-pyatspi at-spi2-core" >&2
     exit 1
 fi
-fd=$(mktemp)
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-export DISPLAY=":$(cat "$fd")"
-rm -f "$fd"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
+hier="$(dirname "$0")"
+source "$hier/../tests/xvfb_gemeinsam.sh"
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
-unset QT_QPA_PLATFORM
+bus=""
+trap '[ -n "$bus" ] && kill "$bus" 2>/dev/null; xvfbAufraeumen' EXIT
+xvfbStarten 1024x768 || exit 1
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bus=$!
-trap 'kill $pid $bus $xvfb 2>/dev/null; wait 2>/dev/null' EXIT
 sleep 1
-"$(dirname "$0")/../build/tyvarin" &
-pid=$!
-for _ in $(seq 100); do
-    xdotool search --name '^Tyvarin$' >/dev/null 2>&1 && break
-    sleep 0.1
-done
+programmStarten "$hier/../build/tyvarin" || exit 1
 sleep 1
 if [ ! -t 0 ]; then
-    while read -r zeile; do
-        [ -z "$zeile" ] && continue
-        case "$zeile" in
-            warte*) sleep "${zeile#warte }" ;;
-            *) eval "xdotool $zeile" ;;
-        esac
-    done
+    befehleAusfuehren
 fi
 sleep 1
 /usr/bin/python3 - <<'PY'

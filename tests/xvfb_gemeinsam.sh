@@ -3,6 +3,8 @@
 #   xvfbStarten [GROESSE]   starts the server; DISPLAY names it once it answers
 #   programmStarten BEFEHL… starts the program and waits for its main window "Tyvarin":
 #                           sets pid and fenster
+#   befehleAusfuehren       runs the xdotool commands read from standard input, one
+#                           call a line ("warte N" pauses)
 #   programmBeenden         ends the program
 #   xvfbAufraeumen          ends program and server and removes the program's runtime
 #                           folder (for the script's EXIT trap)
@@ -67,6 +69,17 @@ programmStarten() {
         xvfbStarten || return 1
     done
     return 1
+}
+
+befehleAusfuehren() {
+    local zeile
+    while read -r zeile; do
+        [ -z "$zeile" ] && continue
+        case "$zeile" in
+            warte*) sleep "${zeile#warte }" ;;
+            *) eval "xdotool $zeile" ;;
+        esac
+    done
 }
 
 programmBeenden() {
