@@ -224,6 +224,42 @@ private slots:
         QCOMPARE(ansicht->bild(), start);
     }
 
+    // A field that the settings reader corrects gives the planes of the corrected
+    // value, the one the points were computed with, not of what was typed.
+    void ebenenZeigenNimmtDieKorrigiertenWerte_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("a negativ") << "Text1_0"
+                                   << "-3"
+                                   << "0";
+        QTest::newRow("b negativ") << "Text1_1"
+                                   << "-7"
+                                   << "0";
+        QTest::newRow("M unter 2") << "Text1_2"
+                                   << "1"
+                                   << "2";
+    }
+    void ebenenZeigenNimmtDieKorrigiertenWerte() {
+        QFETCH(QString, name);
+        QFETCH(QString, getippt);
+        QFETCH(QString, gelesen);
+        WuerfelFenster* w = oeffnen();
+        QVERIFY(w);
+        auto* ebenenZeigen = w->findChild<QPushButton*>(QStringLiteral("cmdEbenenZeigen"));
+        auto ebenenFuer = [&](const QString& wert) {
+            feld(name)->setText(wert);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdNeuBerechnen")),
+                              Qt::LeftButton);
+            QTest::mouseClick(ebenenZeigen, Qt::LeftButton);
+            return text(w, "lblEbenen");
+        };
+        const QString korrigiert = ebenenFuer(gelesen);
+        QVERIFY2(korrigiert.startsWith(QStringLiteral("c = (")), qPrintable(korrigiert));
+        QCOMPARE(ebenenFuer(getippt), korrigiert);
+        QCOMPARE(feld(name)->text(), getippt);
+    }
+
     void tastenUndMausrad() {
         WuerfelAnsicht* ansicht = oeffnen()->findChild<WuerfelAnsicht*>();
         const QImage start = ansicht->bild().copy();
