@@ -10,18 +10,6 @@
 
 namespace tyvarin {
 
-namespace {
-
-std::string vektorText(const std::vector<std::int64_t>& c) {
-    std::string text = "(";
-    for (std::size_t j = 0; j < c.size(); ++j) {
-        text += (j > 0 ? ", " : "") + std::to_string(c[j]);
-    }
-    return text + ")";
-}
-
-} // namespace
-
 WuerfelEbenen wuerfelEbenen(const TripelEinstellungen& e) {
     if (!e.linear) {
         return {std::nullopt, std::string(nurLinear)};
