@@ -11,6 +11,7 @@
 #include <QMenu>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 
@@ -164,6 +165,11 @@ void AnalyseSteuerung::ebenenEinzeichnen() {
         eckeBeschriften(tafel, {{std::string(keinGraphikLauf)}});
         return;
     }
+    // The lines belong in the plot's coordinates, which a later list on this board
+    // replaces with the limits of its own time.
+    const std::array<double, 6>& g = lauf->grenzen;
+    tafel.setKoordinaten(static_cast<float>(g[0]), static_cast<float>(g[2]),
+                         static_cast<float>(g[1]), static_cast<float>(g[3]));
     if (!lauf->linear) {
         eckeBeschriften(tafel, {{std::string(nurLinear)}});
         return;

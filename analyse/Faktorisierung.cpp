@@ -76,10 +76,6 @@ void zerlegen(std::uint64_t n, std::map<std::uint64_t, int>& faktoren) {
 
 } // namespace
 
-std::uint64_t ggT(std::uint64_t x, std::uint64_t y) {
-    return std::gcd(x, y);
-}
-
 bool istPrimzahl(std::uint64_t n) {
     if (n < 2) {
         return false;

@@ -19,6 +19,4 @@ bool istPrimzahl(std::uint64_t n);
 // (Brent's variant); for n below 2^63 it takes milliseconds at most.
 std::vector<PrimPotenz> primfaktoren(std::uint64_t n);
 
-std::uint64_t ggT(std::uint64_t x, std::uint64_t y);
-
 } // namespace tyvarin

@@ -206,8 +206,7 @@ void formZufall::menueAnlegen() {
     cmdBeispiele->setObjectName(QStringLiteral("cmdBeispiele"));
     const auto liste = beispiele();
     for (std::size_t k = 0; k < liste.size(); ++k) {
-        QAction* a = cmdBeispiele->addAction(QString::fromUtf8(
-            liste[k].eintrag.data(), static_cast<qsizetype>(liste[k].eintrag.size())));
+        QAction* a = cmdBeispiele->addAction(alsQString(liste[k].eintrag));
         a->setObjectName(QStringLiteral("cmdBeispiel_%1").arg(k));
         connect(a, &QAction::triggered, this, [this, k] { cmdBeispiel_Click(k); });
     }

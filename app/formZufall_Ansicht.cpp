@@ -49,8 +49,7 @@ void formZufall::LayoutAnpassen() {
     const double tppX = twipsProPixelX();
     const double tppY = twipsProPixelY();
     for (const LayoutZeile& zeile : layoutTabelle()) {
-        const QString name =
-            QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size()));
+        const QString name = alsQString(zeile.name);
         auto* w = findChild<QWidget*>(name);
         if (!w) {
             qWarning("LayoutAnpassen: kein Steuerelement %s", qPrintable(name));
@@ -70,8 +69,7 @@ void formZufall::LayoutAnpassen() {
         }
     }
     for (const LinienZeile& zeile : linienTabelle()) {
-        auto* linie = findChild<Linie*>(
-            QString::fromUtf8(zeile.name.data(), static_cast<qsizetype>(zeile.name.size())));
+        auto* linie = findChild<Linie*>(alsQString(zeile.name));
         if (!linie) {
             continue;
         }

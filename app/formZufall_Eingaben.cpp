@@ -21,8 +21,7 @@ void melden(Dialoge& dialoge, const std::vector<Meldung>& meldungen) {
         const Dialoge::Symbol symbol = m.symbol == MeldungsSymbol::Kritisch
                                            ? Dialoge::Symbol::Kritisch
                                            : Dialoge::Symbol::Ausrufezeichen;
-        dialoge.meldung(symbol, QString::fromUtf8(m.titel.data(), std::ssize(m.titel)),
-                        QString::fromUtf8(m.text.data(), std::ssize(m.text)));
+        dialoge.meldung(symbol, alsQString(m.titel), alsQString(m.text));
     }
 }
 

@@ -372,9 +372,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     const double bezugLinear = periodenRest(a * startWert + b, m);
     float bezugIntern = 0.0f;
     const LcgSchritt schritt(a, b, m);
-    // A value already in [0, M) is its own remainder: no second division per step.
-    const double restSchwelle =
-        m > 1e-290 && std::isfinite(m) ? m : -std::numeric_limits<double>::infinity();
+    const SchnellerRest schnellerRest(m);
     const double iBis = state_.n.wert() + 3;
 
     QElapsedTimer uhr;
@@ -400,7 +398,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             state_.xVor1 = state_.x;
             state_.x = Zahl::doppelt(schritt.naechster(state_.xVor1.wert()));
             const double neu = state_.x.wert();
-            const double rest = neu >= 0.0 && neu < restSchwelle ? neu : periodenRest(neu, m);
+            const double rest = schnellerRest(neu);
             if (i > 1 && rest == bezugLinear && txtPeriode->text().size() < 100) {
                 periodeMelden(i - 1, false);
             }

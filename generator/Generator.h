@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 
 namespace tyvarin {
 
@@ -32,6 +33,26 @@ inline double linearerSchritt(double a, double b, double M, double xVor1) {
 inline double periodenRest(double x, double M) {
     return x - std::floor(x / M) * M;
 }
+
+// periodenRest(x, M) for a loop that takes it at every step: a value already in [0, M)
+// is its own remainder, which spares the division. For 0 <= x < M the largest double
+// below M is at most M*(1 - 2^-53), so x / M rounds to at most 1 - 2^-53 and its floor
+// is 0. (Not for a subnormal or infinite M, where the quotient misbehaves.)
+class SchnellerRest {
+public:
+    explicit SchnellerRest(double M)
+        : m_(M),
+          schwelle_(M > 1e-290 && std::isfinite(M) ? M : -std::numeric_limits<double>::infinity()) {
+    }
+
+    double operator()(double x) const {
+        return x >= 0.0 && x < schwelle_ ? x : periodenRest(x, m_);
+    }
+
+private:
+    double m_;
+    double schwelle_;
+};
 
 // Shifts the values and makes one linear step; x is a double afterwards.
 inline void GeneratorSchrittLinear(Zustand& z, double a, double b, double M) {

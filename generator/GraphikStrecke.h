@@ -106,9 +106,7 @@ public:
     GraphikStrecke(const LcgSchritt& schritt, double a, double b, double M,
                    const GraphikGrenzen& grenzen, double bezug, const GraphikWerte& werte)
         : schritt_(schritt), a_(a), b_(b), m_(M), grenzen_(grenzen), bezug_(bezug),
-          restSchwelle_(M > 1e-290 && std::isfinite(M) ? M
-                                                       : -std::numeric_limits<double>::infinity()),
-          werte_(werte) {
+          schnellerRest_(M), werte_(werte) {
         if (schritt_.exakt()) {
             ganzeGrenzen();
         }
@@ -130,30 +128,45 @@ public:
                          : rechneGanz<false, false>(von, bis, wache, punkt, periode);
             }
         } else {
-            for (std::uint64_t i = von; i < bis; ++i) {
-                schrittMitWache(i, wache, periode);
-                pruefen(punkt);
-            }
+            rechneDoppelt(von, bis, wache, punkt, periode);
         }
     }
 
     // The first half of iteration i: the step and the period watch.
     template <typename Periode>
     void schrittMitWache(std::uint64_t i, bool& wache, Periode&& periode) {
-        GraphikWerte& w = werte_;
+        schrittMitWache(werte_, i, wache, periode);
+    }
+
+    // The second half: the plot test of the triple and its dot.
+    template <typename Punkt> void pruefen(Punkt&& punkt) { pruefen(werte_, punkt); }
+
+private:
+    // The double loop on a copy of the values, which stays in registers: on the
+    // members, every step would wait for its value to go to memory and back.
+    template <typename Punkt, typename Periode>
+    [[gnu::noinline]] void rechneDoppelt(std::uint64_t von, std::uint64_t bis, bool& wache,
+                                         Punkt& punkt, Periode& periode) {
+        GraphikWerte w = werte_;
+        for (std::uint64_t i = von; i < bis; ++i) {
+            schrittMitWache(w, i, wache, periode);
+            pruefen(w, punkt);
+        }
+        werte_ = w;
+    }
+
+    template <typename Periode>
+    void schrittMitWache(GraphikWerte& w, std::uint64_t i, bool& wache, Periode& periode) const {
         w.xVor2 = w.xVor1;
         w.xVor1 = w.x;
         w.x = linearerSchritt(a_, b_, m_, w.xVor1);
-        // A value already in [0, M) is its own remainder: no second division.
-        const double rest = w.x >= 0.0 && w.x < restSchwelle_ ? w.x : periodenRest(w.x, m_);
+        const double rest = schnellerRest_(w.x);
         if (rest == bezug_ && wache) [[unlikely]] {
             wache = periode(i);
         }
     }
 
-    // The second half: the plot test of the triple and its dot.
-    template <typename Punkt> void pruefen(Punkt&& punkt) {
-        GraphikWerte& w = werte_;
+    template <typename Punkt> void pruefen(GraphikWerte& w, Punkt& punkt) const {
         const GraphikGrenzen& g = grenzen_;
         if (g.zUnten <= w.x && w.x <= g.zOben && g.xUnten <= w.xVor2 && w.xVor2 <= g.xOben &&
             g.yUnten <= w.xVor1 && w.xVor1 <= g.yOben) {
@@ -166,7 +179,6 @@ public:
         }
     }
 
-private:
     // Whole values v in [0, M) with unten <= v <= oben: (v - ab) <= spanne, unsigned.
     struct GanzBereich {
         std::uint64_t ab = 1;
@@ -280,7 +292,7 @@ private:
     double m_;
     GraphikGrenzen grenzen_;
     double bezug_;
-    double restSchwelle_;
+    SchnellerRest schnellerRest_;
     GanzBereich x_;
     GanzBereich y_;
     GanzBereich z_;

@@ -74,7 +74,7 @@ std::string ganzeZahl(std::uint64_t wert) {
     return ziffern;
 }
 
-std::string vierStellen(double wert) {
+std::string vierStellenHtml(double wert) {
     if (wert == 0 || !std::isfinite(wert)) {
         return wert == 0 ? "0" : "–";
     }
@@ -102,7 +102,7 @@ std::string vierStellen(double wert) {
     return (wert < 0 ? "−" : "") + text;
 }
 
-std::string vektorText(const std::vector<std::int64_t>& c) {
+std::string vektorHtml(const std::vector<std::int64_t>& c) {
     std::string text = "(";
     for (std::size_t k = 0; k < c.size(); ++k) {
         text += (k == 0 ? "" : ", ") + std::string(c[k] < 0 ? "−" : "") +
@@ -379,23 +379,23 @@ Gitter.</p>
                          std::to_string(bild.kuerzester.ebenen) +
                          " parallelen, rot eingezeichneten Geraden"},
          {"bildGeraden", std::to_string(bild.kuerzester.ebenen)},
-         {"bildC", vektorText(bild.kuerzester.c)},
-         {"bildAbstand", vierStellen(bild.kuerzester.abstand)},
-         {"r2Abstand", vierStellen(r2.kuerzester.abstand)},
-         {"r2C", vektorText(r2.kuerzester.c)},
-         {"r2S", vierStellen(r2.s)},
+         {"bildC", vektorHtml(bild.kuerzester.c)},
+         {"bildAbstand", vierStellenHtml(bild.kuerzester.abstand)},
+         {"r2Abstand", vierStellenHtml(r2.kuerzester.abstand)},
+         {"r2C", vektorHtml(r2.kuerzester.c)},
+         {"r2S", vierStellenHtml(r2.s)},
          {"r3Ebenen", std::to_string(r3.wenigsteEbenen.ebenen)},
-         {"r3EbenenC", vektorText(r3.wenigsteEbenen.c)},
-         {"r3C", vektorText(r3.kuerzester.c)},
+         {"r3EbenenC", vektorHtml(r3.wenigsteEbenen.c)},
+         {"r3C", vektorHtml(r3.kuerzester.c)},
          {"r3Norm", std::to_string(normQuadrat(r3.kuerzester.c))},
-         {"r3Abstand", vierStellen(r3.kuerzester.abstand)},
-         {"r3Schranke", vierStellen(r3.schranke)},
-         {"r3S", vierStellen(r3.s)},
-         {"r3SPunkte", vierStellen(z.randuSNachPunkten)},
-         {"m2", vierStellen(zeile(z.minimal, 2).s)},
-         {"m3", vierStellen(zeile(z.minimal, 3).s)},
-         {"n2", vierStellen(zeile(z.minimalNeu, 2).s)},
-         {"n3", vierStellen(zeile(z.minimalNeu, 3).s)}});
+         {"r3Abstand", vierStellenHtml(r3.kuerzester.abstand)},
+         {"r3Schranke", vierStellenHtml(r3.schranke)},
+         {"r3S", vierStellenHtml(r3.s)},
+         {"r3SPunkte", vierStellenHtml(z.randuSNachPunkten)},
+         {"m2", vierStellenHtml(zeile(z.minimal, 2).s)},
+         {"m3", vierStellenHtml(zeile(z.minimal, 3).s)},
+         {"n2", vierStellenHtml(zeile(z.minimalNeu, 2).s)},
+         {"n3", vierStellenHtml(zeile(z.minimalNeu, 3).s)}});
 }
 
 std::string analyse() {

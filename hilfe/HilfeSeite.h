@@ -40,10 +40,10 @@ std::string hilfeHtml(const HilfeZahlen& zahlen);
 
 // A number with four significant digits and a decimal comma, as the pages print
 // distances and figures of merit: 0,09206; 1861; 4,316·10<sup>−5</sup> below 0.001.
-std::string vierStellen(double wert);
+std::string vierStellenHtml(double wert);
 
 // A dual vector as the pages print it: (9, −6, 1).
-std::string vektorText(const std::vector<std::int64_t>& c);
+std::string vektorHtml(const std::vector<std::int64_t>& c);
 
 // Groups of three digits with a narrow space from five digits on: 2 147 483 648.
 std::string ganzeZahl(std::uint64_t wert);

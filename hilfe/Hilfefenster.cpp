@@ -1,19 +1,17 @@
 #include "hilfe/Hilfefenster.h"
 
+#include "analyse/EbenenLinien.h"
 #include "hilfe/HilfeSeite.h"
 
 #include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
-#include <QLineF>
 #include <QPainter>
 #include <QScreen>
 #include <QShortcut>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
-
-#include <cmath>
 
 namespace tyvarin {
 
@@ -34,46 +32,12 @@ QImage paareBild(const HilfeZahlen& z) {
 
     const LcgParameter& p = z.bildGenerator;
     const auto M = static_cast<double>(p.M);
-    const EbenenFamilie& schar = z.bildZeile.kuerzester;
-    const double c1 = static_cast<double>(schar.c[0]);
-    const double c2 = static_cast<double>(schar.c[1]);
-    // Each line c1·u + c2·v = k + δ that meets the square, drawn between its two
-    // crossings with the square's edges.
+    // The pairs' lines (a full z range selects the t = 2 family), clipped to the square.
+    // A line that only touches a corner is left out: drawn, it would be a red speck there.
     maler.setPen(QPen(QColor(200, 30, 30), 1.5));
-    const double tiefst = std::min(0.0, c1) + std::min(0.0, c2);
-    const double hoechst = std::max(0.0, c1) + std::max(0.0, c2);
-    for (auto k = static_cast<long>(std::floor(tiefst)) - 1; k <= static_cast<long>(hoechst) + 1;
-         ++k) {
-        const double wert = static_cast<double>(k) + schar.verschiebung;
-        QList<QPointF> schnitte;
-        for (const double u : {0.0, 1.0}) {
-            if (c2 != 0) {
-                const double v = (wert - c1 * u) / c2;
-                if (v >= 0 && v <= 1) {
-                    schnitte << punkt(u, v);
-                }
-            }
-        }
-        for (const double v : {0.0, 1.0}) {
-            if (c1 != 0) {
-                const double u = (wert - c2 * v) / c1;
-                if (u >= 0 && u <= 1) {
-                    schnitte << punkt(u, v);
-                }
-            }
-        }
-        // A line through a corner meets two edges there: draw between the two
-        // crossings farthest apart.
-        QLineF strecke;
-        for (const QPointF& von : schnitte) {
-            for (const QPointF& bis : schnitte) {
-                if (QLineF(von, bis).length() > strecke.length()) {
-                    strecke = QLineF(von, bis);
-                }
-            }
-        }
-        if (strecke.length() > 0) {
-            maler.drawLine(strecke);
+    for (const Strecke& s : ebenenLinien(p, {0, 1, 0, 1, 0, 1}).strecken) {
+        if (s.x1 != s.x2 || s.y1 != s.y2) {
+            maler.drawLine(punkt(s.x1, s.y1), punkt(s.x2, s.y2));
         }
     }
 

@@ -15,8 +15,6 @@ namespace tyvarin {
 // the size limits with their messages and the normalisation of the values. The
 // window hands over the fields' texts (UTF-8) and writes back what it gets.
 
-// The largest number a generator field keeps after its size check.
-inline constexpr double groessteEingabe = 999999999.0;
 // The count is capped here; above groessteAnzahlGraphik it only warns.
 inline constexpr std::int32_t groessteAnzahl = 999999999;
 inline constexpr std::int32_t groessteAnzahlGraphik = 1000000;

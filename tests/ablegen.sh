@@ -8,7 +8,6 @@
 set -u
 programm="$1"; quelle="$2"
 ordner="$(mktemp -d)"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
 source "$(dirname "$0")/xvfb_gemeinsam.sh"
 aufraeumen() {
     xvfbAufraeumen

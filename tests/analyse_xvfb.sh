@@ -5,7 +5,6 @@
 # plot puts its line on a white box at the board's bottom left.
 set -u
 programm="$1"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
 ordner=$(mktemp -d)
 source "$(dirname "$0")/xvfb_gemeinsam.sh"
 aufraeumen() {

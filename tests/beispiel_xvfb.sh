@@ -6,13 +6,12 @@
 # while the field M has the focus, must open the help window.
 set -u
 programm="$1"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
 ordner="$(mktemp -d)"
 source "$(dirname "$0")/xvfb_gemeinsam.sh"
 
 aufraeumen() {
     xvfbAufraeumen
-    rm -rf "$ordner" "$XDG_RUNTIME_DIR"
+    rm -rf "$ordner"
 }
 trap aufraeumen EXIT
 

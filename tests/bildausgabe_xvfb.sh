@@ -4,40 +4,17 @@
 # hold exactly the pixels that the screen shows on the board; "Bild kopieren" then
 # puts the same pixels on the X clipboard.
 set -u
-programm="$1"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
-unset QT_QPA_PLATFORM
+programm="$(realpath "$1")"
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
 arbeit="$(mktemp -d)"
 cd "$arbeit" || exit 1
-xvfb=""
-pid=""
-
-aufraeumen() {
-    [ -n "$pid" ] && { kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; }
-    [ -n "$xvfb" ] && { kill "$xvfb" 2>/dev/null; wait "$xvfb" 2>/dev/null; }
-    pid=""
-    xvfb=""
-}
-trap 'aufraeumen; rm -rf "$arbeit"' EXIT
+trap 'xvfbAufraeumen; rm -rf "$arbeit"' EXIT
 
 # The layout at this screen size puts board 1 at (10, 58), 301 x 295 pixels, the
 # button "Graphik" at (815, 111).
 versuch() {
-    local fd fenster=""
-    fd=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$fd")"
-    rm -f "$fd"
-    "$programm" &
-    pid=$!
-    for _ in $(seq 100); do
-        fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-        [ -n "$fenster" ] && break
-        sleep 0.1
-    done
-    [ -z "$fenster" ] && return 1
+    xvfbStarten 1024x768 || return 1
+    programmStarten "$programm" || return 1
     sleep 1
     xdotool mousemove 815 111 click 1
     sleep 1
@@ -73,6 +50,7 @@ for n in 1 2 3; do
         exit 0
     fi
     echo "Versuch $n misslungen" >&2
-    aufraeumen
+    programmBeenden
+    xvfbBeenden
 done
 exit 1

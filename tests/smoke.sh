@@ -4,46 +4,12 @@
 # click on "Programm beenden" in the menu bar.
 set -u
 programm="$1"
-export XDG_RUNTIME_DIR="$(mktemp -d)"
-unset QT_QPA_PLATFORM
-xvfb=""
+source "$(dirname "$0")/xvfb_gemeinsam.sh"
+trap xvfbAufraeumen EXIT
 
-xvfbStarten() {
-    local fd
-    fd=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-    xvfb=$!
-    for _ in $(seq 100); do [ -s "$fd" ] && break; sleep 0.05; done
-    export DISPLAY=":$(cat "$fd")"
-    rm -f "$fd"
-    for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && return 0; sleep 0.1; done
-    return 1
-}
-
-xvfbBeenden() {
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-        xvfb=""
-    fi
-}
-trap xvfbBeenden EXIT
-
-# 0: ended with status 0; 1: ended otherwise or not at all; 2: no window appeared.
-starten() {
-    "$programm" &
-    local pid=$! fenster=""
-    for _ in $(seq 300); do
-        fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
-        [ -n "$fenster" ] && break
-        kill -0 $pid 2>/dev/null || break
-        sleep 0.1
-    done
-    if [ -z "$fenster" ]; then
-        kill $pid 2>/dev/null
-        wait $pid 2>/dev/null
-        return 2
-    fi
+# 0: ended with status 0; 1: ended otherwise, not at all, or no window appeared.
+beenden() {
+    programmStarten "$programm" || { echo "Kein Fenster ($1)." >&2; return 1; }
     sleep 0.5
     # The key goes to the window once it has the keyboard; a slow start gets more tries.
     for _ in $(seq 10); do
@@ -55,9 +21,10 @@ starten() {
             xdotool mousemove --window "$fenster" 290 8 click 1 2>/dev/null
         fi
         for _ in $(seq 30); do
-            if ! kill -0 $pid 2>/dev/null; then
-                wait $pid
+            if ! kill -0 "$pid" 2>/dev/null; then
+                wait "$pid"
                 local status=$?
+                pid=""
                 echo "Programm beendet ($1) mit Status $status"
                 return $((status == 0 ? 0 : 1))
             fi
@@ -65,21 +32,10 @@ starten() {
         done
     done
     echo "Das Programm endete nicht ($1)." >&2
-    kill $pid
     return 1
 }
 
-# A display that goes away under the program (a server of an earlier run still
-# shutting down) gets a fresh server and another try.
-for art in taste klick; do
-    for versuch in 1 2 3; do
-        [ -z "$xvfb" ] && { xvfbStarten || { xvfbBeenden; continue; }; }
-        starten "$art"
-        ergebnis=$?
-        [ $ergebnis -ne 2 ] && break
-        echo "Kein Fenster (Versuch $versuch), neuer Anlauf." >&2
-        xvfbBeenden
-    done
-    [ $ergebnis -eq 0 ] || exit 1
-done
+xvfbStarten 1280x1024 || { echo "Kein X-Server." >&2; exit 1; }
+beenden taste || exit 1
+beenden klick || exit 1
 exit 0

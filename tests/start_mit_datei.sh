@@ -7,8 +7,6 @@
 set -u
 programm="$1"
 arbeit="$(mktemp -d)"
-export XDG_RUNTIME_DIR="$arbeit/laufzeit"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
 source "$(dirname "$0")/xvfb_gemeinsam.sh"
 
 aufraeumen() {

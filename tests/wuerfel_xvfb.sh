@@ -7,7 +7,6 @@
 set -u
 programm="$1"
 arbeit="$(mktemp -d)"
-export XDG_RUNTIME_DIR="$arbeit"
 source "$(dirname "$0")/xvfb_gemeinsam.sh"
 aufraeumen() {
     xvfbAufraeumen

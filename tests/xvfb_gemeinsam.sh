@@ -3,7 +3,9 @@
 #   xvfbStarten [GROESSE]   starts the server; DISPLAY names it once it answers
 #   programmStarten BEFEHL… starts the program and waits for its main window "Tyvarin":
 #                           sets pid and fenster
-#   xvfbAufraeumen          ends program and server (for the script's EXIT trap)
+#   programmBeenden         ends the program
+#   xvfbAufraeumen          ends program and server and removes the program's runtime
+#                           folder (for the script's EXIT trap)
 # A display can go away under a starting program, as when a server of an earlier
 # test that is still ending takes the socket of the same number with it; both
 # functions then start a fresh server and try again.
@@ -13,6 +15,9 @@ pid=""
 fenster=""
 xvfbGroesse="1024x768"
 unset QT_QPA_PLATFORM
+# Qt wants a runtime folder of its own, private to the user.
+XDG_RUNTIME_DIR="$(mktemp -d)"
+export XDG_RUNTIME_DIR
 
 xvfbBeenden() {
     if [ -n "$xvfb" ]; then
@@ -64,11 +69,16 @@ programmStarten() {
     return 1
 }
 
-xvfbAufraeumen() {
+programmBeenden() {
     if [ -n "$pid" ]; then
         kill "$pid" 2>/dev/null
         wait "$pid" 2>/dev/null
         pid=""
     fi
+}
+
+xvfbAufraeumen() {
+    programmBeenden
     xvfbBeenden
+    rm -rf "$XDG_RUNTIME_DIR"
 }

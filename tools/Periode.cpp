@@ -183,22 +183,12 @@ PeriodenErgebnis periodenLaufInternSchlicht(InternerGenerator& generator, Zustan
 
 PeriodenLauf::PeriodenLauf(double a, double b, double M, Zustand start, double iVon, double iBis,
                            double periodenBezug, std::string periodenText)
-    : a_(a), b_(b), M_(M), schritt_(a, b, M),
-      // For 0 <= x < M, periodenRest(x, M) is x itself: the largest double below M
-      // is at most M*(1 - 2^-53), so x / M rounds to at most 1 - 2^-53 and its floor
-      // is 0. (Not for a subnormal or infinite M, where the quotient misbehaves.)
-      restSchwelle_(M > 1e-290 && M < std::numeric_limits<double>::infinity()
-                        ? M
-                        : -std::numeric_limits<double>::infinity()),
-      zustand_(start), iVon_(iVon), gesamt_(anzahlIterationen(iVon, iBis)), bezug_(periodenBezug),
+    : a_(a), b_(b), M_(M), schritt_(a, b, M), schnellerRest_(M), zustand_(start), iVon_(iVon),
+      gesamt_(anzahlIterationen(iVon, iBis)), bezug_(periodenBezug),
       protokoll_(std::move(periodenText)) {}
 
 double PeriodenLauf::fortschritt() const {
     return anteil(erledigt_, gesamt_);
-}
-
-double PeriodenLauf::schnellerRest(double x) const {
-    return x >= 0.0 && x < restSchwelle_ ? x : periodenRest(x, M_);
 }
 
 void PeriodenLauf::rechne(std::uint64_t hoechstensSchritte) {
@@ -247,7 +237,7 @@ template <bool ExaktWechsel> std::uint64_t PeriodenLauf::schlichteSchleife(std::
         x = linearerSchritt(a_, b_, M_, vor1);
         const double i = iVon_ + static_cast<double>(erledigt_ + k);
         ++k;
-        if (i >= 1.0 && schnellerRest(x) == bezug_) {
+        if (i >= 1.0 && schnellerRest_(x) == bezug_) {
             protokoll_.melden(i);
         }
     }

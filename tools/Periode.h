@@ -100,13 +100,12 @@ private:
     template <bool ExaktWechsel> std::uint64_t schlichteSchleife(std::uint64_t anzahl);
     void exaktZuEnde();
     void springen(std::uint64_t wert, std::uint64_t anzahl);
-    double schnellerRest(double x) const;
 
     double a_;
     double b_;
     double M_;
     LcgSchritt schritt_;
-    double restSchwelle_;
+    SchnellerRest schnellerRest_;
     Zustand zustand_;
     double iVon_;
     std::uint64_t gesamt_;

@@ -6,7 +6,7 @@
 
 using namespace tyvarin;
 
-TEST(HilfeSeite, vierStellen) {
+TEST(HilfeSeite, vierStellenHtml) {
     struct Fall {
         double wert;
         std::string text;
@@ -15,7 +15,7 @@ TEST(HilfeSeite, vierStellen) {
                           Fall{1860.94, "1861"}, Fall{0.00945017, "0,009450"},
                           Fall{0.65798, "0,6580"}, Fall{9.99996, "10,00"},
                           Fall{0.000999996, "0,001000"}, Fall{-0.5, "−0,5000"}, Fall{0, "0"}}) {
-        EXPECT_EQ(vierStellen(f.wert), f.text) << f.wert;
+        EXPECT_EQ(vierStellenHtml(f.wert), f.text) << f.wert;
     }
 }
 

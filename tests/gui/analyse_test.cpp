@@ -51,10 +51,14 @@ private:
         }
         return z;
     }
-    // Whether the board shows the line colour within a pixel of the point.
+    // Whether the board shows the line colour within a pixel of the point, in the board's
+    // coordinates or in those given.
     static bool rotNahe(const Tafel& t, double x, double y) {
+        return rotNahe(t, t.koordinaten(), x, y);
+    }
+    static bool rotNahe(const Tafel& t, const Koordinaten& k, double x, double y) {
         const QImage bild = t.bild();
-        const PixelPunkt p = Abbildung(t.koordinaten(), bild.width(), bild.height()).zuPixel(x, y);
+        const PixelPunkt p = Abbildung(k, bild.width(), bild.height()).zuPixel(x, y);
         for (int dy = -1; dy <= 1; ++dy) {
             for (int dx = -1; dx <= 1; ++dx) {
                 const QPoint q(static_cast<int>(p.x) + dx, static_cast<int>(p.y) + dy);
@@ -285,6 +289,30 @@ private slots:
             // Not under the white boxes of the share (top left) and of the lines' count.
             if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.86)) {
                 QVERIFY2(rotNahe(tafel(0), u, v), qPrintable(QString::number(x)));
+            }
+        }
+    }
+
+    // The list resets the board's coordinates to the limits as they stand now, without
+    // wiping the plot: the lines still go where the plotted pairs are.
+    void ebenenNachListeMitAnderenGrenzen() {
+        Tafel& t = tafel(0);
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        const Koordinaten plot = t.koordinaten();
+        feld("txtGrenze_1")->setText(".5");
+        feld("txtGrenze_3")->setText(".5");
+        QTest::mouseClick(ctl("Command4"), Qt::LeftButton);
+        QVERIFY(!(t.koordinaten() == plot));
+        ausloesen("cmdEbenen");
+        // The label goes on the list's last line, which ended without a line end.
+        const QStringList gedruckt = zeilen(t);
+        QVERIFY(gedruckt.at(gedruckt.size() - 2).endsWith(QStringLiteral(" 4 Linien gezeichnet")));
+        QCOMPARE(gedruckt.last(), QStringLiteral("Abstand .3162 "));
+        for (int x = 0; x < 23; ++x) {
+            const double u = x / 23.0;
+            const double v = ((3 * x + 7) % 23) / 23.0;
+            if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.86)) {
+                QVERIFY2(rotNahe(t, plot, u, v), qPrintable(QString::number(x)));
             }
         }
     }

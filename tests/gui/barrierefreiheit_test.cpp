@@ -1,6 +1,7 @@
 // What a screen reader gets from the window: every control's accessible name and
 // role, and a board's printed text as its description.
 #include "FensterFixture.h"
+#include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "barrierefreiheit/ZugangsNamen.h"
 #include "boards/Tafel.h"
@@ -94,8 +95,7 @@ private slots:
     // and every row of the table names a control of the window.
     void jedesSteuerelementHatEinenNamen() {
         for (const ZugangsName& eintrag : zugangsNamen()) {
-            const QString name =
-                QString::fromUtf8(eintrag.objektName.data(), qsizetype(eintrag.objektName.size()));
+            const QString name = alsQString(eintrag.objektName);
             QVERIFY2(fenster->findChild<QWidget*>(name), qPrintable(name));
         }
         QHash<QString, QString> vergeben;

@@ -1,6 +1,7 @@
 // The examples of the menu "Datei" and the ten-digit values that files and
 // examples bring: what the fields show, the comment, and what a focus loss keeps.
 #include "FensterFixture.h"
+#include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
@@ -22,10 +23,6 @@ namespace {
 const QStringList dateiFelder{"txtN",        "txtGrenze_0", "txtGrenze_1", "txtGrenze_2",
                               "txtGrenze_3", "txtGrenze_4", "txtGrenze_5", "Text1_0",
                               "Text1_1",     "Text1_2",     "Text1_3",     "Text1_4"};
-
-QString alsQString(const std::string& s) {
-    return QString::fromStdString(s);
-}
 
 } // namespace
 

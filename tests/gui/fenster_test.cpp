@@ -2,6 +2,7 @@
 // settings reader, driven through the real controls.
 #include "FensterFixture.h"
 #include "app/LayoutTabelle.h"
+#include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
 #include "settings/ZahlText.h"
@@ -261,8 +262,7 @@ private slots:
     void layoutTabelleGreift() {
         QFETCH(int, zeile);
         const LayoutZeile& z = layoutTabelle()[static_cast<std::size_t>(zeile)];
-        const QString name =
-            QString::fromUtf8(z.name.data(), static_cast<qsizetype>(z.name.size()));
+        const QString name = alsQString(z.name);
         auto* w = fenster->findChild<QWidget*>(name);
         QVERIFY2(w, qPrintable(name));
         const QSizeF schirm = fenster->bildschirmTwips();
@@ -287,7 +287,7 @@ private slots:
         const auto layout = [this] {
             QHash<QString, std::pair<QRect, qreal>> l;
             for (const LayoutZeile& z : layoutTabelle()) {
-                const QString name = QString::fromUtf8(z.name.data(), std::ssize(z.name));
+                const QString name = alsQString(z.name);
                 l[name] = {ctl(name)->geometry(), ctl(name)->font().pointSizeF()};
             }
             return l;

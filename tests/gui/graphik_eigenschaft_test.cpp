@@ -24,10 +24,6 @@ namespace {
 
 const QString crlf = QStringLiteral("\r\n");
 
-QString zt(Zahl z) {
-    return QString::fromStdString(ZahlText(z));
-}
-
 // Enough digits that the text reads back as the same double.
 QString genau(double v) {
     return QString::number(v, 'g', 17);
@@ -214,13 +210,13 @@ private:
             e.xVor1 = e.x;
             e.x = Zahl::doppelt(linearerSchritt(a, b, M, e.xVor1.wert()));
             if (e.periode.size() < 100 && i > 1 && periodenRest(e.x.wert(), M) == bezug) {
-                e.periode += zt(Zahl::doppelt(i - 1)) + crlf;
+                e.periode += zahlText(Zahl::doppelt(i - 1)) + crlf;
                 if (e.periode.size() >= 100) {
                     e.periode += QStringLiteral("usw.");
                 }
             }
             if (i < 100) {
-                e.liste += zt(e.x) + crlf;
+                e.liste += zahlText(e.x) + crlf;
             }
             const double x = e.x.wert();
             const double v1 = e.xVor1.wert();
@@ -276,7 +272,7 @@ private:
             return QStringLiteral("Periode: ") + ctl<Mehrzeilenfeld>("txtPeriode")->text() +
                    QStringLiteral(" statt ") + e.periode;
         }
-        if (feld("Text1_3")->text() != zt(e.x)) {
+        if (feld("Text1_3")->text() != zahlText(e.x)) {
             return QStringLiteral("Startwert ") + feld("Text1_3")->text();
         }
         if (s.trefferProzent != e.prozent) {

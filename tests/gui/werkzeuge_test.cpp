@@ -121,8 +121,7 @@ private slots:
         // Each line printed again factor by factor on the cleared board.
         Tafel* t = tafel(0);
         for (int k = 0; k < faktoren.size(); ++k) {
-            t->setKoordinaten(0, 0, 100, 100);
-            t->loeschen();
+            t->berichtBeginnen();
             const auto anzahl = faktoren[k].size() / 3;
             for (qsizetype f = 1; f <= anzahl; ++f) {
                 t->drucke({Zahl::doppelt(2.0)}, Zeilenende::nein);
