@@ -31,14 +31,6 @@ BerichtZeile trennlinie(const BerichtZeile& ueberschrift) {
     return {std::string(std::min(zeichenZahl(alsText(ueberschrift)), zeilenBreite), '-')};
 }
 
-std::string vektorText(const std::vector<std::int64_t>& c) {
-    std::string text = "(";
-    for (std::size_t j = 0; j < c.size(); ++j) {
-        text += (j == 0 ? "" : ", ") + std::to_string(c[j]);
-    }
-    return text + ")";
-}
-
 // "M = 2^3 · 5 · 7^2", continued on further lines where it gets too long.
 std::vector<BerichtZeile> zerlegungZeilen(const std::vector<PrimPotenz>& f) {
     if (f.empty()) {
@@ -71,6 +63,14 @@ BerichtZeile jaNein(std::string text, bool ja) {
 }
 
 } // namespace
+
+std::string vektorText(const std::vector<std::int64_t>& c) {
+    std::string text = "(";
+    for (std::size_t j = 0; j < c.size(); ++j) {
+        text += (j == 0 ? "" : ", ") + std::to_string(c[j]);
+    }
+    return text + ")";
+}
 
 double vierStellen(double v) {
     if (v == 0.0 || !std::isfinite(v)) {

@@ -3,6 +3,7 @@
 #include "analyse/Gitter.h"
 #include "analyse/PeriodeTheorie.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -26,6 +27,9 @@ inline constexpr std::string_view keinGraphikLauf = "keine Graphik auf dieser Ta
 
 // A value rounded to four significant digits, for distances and figures of merit.
 double vierStellen(double v);
+
+// A dual vector as the reports print it: (9, -6, 1).
+std::string vektorText(const std::vector<std::int64_t>& c);
 
 // The lines of the spectral-test report, heading and rule first; every line holds at
 // most about 40 characters.

@@ -35,6 +35,12 @@ QString tafelUnterschrift(const Tafel& tafel) {
     return alsQString(bildUnterschrift(tafel.letzterGraphikLauf()));
 }
 
+QString mitEndungPng(const QString& pfad) {
+    return pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
+               ? pfad
+               : pfad + QStringLiteral(".png");
+}
+
 bool pngSpeichern(const QImage& bild, const QString& pfad) {
     // Encoded in memory first: the file then gets one unbuffered write, whose
     // shortfall (a full disk) shows at once rather than after commit() has put a

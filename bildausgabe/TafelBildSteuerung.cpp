@@ -20,12 +20,6 @@ namespace {
 
 const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
 
-QString mitEndungPng(const QString& pfad) {
-    return pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-               ? pfad
-               : pfad + QStringLiteral(".png");
-}
-
 } // namespace
 
 TafelBildSteuerung::TafelBildSteuerung(Dialoge& dialoge, std::span<Tafel* const> tafeln,

@@ -10,30 +10,17 @@
 
 namespace tyvarin {
 
-namespace {
-
-std::string vektorText(const std::vector<std::int64_t>& c) {
-    std::string text = "(";
-    for (std::size_t j = 0; j < c.size(); ++j) {
-        text += (j > 0 ? ", " : "") + std::to_string(c[j]);
-    }
-    return text + ")";
-}
-
-} // namespace
-
-WuerfelEbenen wuerfelEbenen(bool linear, std::string_view a, std::string_view b, std::string_view M,
-                            std::string_view start) {
-    if (!linear) {
+WuerfelEbenen wuerfelEbenen(const TripelEinstellungen& e) {
+    if (!e.linear) {
         return {std::nullopt, std::string(nurLinear)};
     }
-    const LcgLesen gelesen = lcgAusTexten(a, b, M, start);
+    const LcgLesen gelesen = lcgAusWerten(e.a, e.b, e.M, e.start);
     if (!gelesen.parameter) {
         return {std::nullopt, gelesen.fehler};
     }
     GitterBericht bericht;
     try {
-        bericht = gitterAnalysieren(*gelesen.parameter);
+        bericht = gitterAnalysieren(*gelesen.parameter, 3); // the cube shows t = 3 only
     } catch (const std::exception&) {
         return {std::nullopt, "die Gitterstruktur ließ sich nicht bestimmen"};
     }

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "wuerfel/Drehung.h"
+#include "wuerfel/Tripel.h"
 
 #include <optional>
 #include <string>
-#include <string_view>
 
 namespace tyvarin {
 
@@ -20,8 +20,8 @@ struct WuerfelEbenen {
 // Above this many planes the view cannot show them apart.
 inline constexpr long long sichtbareEbenen = 100;
 
-// The parameter texts are read as the lattice reports read them.
-WuerfelEbenen wuerfelEbenen(bool linear, std::string_view a, std::string_view b, std::string_view M,
-                            std::string_view start);
+// The planes of the triples made with `e`: its generator, a, b, M and start as
+// the points were computed from them, already corrected.
+WuerfelEbenen wuerfelEbenen(const TripelEinstellungen& e);
 
 } // namespace tyvarin

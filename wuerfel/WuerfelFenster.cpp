@@ -1,6 +1,7 @@
 #include "wuerfel/WuerfelFenster.h"
 
 #include "app/Dialoge.h"
+#include "bildausgabe/TafelBild.h"
 #include "settings/ZahlText.h"
 #include "wuerfel/WuerfelAnsicht.h"
 
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QVBoxLayout>
 
 namespace tyvarin {
@@ -94,30 +94,26 @@ void WuerfelFenster::bildKopieren() {
 }
 
 void WuerfelFenster::bildSpeichern() {
-    const QString vorgabe =
-        letzterBildName_.isEmpty() ? QStringLiteral("wuerfel.png") : letzterBildName_;
-    const QString ordner =
-        letzterBildName_.isEmpty() ? QDir::homePath() : QFileInfo(letzterBildName_).absolutePath();
-    QString pfad = dialoge_.dateiSpeichern(ordner, QFileInfo(vorgabe).fileName(),
-                                           QStringLiteral("PNG-Bild (*.png)"));
-    if (pfad.isEmpty()) {
+    // The picture as it is when the command is given, whatever turn follows.
+    const QImage bild = ansicht_->bild();
+    const QString start = ordner_.isEmpty() ? QDir::currentPath() : ordner_;
+    const QString gewaehlt =
+        dialoge_.dateiSpeichern(start, bildName_, QStringLiteral("PNG-Bild (*.png)"));
+    if (gewaehlt.isEmpty()) {
+        return; // cancelled: nothing is written
+    }
+    const QString pfad = mitEndungPng(gewaehlt);
+    ordner_ = QFileInfo(pfad).absolutePath();
+    if (!ersetzenErlaubt(dialoge_, windowTitle(), pfad)) {
         return;
     }
-    if (QFileInfo(pfad).suffix().isEmpty()) {
-        pfad += QStringLiteral(".png");
-    }
-    // Written to a temporary file and renamed at the end: a failed save leaves an
-    // existing file as it was.
-    QSaveFile datei(pfad);
-    const bool gespeichert =
-        datei.open(QIODevice::WriteOnly) && ansicht_->bild().save(&datei, "PNG") && datei.commit();
-    if (!gespeichert) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Bild speichern"),
-                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\n%1\n%2")
-                             .arg(QDir::toNativeSeparators(pfad), datei.errorString()));
+    if (!pngSpeichern(bild, pfad)) {
+        dialoge_.meldung(Dialoge::Symbol::Kritisch, windowTitle(),
+                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +
+                             QDir::toNativeSeparators(pfad));
         return;
     }
-    letzterBildName_ = pfad;
+    bildName_ = QFileInfo(pfad).fileName();
 }
 
 } // namespace tyvarin

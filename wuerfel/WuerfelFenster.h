@@ -50,7 +50,10 @@ private:
     QLabel* lblEbenen = nullptr;
     QPushButton* cmdNeuBerechnen = nullptr;
     QPushButton* cmdEbenenZeigen = nullptr;
-    QString letzterBildName_;
+    // The folder of the last picture saved, and the name offered next: the last
+    // one saved.
+    QString ordner_;
+    QString bildName_ = QStringLiteral("wuerfel.png");
 };
 
 } // namespace tyvarin

@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 
+#include <string>
+
 namespace tyvarin {
 
 WuerfelSteuerung::WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge)
@@ -62,12 +64,11 @@ QString WuerfelSteuerung::feldText(const char* name) const {
     return feld ? feld->text() : QString();
 }
 
-WuerfelSteuerung::Eingaben WuerfelSteuerung::eingabenLesen() const {
+TripelEinstellungen WuerfelSteuerung::eingabenLesen() const {
     auto lies = [this](const char* name) { return ZahlLesen(feldText(name).toStdString()); };
-    Eingaben e;
     const auto* linear =
         hauptfenster_.findChild<const QAbstractButton*>(QStringLiteral("Option3_1"));
-    TripelEinstellungen& t = e.tripel;
+    TripelEinstellungen t;
     t.linear = linear == nullptr || linear->isChecked();
     // The graphics command's reader corrects these values; here they are only read.
     t.a = nichtNegativKorrigieren(lies("Text1_0")).wert.wert();
@@ -82,9 +83,7 @@ WuerfelSteuerung::Eingaben WuerfelSteuerung::eingabenLesen() const {
         t.grenzen[static_cast<std::size_t>(2 * achse)] = g.unten.wert();
         t.grenzen[static_cast<std::size_t>(2 * achse + 1)] = g.oben.wert();
     }
-    e.lcgTexte = {feldText("Text1_0").toStdString(), feldText("Text1_1").toStdString(),
-                  feldText("Text1_2").toStdString(), feldText("Text1_3").toStdString()};
-    return e;
+    return t;
 }
 
 void WuerfelSteuerung::neuBerechnen() {
@@ -93,7 +92,7 @@ void WuerfelSteuerung::neuBerechnen() {
     }
     gelesen_ = eingabenLesen();
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    Tripel tripel = tripelErzeugen(gelesen_.tripel);
+    Tripel tripel = tripelErzeugen(gelesen_);
     QApplication::restoreOverrideCursor();
     fenster_->setTripel(std::move(tripel));
 }
@@ -103,8 +102,7 @@ void WuerfelSteuerung::ebenenZeigen() {
         return;
     }
     // The planes of the points shown: the settings read with them, not the fields now.
-    const auto& t = gelesen_.lcgTexte;
-    const WuerfelEbenen ebenen = wuerfelEbenen(gelesen_.tripel.linear, t[0], t[1], t[2], t[3]);
+    const WuerfelEbenen ebenen = wuerfelEbenen(gelesen_);
     const QString text = QString::fromStdString(ebenen.text);
     if (ebenen.c) {
         fenster_->ebenenZeigen(*ebenen.c, text);

@@ -5,9 +5,6 @@
 #include <QObject>
 #include <QPointer>
 
-#include <array>
-#include <string>
-
 class QAction;
 class QMenu;
 class QWidget;
@@ -41,13 +38,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    // The settings as the graphics command's reader would see them, and the
-    // parameter texts for the lattice.
-    struct Eingaben {
-        TripelEinstellungen tripel;
-        std::array<std::string, 4> lcgTexte; // a, b, M, start
-    };
-    Eingaben eingabenLesen() const;
+    // The settings as the graphics command's reader would see them.
+    TripelEinstellungen eingabenLesen() const;
     QString feldText(const char* name) const;
     void neuBerechnen();
     void ebenenZeigen();
@@ -55,7 +47,8 @@ private:
     QWidget& hauptfenster_;
     Dialoge& dialoge_;
     QPointer<WuerfelFenster> fenster_;
-    Eingaben gelesen_;
+    // The settings the points shown were made with; their planes come from these too.
+    TripelEinstellungen gelesen_;
 };
 
 } // namespace tyvarin

@@ -163,16 +163,23 @@ TEST(Projektion, zoomSkaliertUmDieMitteUndDerWuerfelPasstInsBild) {
 
 // The RANDU triples of the whole cube: x(k+2) = 6 x(k+1) - 9 x(k) (mod 2^31), so
 // all of them lie on 15 planes 9x - 6y + z = k.
+TripelEinstellungen lcg(double a, double b, double M, double start) {
+    TripelEinstellungen e;
+    e.a = a;
+    e.b = b;
+    e.M = M;
+    e.start = start;
+    return e;
+}
+
+TripelEinstellungen randuEinstellungen() {
+    TripelEinstellungen e = lcg(65539, 0, 2147483648.0, 1);
+    e.n = 100000;
+    return e;
+}
+
 const Tripel& randu() {
-    static const Tripel t = [] {
-        TripelEinstellungen e;
-        e.a = 65539;
-        e.b = 0;
-        e.M = 2147483648.0;
-        e.start = 1;
-        e.n = 100000;
-        return tripelErzeugen(e);
-    }();
+    static const Tripel t = tripelErzeugen(randuEinstellungen());
     return t;
 }
 
@@ -193,7 +200,7 @@ std::vector<std::pair<double, double>> hoehenGruppen(std::vector<double> hoehen,
 TEST(Ebenen, randuZerfaelltNachDerDrehungInFuenfzehnWaagerechteLinien) {
     const Tripel& t = randu();
     ASSERT_EQ(t.punkte.size(), 100002U);
-    const WuerfelEbenen ebenen = wuerfelEbenen(true, "65539", "0", "2147483648", "1");
+    const WuerfelEbenen ebenen = wuerfelEbenen(randuEinstellungen());
     ASSERT_TRUE(ebenen.c);
     std::vector<Quaternion> auswahl = orientierungen();
     auswahl.erase(auswahl.begin() + 1, auswahl.end() - 6); // a few suffice here
@@ -214,22 +221,24 @@ TEST(Ebenen, randuZerfaelltNachDerDrehungInFuenfzehnWaagerechteLinien) {
 }
 
 TEST(Ebenen, textUndRichtungJeNachGenerator) {
-    const WuerfelEbenen randu = wuerfelEbenen(true, "65539", "0", "2147483648", "1");
+    const WuerfelEbenen randu = wuerfelEbenen(randuEinstellungen());
     ASSERT_TRUE(randu.c);
     erwarteNahe(*randu.c, {9, -6, 1}, 0);
     EXPECT_EQ(randu.text, "c = (9, -6, 1): 15 Ebenen schneiden den Würfel, Abstand .09206");
 
-    const WuerfelEbenen intern = wuerfelEbenen(false, "65539", "0", "2147483648", "1");
+    TripelEinstellungen internEinstellungen = randuEinstellungen();
+    internEinstellungen.linear = false;
+    const WuerfelEbenen intern = wuerfelEbenen(internEinstellungen);
     EXPECT_FALSE(intern.c);
     EXPECT_EQ(intern.text, "nur für den linearen Generator");
 
     // Parameters the lattice cannot take: the reports' own line, and no turn.
-    const WuerfelEbenen gebrochen = wuerfelEbenen(true, "2.5", "0", "23", "1");
+    const WuerfelEbenen gebrochen = wuerfelEbenen(lcg(2.5, 0, 23, 1));
     EXPECT_FALSE(gebrochen.c);
     EXPECT_FALSE(gebrochen.text.empty());
 
     // A good generator: far too many planes to see, and the view turns anyway.
-    const WuerfelEbenen dicht = wuerfelEbenen(true, "48271", "0", "2147483647", "1");
+    const WuerfelEbenen dicht = wuerfelEbenen(lcg(48271, 0, 2147483647.0, 1));
     ASSERT_TRUE(dicht.c);
     EXPECT_NE(dicht.text.find("Ebenen schneiden den Würfel"), std::string::npos);
     EXPECT_NE(dicht.text.find("; so viele Ebenen sind im Bild nicht zu erkennen"),

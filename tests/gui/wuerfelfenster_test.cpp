@@ -224,6 +224,42 @@ private slots:
         QCOMPARE(ansicht->bild(), start);
     }
 
+    // A field that the settings reader corrects gives the planes of the corrected
+    // value, the one the points were computed with, not of what was typed.
+    void ebenenZeigenNimmtDieKorrigiertenWerte_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<QString>("gelesen");
+        QTest::newRow("a negativ") << "Text1_0"
+                                   << "-3"
+                                   << "0";
+        QTest::newRow("b negativ") << "Text1_1"
+                                   << "-7"
+                                   << "0";
+        QTest::newRow("M unter 2") << "Text1_2"
+                                   << "1"
+                                   << "2";
+    }
+    void ebenenZeigenNimmtDieKorrigiertenWerte() {
+        QFETCH(QString, name);
+        QFETCH(QString, getippt);
+        QFETCH(QString, gelesen);
+        WuerfelFenster* w = oeffnen();
+        QVERIFY(w);
+        auto* ebenenZeigen = w->findChild<QPushButton*>(QStringLiteral("cmdEbenenZeigen"));
+        auto ebenenFuer = [&](const QString& wert) {
+            feld(name)->setText(wert);
+            QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdNeuBerechnen")),
+                              Qt::LeftButton);
+            QTest::mouseClick(ebenenZeigen, Qt::LeftButton);
+            return text(w, "lblEbenen");
+        };
+        const QString korrigiert = ebenenFuer(gelesen);
+        QVERIFY2(korrigiert.startsWith(QStringLiteral("c = (")), qPrintable(korrigiert));
+        QCOMPARE(ebenenFuer(getippt), korrigiert);
+        QCOMPARE(feld(name)->text(), getippt);
+    }
+
     void tastenUndMausrad() {
         WuerfelAnsicht* ansicht = oeffnen()->findChild<WuerfelAnsicht*>();
         const QImage start = ansicht->bild().copy();
@@ -283,6 +319,9 @@ private slots:
         QApplication::sendEvent(ansicht, &klick);
         QCOMPARE(eintraege, (QStringList{"Bild kopieren", "Bild speichern…"}));
         QCOMPARE(dialoge->filter, QStringList{"PNG-Bild (*.png)"});
+        // The boards' start folder, and the picture's own name.
+        QCOMPARE(dialoge->startOrdner, QStringList{QDir::currentPath()});
+        QCOMPARE(dialoge->vorgabeNamen, QStringList{"wuerfel.png"});
 
         QImage gelesen(ordner.filePath(QStringLiteral("wuerfel.png")), "PNG");
         QVERIFY(!gelesen.isNull());
@@ -293,14 +332,88 @@ private slots:
         w->bildSpeichern();
         QCOMPARE(dialoge->meldungen.size(), size_t{1});
         QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Kritisch);
-        QVERIFY(dialoge->meldungen[0].text.startsWith(
-            QStringLiteral("Das Bild konnte nicht gespeichert werden:")));
+        QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Würfel – 3D"));
+        QCOMPARE(dialoge->meldungen[0].text,
+                 QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +
+                     QDir::toNativeSeparators(ordner.filePath(QStringLiteral("fehlt/bild.png"))));
+        QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
+        // The second dialog opened in the folder of the first save.
+        QCOMPARE(dialoge->startOrdner.last(), ordner.path());
 
         w->bildKopieren();
         const QImage kopiert = QApplication::clipboard()->image();
         if (!kopiert.isNull()) { // the offscreen platform may keep no clipboard
             QCOMPARE(kopiert.convertToFormat(QImage::Format_RGB32), ansicht->bild());
         }
+    }
+
+    // The file always holds PNG data, so it always gets the ending .png, as a board's
+    // picture does.
+    void bildSpeichernHaengtPngAn_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("datei");
+        QTest::newRow("ohne Endung") << "wuerfel"
+                                     << "wuerfel.png";
+        QTest::newRow("andere Endung") << "bild.jpg"
+                                       << "bild.jpg.png";
+        QTest::newRow("Endung gross") << "BILD.PNG"
+                                      << "BILD.PNG";
+    }
+    void bildSpeichernHaengtPngAn() {
+        QFETCH(QString, name);
+        QFETCH(QString, datei);
+        WuerfelFenster* w = oeffnen();
+        QVERIFY(w);
+        QTemporaryDir ordner;
+        dialoge->dateinamen.push_back(ordner.filePath(name));
+        w->bildSpeichern();
+        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{datei});
+        QFile gelesen(ordner.filePath(datei));
+        QVERIFY(gelesen.open(QIODevice::ReadOnly));
+        QVERIFY(gelesen.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
+        // Saved again, it offers the name really written.
+        dialoge->dateinamen.push_back(QString());
+        w->bildSpeichern();
+        QCOMPARE(dialoge->vorgabeNamen.last(), datei);
+    }
+
+    // A file that is there is replaced only on "Ja"; the question names the file
+    // really written, after its ending was appended.
+    void bildSpeichernFragtVorDemErsetzen() {
+        WuerfelFenster* w = oeffnen();
+        QVERIFY(w);
+        WuerfelAnsicht* ansicht = w->findChild<WuerfelAnsicht*>();
+        QTemporaryDir ordner;
+        const QString pfad = ordner.filePath(QStringLiteral("wuerfel.png"));
+        const QByteArray alt("kein Bild");
+        {
+            QFile datei(pfad);
+            QVERIFY(datei.open(QIODevice::WriteOnly));
+            datei.write(alt);
+        }
+        auto inhalt = [&pfad] {
+            QFile datei(pfad);
+            return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
+        };
+
+        dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("wuerfel")));
+        dialoge->antworten.push_back(false);
+        w->bildSpeichern();
+        QCOMPARE(
+            dialoge->fragen,
+            QStringList{QStringLiteral("Die Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?")
+                            .arg(QDir::toNativeSeparators(pfad))});
+        QCOMPARE(inhalt(), alt);
+        QVERIFY(dialoge->meldungen.empty());
+
+        dialoge->dateinamen.push_back(pfad);
+        dialoge->antworten.push_back(true);
+        w->bildSpeichern();
+        QCOMPARE(dialoge->fragen.size(), 2);
+        QVERIFY(dialoge->antworten.empty());
+        QCOMPARE(QImage::fromData(inhalt(), "PNG").convertToFormat(QImage::Format_RGB32),
+                 ansicht->bild());
+        QVERIFY(dialoge->meldungen.empty());
     }
 };
 
