@@ -1,5 +1,6 @@
 #include "bildausgabe/TafelBild.h"
 
+#include "app/Steuerelemente.h"
 #include "bildausgabe/BildAngaben.h"
 #include "boards/Tafel.h"
 
@@ -12,14 +13,6 @@
 #include <QSaveFile>
 
 namespace tyvarin {
-
-namespace {
-
-QString alsQString(const std::string& utf8) {
-    return QString::fromStdString(utf8);
-}
-
-} // namespace
 
 QImage tafelBild(const Tafel& tafel) {
     QImage bild = tafel.bildKopie();

@@ -1,6 +1,7 @@
 #include "bildausgabe/TafelBildSteuerung.h"
 
 #include "app/Dialoge.h"
+#include "app/Steuerelemente.h"
 #include "bildausgabe/BildAngaben.h"
 #include "bildausgabe/TafelBild.h"
 #include "boards/Tafel.h"
@@ -60,8 +61,7 @@ void TafelBildSteuerung::kopieren(const Tafel& tafel) {
 void TafelBildSteuerung::speichern(const Tafel& tafel) {
     // The picture as it is when the command is given, whatever is drawn meanwhile.
     const QImage bild = tafelBild(tafel);
-    const QString vorschlag =
-        QString::fromStdString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf()));
+    const QString vorschlag = alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf()));
     const QString start = ordner_.isEmpty() ? QDir::currentPath() : ordner_;
     const QString gewaehlt = dialoge_.dateiSpeichern(start, vorschlag, pngFilter);
     if (gewaehlt.isEmpty()) {
