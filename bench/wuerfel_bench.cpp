@@ -21,11 +21,11 @@ const tyvarin::Punktwolke& randu(std::int64_t n) {
     static std::map<std::int64_t, tyvarin::Punktwolke> wolken;
     auto& w = wolken[n];
     if (w.size() == 0) {
-        tyvarin::TripelEinstellungen e;
+        tyvarin::GraphikLauf e;
         e.a = 65539;
         e.b = 0;
         e.M = 2147483648.0;
-        e.start = 1;
+        e.startwert = 1;
         e.n = static_cast<double>(n) - 2; // n + 2 triples
         w = tyvarin::tripelErzeugen(e).punkte;
         tyvarin::raeumlichOrdnen(w); // as the view keeps them

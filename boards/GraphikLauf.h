@@ -5,7 +5,8 @@
 namespace tyvarin {
 
 // The settings of a graphics run as they were read at its start: what a board shows
-// after the run, for reports and pictures that refer to the plot on it.
+// after the run, for reports and pictures that refer to the plot on it, and what the
+// 3D view makes its triples from.
 struct GraphikLauf {
     bool linear = true;
     // The linear generator's parameters after the settings reader's clamping.
@@ -15,8 +16,8 @@ struct GraphikLauf {
     // x(0) of the linear generator, or the seed of the built-in one, as read.
     double startwert = 0.0;
     double n = 0.0;
-    // x min, x max, y min, y max, z min, z max as fractions of M.
-    std::array<double, 6> grenzen{};
+    // x min, x max, y min, y max, z min, z max as fractions of M; the whole cube unless set.
+    std::array<double, 6> grenzen{0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
 };
 
 } // namespace tyvarin

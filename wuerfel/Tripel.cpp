@@ -41,19 +41,19 @@ Tripel sammeln(double start, double M, double n, const Grenzen& g, Schritt schri
 
 } // namespace
 
-Tripel tripelErzeugen(const TripelEinstellungen& e) {
+Tripel tripelErzeugen(const GraphikLauf& e) {
     const double M = e.linear ? e.M : 1.0;
     const auto& gr = e.grenzen;
     const Grenzen g{gr[0] * M, gr[1] * M, gr[2] * M, gr[3] * M, gr[4] * M, gr[5] * M};
     if (e.linear) {
         const LcgSchritt schritt(e.a, e.b, e.M);
-        return sammeln(e.start, M, e.n, g,
+        return sammeln(e.startwert, M, e.n, g,
                        [&schritt](double wert) { return schritt.naechster(wert); });
     }
     InternerGenerator generator;
     generator.Zuruecksetzen();
-    generator.Saeen(e.start);
-    const double start = e.start > 1 ? 1.0 / e.start : e.start;
+    generator.Saeen(e.startwert);
+    const double start = e.startwert > 1 ? 1.0 / e.startwert : e.startwert;
     return sammeln(start, M, e.n, g,
                    [&generator](double) { return static_cast<double>(generator.NaechsteZahl()); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "boards/GraphikLauf.h"
+
 #include <array>
 #include <cstddef>
 #include <vector>
@@ -21,21 +23,6 @@ struct Punktwolke {
     }
 };
 
-// The settings of the triples, as the graphics command uses them after its
-// settings reader: a, b, M already corrected (a, b >= 0, M >= 2), the limits
-// corrected per axis, all as fractions of M.
-struct TripelEinstellungen {
-    bool linear = true;
-    double a = 0.0;
-    double b = 0.0;
-    double M = 2.0;
-    // The linear generator's start value, or the built-in generator's seed.
-    double start = 0.0;
-    double n = 0.0;
-    // x lower, x upper, y lower, y upper, z lower, z upper.
-    std::array<double, 6> grenzen{0.0, 1.0, 0.0, 1.0, 0.0, 1.0};
-};
-
 // More triples than the graphics command plots are never made.
 inline constexpr double groesstesTripelN = 1000000.0;
 
@@ -44,10 +31,12 @@ struct Tripel {
     double getestet = 0.0; // the number of triples tested
 };
 
-// The triples of one graphics run: the generator is started and stepped as the
+// The triples of one graphics run, from its settings as the graphics command uses them
+// after its settings reader (a, b >= 0, M >= 2, the limits corrected per axis, as
+// fractions of M): the generator is started and stepped as the
 // graphics command does (n + 3 steps, n lowered to 1,000,000, the triples from the
 // second step on), and a triple is kept where every coordinate lies within its
 // limits times M, bounds included.
-Tripel tripelErzeugen(const TripelEinstellungen& e);
+Tripel tripelErzeugen(const GraphikLauf& e);
 
 } // namespace tyvarin

@@ -10,11 +10,11 @@
 
 namespace tyvarin {
 
-WuerfelEbenen wuerfelEbenen(const TripelEinstellungen& e) {
+WuerfelEbenen wuerfelEbenen(const GraphikLauf& e) {
     if (!e.linear) {
         return {std::nullopt, std::string(nurLinear)};
     }
-    const LcgLesen gelesen = lcgAusWerten(e.a, e.b, e.M, e.start);
+    const LcgLesen gelesen = lcgAusWerten(e.a, e.b, e.M, e.startwert);
     if (!gelesen.parameter) {
         return {std::nullopt, gelesen.fehler};
     }

@@ -22,6 +22,6 @@ inline constexpr long long sichtbareEbenen = 100;
 
 // The planes of the triples made with `e`: its generator, a, b, M and start as
 // the points were computed from them, already corrected.
-WuerfelEbenen wuerfelEbenen(const TripelEinstellungen& e);
+WuerfelEbenen wuerfelEbenen(const GraphikLauf& e);
 
 } // namespace tyvarin

@@ -64,17 +64,17 @@ QString WuerfelSteuerung::feldText(const char* name) const {
     return feld ? feld->text() : QString();
 }
 
-TripelEinstellungen WuerfelSteuerung::eingabenLesen() const {
+GraphikLauf WuerfelSteuerung::eingabenLesen() const {
     auto lies = [this](const char* name) { return ZahlLesen(feldText(name).toStdString()); };
     const auto* linear =
         hauptfenster_.findChild<const QAbstractButton*>(QStringLiteral("Option3_1"));
-    TripelEinstellungen t;
+    GraphikLauf t;
     t.linear = linear == nullptr || linear->isChecked();
     // The graphics command's reader corrects these values; here they are only read.
     t.a = nichtNegativKorrigieren(lies("Text1_0")).wert.wert();
     t.b = nichtNegativKorrigieren(lies("Text1_1")).wert.wert();
     t.M = modulKorrigieren(lies("Text1_2")).wert.wert();
-    t.start = lies(t.linear ? "Text1_3" : "Text1_4");
+    t.startwert = lies(t.linear ? "Text1_3" : "Text1_4");
     t.n = lies("txtN");
     for (int achse = 0; achse < 3; ++achse) {
         const std::string unten = "txtGrenze_" + std::to_string(2 * achse);

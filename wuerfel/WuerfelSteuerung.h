@@ -39,7 +39,7 @@ protected:
 
 private:
     // The settings as the graphics command's reader would see them.
-    TripelEinstellungen eingabenLesen() const;
+    GraphikLauf eingabenLesen() const;
     QString feldText(const char* name) const;
     void neuBerechnen();
     void ebenenZeigen();
@@ -48,7 +48,7 @@ private:
     Dialoge& dialoge_;
     QPointer<WuerfelFenster> fenster_;
     // The settings the points shown were made with; their planes come from these too.
-    TripelEinstellungen gelesen_;
+    GraphikLauf gelesen_;
 };
 
 } // namespace tyvarin

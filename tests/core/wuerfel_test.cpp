@@ -163,17 +163,17 @@ TEST(Projektion, zoomSkaliertUmDieMitteUndDerWuerfelPasstInsBild) {
 
 // The RANDU triples of the whole cube: x(k+2) = 6 x(k+1) - 9 x(k) (mod 2^31), so
 // all of them lie on 15 planes 9x - 6y + z = k.
-TripelEinstellungen lcg(double a, double b, double M, double start) {
-    TripelEinstellungen e;
+GraphikLauf lcg(double a, double b, double M, double start) {
+    GraphikLauf e;
     e.a = a;
     e.b = b;
     e.M = M;
-    e.start = start;
+    e.startwert = start;
     return e;
 }
 
-TripelEinstellungen randuEinstellungen() {
-    TripelEinstellungen e = lcg(65539, 0, 2147483648.0, 1);
+GraphikLauf randuEinstellungen() {
+    GraphikLauf e = lcg(65539, 0, 2147483648.0, 1);
     e.n = 100000;
     return e;
 }
@@ -226,7 +226,7 @@ TEST(Ebenen, textUndRichtungJeNachGenerator) {
     erwarteNahe(*randu.c, {9, -6, 1}, 0);
     EXPECT_EQ(randu.text, "c = (9, -6, 1): 15 Ebenen schneiden den Würfel, Abstand .09206");
 
-    TripelEinstellungen internEinstellungen = randuEinstellungen();
+    GraphikLauf internEinstellungen = randuEinstellungen();
     internEinstellungen.linear = false;
     const WuerfelEbenen intern = wuerfelEbenen(internEinstellungen);
     EXPECT_FALSE(intern.c);
@@ -247,11 +247,11 @@ TEST(Ebenen, textUndRichtungJeNachGenerator) {
 
 TEST(Tripel, wieDerGraphikbefehl) {
     // Start settings: 12 triples, the first (1, 10, 14)/23, the last (1, 10, 14)/23 again.
-    TripelEinstellungen e;
+    GraphikLauf e;
     e.a = 3;
     e.b = 7;
     e.M = 23;
-    e.start = 1;
+    e.startwert = 1;
     e.n = 10;
     const Tripel alle = tripelErzeugen(e);
     EXPECT_EQ(alle.getestet, 12);
@@ -273,7 +273,7 @@ TEST(Tripel, wieDerGraphikbefehl) {
     e.grenzen = {0, 1, 0, 1, 0, 1};
 
     // Bounds are inclusive: with M = 32 the limit 0.75 is exactly the value 24.
-    TripelEinstellungen genau = e;
+    GraphikLauf genau = e;
     genau.a = 5;
     genau.b = 1;
     genau.M = 32;
@@ -281,7 +281,7 @@ TEST(Tripel, wieDerGraphikbefehl) {
     EXPECT_EQ(tripelErzeugen(genau).punkte.size(), 1U);
 
     // A start text of 2.5 stays unrounded, as in the graphics command.
-    e.start = 2.5;
+    e.startwert = 2.5;
     EXPECT_EQ(tripelErzeugen(e).punkte.y[0], 14.5f / 23);
 
     // No triple at all for n = -2; at most 1,000,002 triples for a huge n.
@@ -292,12 +292,12 @@ TEST(Tripel, wieDerGraphikbefehl) {
 }
 
 TEST(Tripel, internerGeneratorWieGeseedet) {
-    TripelEinstellungen e;
+    GraphikLauf e;
     e.linear = false;
     e.M = 23; // not used: the built-in values are already fractions
     e.n = 10;
     for (const double saat : {0.5, 4.0}) {
-        e.start = saat;
+        e.startwert = saat;
         const Tripel t = tripelErzeugen(e);
         InternerGenerator g;
         g.Zuruecksetzen();
