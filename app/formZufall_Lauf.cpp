@@ -509,6 +509,16 @@ void formZufall::graphikStrecke(Tafel& tafel, GraphikStrecke& strecke, std::uint
     const TafelMassstab massstab(m);
     // Two loops written out: one lambda that takes the coordinate as a parameter made
     // GCC compile the general loop about a fifth slower.
+    if (massstab.zweierPotenz() && reihe.einzelnePixel()) {
+        // Without the test for the middle between two singles, nor the choice of size.
+        strecke.rechne(
+            von, bis, wache,
+            [&reihe, &massstab](double xVor2, double xVor1, double, double, double, double) {
+                reihe.punktEinzeln(massstab.alsProdukt(xVor2), massstab.alsProdukt(xVor1));
+            },
+            periode);
+        return;
+    }
     if (massstab.zweierPotenz()) {
         // Without the test for the middle between two singles.
         strecke.rechne(

@@ -255,6 +255,19 @@ public:
     ~Punktreihe();
     Q_DISABLE_COPY_MOVE(Punktreihe)
 
+    // Dots of one pixel, the size of every plot above 100,000 points: punkt() without
+    // the choice of size.
+    bool einzelnePixel() const { return groesse_ == 1; }
+    void punktEinzeln(double x, double y) {
+        const std::optional<PixelPosition> anfang = raster_.ganzInnen(abbildung_.zuPixel(x, y));
+        if (!anfang) [[unlikely]] {
+            tafel_.punkt(x, y);
+            return;
+        }
+        pixel_[anfang->y * zeilenPixel_ + anfang->x] = farbe_;
+        gezeichnet_ = true;
+    }
+
     void punkt(double x, double y) {
         const PixelPunkt mitte = abbildung_.zuPixel(x, y);
         const std::optional<PixelPosition> anfang = raster_.ganzInnen(mitte);
