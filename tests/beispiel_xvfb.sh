@@ -65,10 +65,10 @@ xdotool mousemove 1069 844 click 1
 sleep 0.3
 xdotool key F1
 for _ in $(seq 50); do
-    xdotool search --name 'Anleitung und Theorie' >/dev/null 2>&1 && break
+    xdotool search --onlyvisible --name 'Anleitung und Theorie' >/dev/null 2>&1 && break
     sleep 0.1
 done
-if ! xdotool search --name 'Anleitung und Theorie' >/dev/null 2>&1; then
+if ! xdotool search --onlyvisible --name 'Anleitung und Theorie' >/dev/null 2>&1; then
     echo "F1 öffnete keine Hilfe" >&2
     exit 1
 fi

@@ -39,7 +39,7 @@ sleep 0.7
 xdotool key Up Return
 wuerfel=""
 for _ in $(seq 50); do
-    wuerfel=$(xdotool search --name '^Würfel – 3D$' 2>/dev/null | head -n1)
+    wuerfel=$(xdotool search --onlyvisible --name '^Würfel – 3D$' 2>/dev/null | head -n1)
     [ -n "$wuerfel" ] && break
     sleep 0.2
 done

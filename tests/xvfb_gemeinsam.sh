@@ -55,8 +55,10 @@ programmStarten() {
         "$@" &
         pid=$!
         fenster=""
+        # Qt gives unmapped helper windows of 1×1 pixel the program's title too: only
+        # a mapped one is the main window.
         for _ in $(seq 300); do
-            fenster=$(xdotool search --name '^Tyvarin$' 2>/dev/null | head -n1)
+            fenster=$(xdotool search --onlyvisible --name '^Tyvarin$' 2>/dev/null | head -n1)
             [ -n "$fenster" ] && return 0
             kill -0 "$pid" 2>/dev/null || break
             sleep 0.1
