@@ -52,20 +52,6 @@ antwort=$(ziehen 150 200 "$ordner/gen.rnd")
 antwort=$(ziehen 850 637 "$ordner/text.txt")
 [ "$antwort" = "Ergebnis 0" ] || { echo "Textdatei: $antwort statt Ergebnis 0 (ignoriert)" >&2; fehler=1; }
 
-# Waits until a window other than the given ones has the keyboard: the next dialog.
-neuerFokus() {
-    local f
-    for _ in $(seq 100); do
-        f=$(xdotool getwindowfocus 2>/dev/null)
-        if [ -n "$f" ] && [ "$f" != 1 ] && ! [[ " $* " == *" $f "* ]]; then
-            echo "$f"
-            return 0
-        fi
-        sleep 0.1
-    done
-    return 1
-}
-
 xdotool windowfocus "$fenster"; sleep 0.5
 xdotool key ctrl+s
 dateidialog=$(neuerFokus "$fenster") || echo "Kein Dateidialog." >&2

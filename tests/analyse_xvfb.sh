@@ -22,6 +22,15 @@ farben() {
     convert "$ordner/bild.png" -crop "$1" +repage -format %c histogram:info:-
 }
 
+# Waits up to five seconds for a colour in a region: a busy machine draws late.
+zeigt() {
+    for _ in $(seq 10); do
+        farben "$1" | grep -qi "$2" && return 0
+        sleep 0.5
+    done
+    return 1
+}
+
 eintrag() {
     xdotool mousemove 128 9 click 1
     sleep 0.5
@@ -32,8 +41,8 @@ eintrag() {
 
 [ "$(farben 300x290+10+58 | grep -ci '#000080')" -eq 0 ] || { echo "Tafel nicht leer." >&2; exit 1; }
 eintrag 2
-farben 300x290+10+58 | grep -qi '#000080' || { echo "Kein Bericht auf der Tafel." >&2; exit 1; }
+zeigt 300x290+10+58 '#000080' || { echo "Kein Bericht auf der Tafel." >&2; exit 1; }
 eintrag 3
-farben 200x15+10+336 | grep -qi '#FFFFFF' || { echo "Keine Zeile unten links." >&2; exit 1; }
+zeigt 200x15+10+336 '#FFFFFF' || { echo "Keine Zeile unten links." >&2; exit 1; }
 echo "Analyse: Bericht und Zeile gesehen"
 exit 0

@@ -20,8 +20,7 @@ xvfbStarten 1280x1024 || { echo "Kein X-Server" >&2; exit 1; }
 cd "$ordner" || exit 1
 programmStarten "$programm" || { echo "Kein Fenster" >&2; exit 1; }
 sleep 1
-xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster"
-sleep 0.3
+zumFenster "$fenster" || { echo "Das Fenster bekommt die Tastatur nicht" >&2; exit 1; }
 
 # "Datei" is the first entry of the menu bar; "Beispiele" its third entry, RANDU the second example.
 xdotool mousemove --window "$fenster" 15 8 click 1
@@ -29,13 +28,14 @@ sleep 0.5
 xdotool key Down Down Down Right
 sleep 0.4
 xdotool key Down Return
-sleep 0.8
-xdotool key Return # the comment's message box
-sleep 0.5
+# The example's comment in its message box.
+box=$(neuerFokus "$fenster") || { echo "Kein Kommentar zum Beispiel" >&2; exit 1; }
+xdotool key Return
+geschlossen "$box"
 # The layout fills the 1280 x 1024 screen the same way each time: the field M
 # stands at (1069, 844), the field a at (1069, 766). Clicking M and then a, twice,
 # makes the loaded modulus lose the focus twice.
-xdotool windowfocus "$fenster" 2>/dev/null
+zumFenster "$fenster"
 for _ in 1 2; do
     xdotool mousemove 1069 844 click 1
     sleep 0.2
@@ -43,11 +43,12 @@ for _ in 1 2; do
     sleep 0.2
 done
 xdotool key ctrl+s
-sleep 1.2
+dialog=$(neuerFokus "$fenster") || { echo "Kein Dialog zum Speichern" >&2; exit 1; }
 xdotool type --delay 20 "$ordner/randu.rnd"
 xdotool key Return
-sleep 1
-xdotool key Return # the comment prompt: "kein Kommentar"
+# The comment prompt: "kein Kommentar".
+neuerFokus "$fenster" "$dialog" >/dev/null || { echo "Keine Frage nach dem Kommentar" >&2; exit 1; }
+xdotool key Return
 for _ in $(seq 50); do [ -s "$ordner/randu.rnd" ] && break; sleep 0.1; done
 if [ ! -s "$ordner/randu.rnd" ]; then
     echo "Keine Datei gespeichert" >&2
@@ -60,7 +61,7 @@ if [ "$zeilen" != "65539 0 2147483648 1 " ]; then
 fi
 
 # F1 while the field M has the focus.
-xdotool windowfocus "$fenster" 2>/dev/null
+zumFenster "$fenster"
 xdotool mousemove 1069 844 click 1
 sleep 0.3
 xdotool key F1

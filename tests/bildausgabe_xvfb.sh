@@ -21,7 +21,7 @@ versuch() {
     xdotool mousemove 150 200 click 3
     sleep 0.5
     xdotool mousemove 220 232 click 1
-    sleep 1.5
+    neuerFokus "$fenster" >/dev/null || { echo "kein Dateidialog" >&2; return 1; }
     xdotool key Return
     local datei="tafel_a3_b7_M23_s1_n10_x0-1_y0-1_z0-1.png"
     for _ in $(seq 30); do [ -s "$datei" ] && break; sleep 0.1; done

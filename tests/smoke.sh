@@ -13,7 +13,7 @@ beenden() {
     sleep 0.5
     # The key goes to the window once it has the keyboard; a slow start gets more tries.
     for _ in $(seq 10); do
-        xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus "$fenster" 2>/dev/null
+        zumFenster "$fenster"
         if [ "$1" = taste ]; then
             xdotool key --window "$fenster" ctrl+e 2>/dev/null
         else

@@ -17,16 +17,6 @@ trap aufraeumen EXIT
 
 xvfbStarten 1280x1024 || { echo "Kein X-Server." >&2; exit 1; }
 
-# The id of the first window with exactly this title; empty after 15 s.
-fensterMitTitel() {
-    local id=""
-    for _ in $(seq 150); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
-        [ -n "$id" ] && break
-        sleep 0.1
-    done
-    echo "$id"
-}
 hatSymbol() { xprop -id "$1" _NET_WM_ICON 2>/dev/null | grep -q '_NET_WM_ICON(CARDINAL) = '; }
 fehler=0
 falsch() { echo "FEHLER: $*" >&2; fehler=1; }

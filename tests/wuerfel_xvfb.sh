@@ -24,14 +24,16 @@ programmStarten "$programm" || fehler "Kein Hauptfenster."
 sleep 1
 
 # Settings from the file; its comment comes in a message box, closed with Return.
+zumFenster "$fenster" || fehler "Das Hauptfenster bekommt die Tastatur nicht."
 xdotool mousemove 500 740 click 1
 xdotool key ctrl+l
-sleep 2
+dialog=$(neuerFokus "$fenster") || fehler "Kein Dateidialog."
 xdotool type "$arbeit/randu.rnd"
 xdotool key Return
-sleep 1.5
+box=$(fensterMitTitel "Information zum Generator") || fehler "Kein Kommentar zur Datei."
+neuerFokus "$fenster" "$dialog" >/dev/null || fehler "Der Kommentar hat die Tastatur nicht."
 xdotool key Return
-sleep 0.5
+geschlossen "$box" || fehler "Der Kommentar schloss nicht."
 
 # The menu "Analyse" by the mouse, its last entry by the keyboard.
 xdotool mousemove 128 9 click 1
@@ -55,34 +57,42 @@ for schritt in 1 2 3 4; do
 done
 xdotool mouseup 1
 sleep 0.5
+zumFenster "$wuerfel" || fehler "Der Würfel bekommt die Tastatur nicht."
 xdotool key alt+e
 sleep 1.5
 
 # Rows of the picture (above the lines of text and the buttons) with at least 40
-# points: bands of consecutive rows, each at most 3 rows high.
-import -window "$wuerfel" "$arbeit/wuerfel.png"
-baender=$(convert "$arbeit/wuerfel.png" -crop "${breite}x$((hoehe - 100))+0+0" +repage txt:- |
-    awk 'NR > 1 {
-        split($1, p, /[,:]/); y = p[2]
-        gsub(/[()]/, "", $2); split($2, c, ",")
-        if (c[3] - c[1] > 40 && c[3] > 100 && c[1] < 200) anzahl[y]++
-    }
-    END {
-        n = 0; hoch = 0; maxHoch = 0
-        for (y = 0; y <= 2000; y++) {
-            if (anzahl[y] >= 40) { if (hoch == 0) n++; hoch++; if (hoch > maxHoch) maxHoch = hoch }
-            else hoch = 0
+# points: bands of consecutive rows, each at most 3 rows high. A busy machine may
+# draw late: the count is taken again until it is 15, for up to ten seconds.
+baenderZaehlen() {
+    import -window "$wuerfel" "$arbeit/wuerfel.png"
+    convert "$arbeit/wuerfel.png" -crop "${breite}x$((hoehe - 100))+0+0" +repage txt:- |
+        awk 'NR > 1 {
+            split($1, p, /[,:]/); y = p[2]
+            gsub(/[()]/, "", $2); split($2, c, ",")
+            if (c[3] - c[1] > 40 && c[3] > 100 && c[1] < 200) anzahl[y]++
         }
-        print n, maxHoch
-    }')
-read -r anzahl dicke <<<"$baender"
+        END {
+            n = 0; hoch = 0; maxHoch = 0
+            for (y = 0; y <= 2000; y++) {
+                if (anzahl[y] >= 40) { if (hoch == 0) n++; hoch++; if (hoch > maxHoch) maxHoch = hoch }
+                else hoch = 0
+            }
+            print n, maxHoch
+        }'
+}
+for _ in $(seq 10); do
+    read -r anzahl dicke <<<"$(baenderZaehlen)"
+    [ "$anzahl" = 15 ] && break
+    sleep 1
+done
 echo "Linien: $anzahl, höchstens $dicke Pixelzeilen hoch"
 [ "$anzahl" = 15 ] || fehler "Erwartet 15 waagerechte Linien, gezählt $anzahl."
 [ "$dicke" -le 3 ] || fehler "Eine Linie ist $dicke Pixelzeilen hoch, also nicht waagerecht."
 
 # Ending the program from the main window also ends it with the cube open.
 xdotool mousemove 800 740 click 1
-sleep 0.3
+zumFenster "$fenster" || fehler "Das Hauptfenster bekommt die Tastatur nicht."
 xdotool key ctrl+e
 for _ in $(seq 50); do
     kill -0 "$pid" 2>/dev/null || break

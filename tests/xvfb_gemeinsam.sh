@@ -3,6 +3,12 @@
 #   xvfbStarten [GROESSE]   starts the server; DISPLAY names it once it answers
 #   programmStarten BEFEHL… starts the program and waits for its main window "Tyvarin":
 #                           sets pid and fenster
+#   fensterMitTitel TITEL   waits for a mapped window of exactly this title and prints
+#                           its id
+#   neuerFokus ID…          waits until a window other than these has the keyboard, as
+#                           a dialog that has just opened, and prints its id
+#   geschlossen ID          waits until this window is no longer shown
+#   zumFenster ID           gives the keyboard to this window and waits until it has it
 #   befehleAusfuehren       runs the xdotool commands read from standard input, one
 #                           call a line ("warte N" pauses)
 #   programmBeenden         ends the program
@@ -69,6 +75,59 @@ programmStarten() {
         echo "Kein Fenster (Versuch $versuch); neuer Anlauf auf einem neuen X-Server." >&2
         xvfbBeenden
         xvfbStarten || return 1
+    done
+    return 1
+}
+
+fensterMitTitel() {
+    local id
+    for _ in $(seq 150); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n1)
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
+# Without a window manager the keyboard falls back to the root window when the
+# dialog that had it closes; that is no new dialog.
+sichtbarerDialog() {
+    local info
+    info=$(xwininfo -id "$1" 2>/dev/null) || return 1
+    [[ "$info" == *IsViewable* && "$info" != *"(the root window)"* ]]
+}
+
+# Waits until the window with this id is no longer shown, as a closed dialog.
+geschlossen() {
+    for _ in $(seq 100); do
+        sichtbarerDialog "$1" || return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Gives the keyboard to the window with this id and waits until it has it: keys
+# for the main window after a dialog has closed.
+zumFenster() {
+    for _ in $(seq 50); do
+        xdotool windowfocus --sync "$1" 2>/dev/null
+        [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
+        sleep 0.1
+    done
+    return 1
+}
+
+# Keys typed before a new dialog has the keyboard go to the window under it, which
+# the modal dialog blocks: they are lost.
+neuerFokus() {
+    local f
+    for _ in $(seq 150); do
+        f=$(xdotool getwindowfocus 2>/dev/null)
+        if [ -n "$f" ] && [ "$f" != 1 ] && ! [[ " $* " == *" $f "* ]] && sichtbarerDialog "$f"; then
+            echo "$f"
+            return 0
+        fi
+        sleep 0.1
     done
     return 1
 }
