@@ -39,13 +39,7 @@ geschlossen "$box" || fehler "Der Kommentar schloss nicht."
 xdotool mousemove 128 9 click 1
 sleep 0.7
 xdotool key Up Return
-wuerfel=""
-for _ in $(seq 50); do
-    wuerfel=$(xdotool search --onlyvisible --name '^Würfel – 3D$' 2>/dev/null | head -n1)
-    [ -n "$wuerfel" ] && break
-    sleep 0.2
-done
-[ -n "$wuerfel" ] || fehler "Das Fenster \"Würfel – 3D\" erschien nicht."
+wuerfel=$(fensterMitTitel 'Würfel – 3D') || fehler "Das Fenster \"Würfel – 3D\" erschien nicht."
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$wuerfel")"
 breite=$WIDTH

@@ -89,9 +89,10 @@ fensterMitTitel() {
     return 1
 }
 
-# Without a window manager the keyboard falls back to the root window when the
-# dialog that had it closes; that is no new dialog.
-sichtbarerDialog() {
+# A shown window other than the root window. Without a window manager the keyboard
+# falls back to the root window when the dialog that had it closes; that is no new
+# dialog.
+sichtbaresFenster() {
     local info
     info=$(xwininfo -id "$1" 2>/dev/null) || return 1
     [[ "$info" == *IsViewable* && "$info" != *"(the root window)"* ]]
@@ -100,7 +101,7 @@ sichtbarerDialog() {
 # Waits until the window with this id is no longer shown, as a closed dialog.
 geschlossen() {
     for _ in $(seq 100); do
-        sichtbarerDialog "$1" || return 0
+        sichtbaresFenster "$1" || return 0
         sleep 0.1
     done
     return 1
@@ -110,7 +111,8 @@ geschlossen() {
 # for the main window after a dialog has closed.
 zumFenster() {
     for _ in $(seq 50); do
-        xdotool windowfocus --sync "$1" 2>/dev/null
+        # --sync waits for ever when the focus does not come.
+        timeout 2 xdotool windowfocus --sync "$1" 2>/dev/null
         [ "$(xdotool getwindowfocus 2>/dev/null)" = "$1" ] && return 0
         sleep 0.1
     done
@@ -123,7 +125,7 @@ neuerFokus() {
     local f
     for _ in $(seq 150); do
         f=$(xdotool getwindowfocus 2>/dev/null)
-        if [ -n "$f" ] && [ "$f" != 1 ] && ! [[ " $* " == *" $f "* ]] && sichtbarerDialog "$f"; then
+        if [ -n "$f" ] && [ "$f" != 1 ] && ! [[ " $* " == *" $f "* ]] && sichtbaresFenster "$f"; then
             echo "$f"
             return 0
         fi
