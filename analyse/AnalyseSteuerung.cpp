@@ -2,9 +2,8 @@
 
 #include "analyse/Berichte.h"
 #include "analyse/EbenenLinien.h"
-#include "app/Steuerelemente.h"
 #include "boards/Tafel.h"
-#include "settings/ZahlText.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
 #include <QFontMetricsF>
@@ -23,7 +22,7 @@ QString elementText(const BerichtElement& e) {
     if (const auto* s = std::get_if<std::string>(&e)) {
         return alsQString(*s);
     }
-    return QString::fromStdString(ZahlText(std::get<double>(e))) + QLatin1Char(' ');
+    return zahlText(std::get<double>(e)) + QLatin1Char(' ');
 }
 
 // Sets the tab columns of a table so that its columns line up, whatever the widths of

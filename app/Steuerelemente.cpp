@@ -1,7 +1,5 @@
 #include "app/Steuerelemente.h"
 
-#include "settings/ZahlText.h"
-
 #include <QAbstractButton>
 #include <QApplication>
 #include <QButtonGroup>
@@ -138,18 +136,6 @@ private:
 };
 
 } // namespace
-
-double feldWert(const QLineEdit* feld) {
-    return ZahlLesen(feld->text().toStdString());
-}
-
-QString zahlText(Zahl z) {
-    return QString::fromStdString(ZahlText(z));
-}
-
-QString alsQString(std::string_view utf8) {
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
 
 Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {
     setValidator(new OhneZeilenumbruch(this));

@@ -6,19 +6,9 @@
 #include <QRadioButton>
 #include <QWidget>
 
-#include "settings/Zahl.h"
-
 #include <functional>
-#include <string_view>
 
 namespace tyvarin {
-
-// A field's text read as a number, the way every handler reads it.
-double feldWert(const QLineEdit* feld);
-// A number's display text, as the fields and lists show it.
-QString zahlText(Zahl z);
-// A UTF-8 text of the Qt-free core as the widgets show it.
-QString alsQString(std::string_view utf8);
 
 // A single-line text box with the two events the window handles: a key press
 // that may replace or cancel the typed character, and the loss of the focus to

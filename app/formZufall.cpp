@@ -7,6 +7,7 @@
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 #include "files/Beispiele.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/Dialoge.h"
 #include "files/GeneratorDatei.h"
 #include "generator/Generator.h"
 #include "generator/GraphikStrecke.h"
+#include "oberflaeche/Dialoge.h"
 #include "settings/FormState.h"
 
 #include <QElapsedTimer>

@@ -2,6 +2,7 @@
 #include "app/LayoutTabelle.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
+#include "oberflaeche/Texte.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -3,6 +3,8 @@
 #include "app/formZufall.h"
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
+#include "oberflaeche/DateiErsetzen.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
 #include <QByteArray>
@@ -11,7 +13,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QUrl>
 
 #include <cstdint>
@@ -34,27 +35,6 @@ constexpr qsizetype laengsterKommentar = 32767;
 
 std::string alsUtf8(const QString& text) {
     return text.toStdString();
-}
-
-// Writes the whole file or nothing: the bytes go to a temporary file that
-// replaces the old one only when everything was written, so a failed save
-// neither leaves a cut file nor destroys the one that was there. Only where the
-// folder refuses a temporary file (no write permission on it, yet a writable
-// file) the bytes go straight into the file, which a failed write then leaves cut.
-bool dateiErsetzen(const QString& pfad, const std::string& bytes) {
-    QSaveFile datei(pfad);
-    datei.setDirectWriteFallback(true);
-    // Unbuffered, so that a short write shows at write(): through the buffer a
-    // write cut short by a full disk went unnoticed, and commit() put the cut
-    // file in place of the old one.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    const auto laenge = static_cast<qint64>(bytes.size());
-    if (datei.write(bytes.data(), laenge) != laenge) {
-        return false; // QSaveFile removes its temporary file
-    }
-    return datei.commit();
 }
 
 // The start of a file, at most maximaleDateiGroesse bytes; nothing when it cannot

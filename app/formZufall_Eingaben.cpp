@@ -2,6 +2,7 @@
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 #include "settings/Grenzen.h"
 #include "settings/Normalisierung.h"
 #include "settings/ZahlText.h"

@@ -5,6 +5,7 @@
 #include "app/formZufall.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 #include "settings/ZahlText.h"
 #include "tools/Periode.h"
 

@@ -3,6 +3,7 @@
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 #include "settings/ZahlText.h"
 #include "tools/Zahlentheorie.h"
 

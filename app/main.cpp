@@ -1,7 +1,7 @@
 #include "app/Befehlszeile.h"
 #include "app/ProgrammVersion.h"
-#include "app/QtDialoge.h"
 #include "app/formZufall.h"
+#include "oberflaeche/QtDialoge.h"
 
 #include <QApplication>
 #include <QFont>

@@ -1,8 +1,8 @@
 #include "barrierefreiheit/Barrierefreiheit.h"
 
-#include "app/Steuerelemente.h"
 #include "barrierefreiheit/ZugangsNamen.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

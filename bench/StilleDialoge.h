@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Dialoge.h"
+#include "oberflaeche/Dialoge.h"
 
 namespace tyvarin {
 

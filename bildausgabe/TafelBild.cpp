@@ -1,16 +1,12 @@
 #include "bildausgabe/TafelBild.h"
 
-#include "app/Steuerelemente.h"
 #include "bildausgabe/BildAngaben.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 
-#include <QBuffer>
-#include <QByteArray>
 #include <QFontMetrics>
-#include <QImageWriter>
 #include <QPainter>
 #include <QRect>
-#include <QSaveFile>
 
 namespace tyvarin {
 
@@ -26,35 +22,6 @@ QImage tafelBild(const Tafel& tafel) {
 
 QString tafelUnterschrift(const Tafel& tafel) {
     return alsQString(bildUnterschrift(tafel.letzterGraphikLauf()));
-}
-
-QString mitEndungPng(const QString& pfad) {
-    return pfad.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive)
-               ? pfad
-               : pfad + QStringLiteral(".png");
-}
-
-bool pngSpeichern(const QImage& bild, const QString& pfad) {
-    // Encoded in memory first: the file then gets one unbuffered write, whose
-    // shortfall (a full disk) shows at once rather than after commit() has put a
-    // cut file in place.
-    QByteArray bytes;
-    {
-        QBuffer puffer(&bytes);
-        puffer.open(QIODevice::WriteOnly);
-        QImageWriter schreiber(&puffer, "png");
-        if (!schreiber.write(bild)) {
-            return false;
-        }
-    }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return false;
-    }
-    if (datei.write(bytes) != bytes.size()) {
-        return false; // QSaveFile removes its temporary file
-    }
-    return datei.commit();
 }
 
 void druckseiteMalen(QPainter& maler, const QRect& seite, const QImage& bild,

@@ -1,31 +1,21 @@
 #include "bildausgabe/TafelBildSteuerung.h"
 
-#include "app/Dialoge.h"
-#include "app/Steuerelemente.h"
 #include "bildausgabe/BildAngaben.h"
 #include "bildausgabe/TafelBild.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Dialoge.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
-#include <QClipboard>
-#include <QDir>
-#include <QFileInfo>
-#include <QGuiApplication>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
 
 namespace tyvarin {
 
-namespace {
-
-const QString pngFilter = QStringLiteral("PNG-Bild (*.png)");
-
-} // namespace
-
 TafelBildSteuerung::TafelBildSteuerung(Dialoge& dialoge, std::span<Tafel* const> tafeln,
                                        AktiveTafel aktive, QObject* parent)
-    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)) {
+    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)), bildSpeichern_(dialoge) {
     for (Tafel* tafel : tafeln) {
         QMenu* menue = kontextmenueAnlegen(*tafel);
         tafel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -55,28 +45,14 @@ QMenu* TafelBildSteuerung::kontextmenueAnlegen(Tafel& tafel) {
 }
 
 void TafelBildSteuerung::kopieren(const Tafel& tafel) {
-    QGuiApplication::clipboard()->setImage(tafelBild(tafel));
+    bildKopieren(tafelBild(tafel));
 }
 
 void TafelBildSteuerung::speichern(const Tafel& tafel) {
     // The picture as it is when the command is given, whatever is drawn meanwhile.
     const QImage bild = tafelBild(tafel);
-    const QString vorschlag = alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf()));
-    const QString start = ordner_.isEmpty() ? QDir::currentPath() : ordner_;
-    const QString gewaehlt = dialoge_.dateiSpeichern(start, vorschlag, pngFilter);
-    if (gewaehlt.isEmpty()) {
-        return; // cancelled: nothing is written
-    }
-    const QString pfad = mitEndungPng(gewaehlt);
-    ordner_ = QFileInfo(pfad).absolutePath();
-    if (!ersetzenErlaubt(dialoge_, QStringLiteral("Bild speichern"), pfad)) {
-        return;
-    }
-    if (!pngSpeichern(bild, pfad)) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Bild speichern"),
-                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +
-                             QDir::toNativeSeparators(pfad));
-    }
+    bildSpeichern_.speichern(bild, QStringLiteral("Bild speichern"),
+                             alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())));
 }
 
 void TafelBildSteuerung::drucken(const Tafel& tafel) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oberflaeche/BildSpeichern.h"
+
 #include <QObject>
 #include <QString>
 
@@ -38,8 +40,7 @@ private:
 
     Dialoge& dialoge_;
     AktiveTafel aktive_;
-    // The folder of the last saved picture; the working folder before the first.
-    QString ordner_;
+    BildSpeichern bildSpeichern_;
 };
 
 } // namespace tyvarin

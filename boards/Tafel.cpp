@@ -1,6 +1,6 @@
 #include "boards/Tafel.h"
 
-#include "settings/ZahlText.h"
+#include "oberflaeche/Texte.h"
 
 #include <QEvent>
 #include <QFontMetricsF>
@@ -224,7 +224,7 @@ void Tafel::druckeElement(QPainter& maler, const QFontMetricsF& masse,
     if (const auto* text = std::get_if<QString>(&element)) {
         druckeText(maler, masse, *text);
     } else if (const auto* zahl = std::get_if<Zahl>(&element)) {
-        druckeText(maler, masse, QString::fromStdString(ZahlText(*zahl)) + QLatin1Char(' '));
+        druckeText(maler, masse, zahlText(*zahl) + QLatin1Char(' '));
     } else {
         tabulieren(masse, std::get<Tab>(element).spalte);
     }

@@ -1,13 +1,8 @@
 #include "wuerfel/WuerfelFenster.h"
 
-#include "app/Dialoge.h"
-#include "bildausgabe/TafelBild.h"
-#include "settings/ZahlText.h"
+#include "oberflaeche/Texte.h"
 #include "wuerfel/WuerfelAnsicht.h"
 
-#include <QApplication>
-#include <QClipboard>
-#include <QDir>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,7 +13,7 @@
 namespace tyvarin {
 
 WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialoge_(dialoge) {
+    : QWidget(parent, Qt::Window), bildSpeichern_(dialoge) {
     setObjectName(QStringLiteral("Wuerfel3D"));
     setWindowTitle(QStringLiteral("Würfel – 3D"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -67,8 +62,7 @@ WuerfelFenster::~WuerfelFenster() = default;
 void WuerfelFenster::setTripel(Tripel tripel) {
     const auto anzahl = static_cast<double>(tripel.punkte.size());
     lblPunkte->setText(QStringLiteral("%1 von %2 Tripeln im Teilquader")
-                           .arg(QString::fromStdString(ZahlText(anzahl)).trimmed(),
-                                QString::fromStdString(ZahlText(tripel.getestet)).trimmed()));
+                           .arg(zahlText(anzahl).trimmed(), zahlText(tripel.getestet).trimmed()));
     lblEbenen->clear();
     ansicht_->setPunkte(std::move(tripel.punkte));
 }
@@ -90,30 +84,15 @@ void WuerfelFenster::kontextmenueZeigen(const QPoint& position) {
 }
 
 void WuerfelFenster::bildKopieren() {
-    QApplication::clipboard()->setImage(ansicht_->bild());
+    tyvarin::bildKopieren(ansicht_->bild());
 }
 
 void WuerfelFenster::bildSpeichern() {
     // The picture as it is when the command is given, whatever turn follows.
-    const QImage bild = ansicht_->bild();
-    const QString start = ordner_.isEmpty() ? QDir::currentPath() : ordner_;
-    const QString gewaehlt =
-        dialoge_.dateiSpeichern(start, bildName_, QStringLiteral("PNG-Bild (*.png)"));
-    if (gewaehlt.isEmpty()) {
-        return; // cancelled: nothing is written
+    const QString pfad = bildSpeichern_.speichern(ansicht_->bild(), windowTitle(), bildName_);
+    if (!pfad.isEmpty()) {
+        bildName_ = QFileInfo(pfad).fileName();
     }
-    const QString pfad = mitEndungPng(gewaehlt);
-    ordner_ = QFileInfo(pfad).absolutePath();
-    if (!ersetzenErlaubt(dialoge_, windowTitle(), pfad)) {
-        return;
-    }
-    if (!pngSpeichern(bild, pfad)) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, windowTitle(),
-                         QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +
-                             QDir::toNativeSeparators(pfad));
-        return;
-    }
-    bildName_ = QFileInfo(pfad).fileName();
 }
 
 } // namespace tyvarin

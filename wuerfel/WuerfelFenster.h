@@ -3,6 +3,8 @@
 #include "wuerfel/Drehung.h"
 #include "wuerfel/Tripel.h"
 
+#include "oberflaeche/BildSpeichern.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -44,15 +46,13 @@ signals:
 private:
     void kontextmenueZeigen(const QPoint& position);
 
-    Dialoge& dialoge_;
+    BildSpeichern bildSpeichern_;
     WuerfelAnsicht* ansicht_ = nullptr;
     QLabel* lblPunkte = nullptr;
     QLabel* lblEbenen = nullptr;
     QPushButton* cmdNeuBerechnen = nullptr;
     QPushButton* cmdEbenenZeigen = nullptr;
-    // The folder of the last picture saved, and the name offered next: the last
-    // one saved.
-    QString ordner_;
+    // The name offered next: the last one saved.
     QString bildName_ = QStringLiteral("wuerfel.png");
 };
 

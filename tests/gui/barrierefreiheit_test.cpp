@@ -5,6 +5,7 @@
 #include "app/formZufall.h"
 #include "barrierefreiheit/ZugangsNamen.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

@@ -5,6 +5,7 @@
 #include "app/formZufall.h"
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
 #include <QFile>
@@ -75,9 +76,7 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(ordner_.isValid()); }
-    void init() {
-        QVERIFY(fensterAktivOeffnen());
-    }
+    void init() { QVERIFY(fensterAktivOeffnen()); }
     void cleanup() { fensterSchliessen(); }
 
     void menueNachSpeichern() {

@@ -5,6 +5,7 @@
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Texte.h"
 #include "settings/ZahlText.h"
 
 #include <QAction>

@@ -7,6 +7,7 @@
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
 #include "generator/Generator.h"
+#include "oberflaeche/Texte.h"
 #include "settings/ZahlText.h"
 
 #include <QCheckBox>

@@ -2,8 +2,8 @@
 // drive the real program with xdotool: the window is opened as the program opens
 // it, so the layout, which depends on the screen only, is the same.
 //   x11_fensterlage NAME...   →   one line "NAME x y breite hoehe" per control
-#include "app/QtDialoge.h"
 #include "app/formZufall.h"
+#include "oberflaeche/QtDialoge.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,4 +1,4 @@
-#include "app/Dialoge.h"
+#include "oberflaeche/Dialoge.h"
 
 #include <QDir>
 #include <QFileInfo>

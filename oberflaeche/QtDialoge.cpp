@@ -1,4 +1,4 @@
-#include "app/QtDialoge.h"
+#include "oberflaeche/QtDialoge.h"
 
 #include <QDir>
 #include <QFileDialog>
