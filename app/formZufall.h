@@ -1,10 +1,10 @@
 #pragma once
 
+#include "app/FormState.h"
 #include "files/GeneratorDatei.h"
 #include "generator/Generator.h"
 #include "generator/GraphikStrecke.h"
 #include "oberflaeche/Dialoge.h"
-#include "settings/FormState.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>

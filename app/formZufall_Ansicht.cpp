@@ -1,7 +1,7 @@
 // Layout scaling and the view menu.
-#include "app/LayoutTabelle.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
+#include "layout/LayoutTabelle.h"
 #include "oberflaeche/Texte.h"
 
 #include <QGuiApplication>

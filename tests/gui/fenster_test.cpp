@@ -1,10 +1,10 @@
 // The main window: inventory, start state, menus, tab order, layout pass and the
 // settings reader, driven through the real controls.
 #include "FensterFixture.h"
-#include "app/LayoutTabelle.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
+#include "layout/LayoutTabelle.h"
 #include "oberflaeche/Texte.h"
 #include "settings/ZahlText.h"
 

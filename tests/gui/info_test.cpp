@@ -1,10 +1,10 @@
 // The information menu: the credit message and the notes panel with its
 // scrollable page, through the real window.
 #include "FensterFixture.h"
-#include "app/LayoutTabelle.h"
 #include "app/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "info/NotizseiteLage.h"
+#include "layout/LayoutTabelle.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "app/LayoutTabelle.h"
+#include "layout/LayoutTabelle.h"
 
 #include <array>
 
