@@ -61,6 +61,21 @@ ausgabe=$(ohneAnzeige --help)
 for text in "Aufruf:" "--version" "Generatordatei (.rnd)"; do
     grep -qF -- "$text" <<<"$ausgabe" || falsch "--help ohne »$text«: $ausgabe"
 done
+# Mistakes on the command line: a German sentence on standard error, status 2,
+# and no word from Qt, which would have needed a display.
+for worte in "-x" "--farbe=rot" "a.rnd b.rnd" "-platform"; do
+    # shellcheck disable=SC2086 # the words of each case
+    fehlertext=$(ohneAnzeige $worte 2>&1 >/dev/null)
+    status=$?
+    [ $status -eq 2 ] || falsch "»tyvarin $worte« endete mit $status statt 2: $fehlertext"
+    grep -q "^tyvarin: .*Mehr mit „tyvarin --help“" <<<"$(tr '\n' ' ' <<<"$fehlertext")" \
+        || falsch "»tyvarin $worte« sagte: $fehlertext"
+done
+# The window without any display: a German sentence, no abort.
+fehlertext=$(ohneAnzeige 2>&1 >/dev/null)
+status=$?
+[ $status -eq 1 ] && grep -q "Keine Anzeige gefunden" <<<"$fehlertext" \
+    || falsch "ohne Anzeige: Status $status, »$fehlertext«"
 
 [ $fehler -eq 0 ] && echo "Installation in Ordnung."
 exit $fehler
