@@ -371,6 +371,65 @@ INSTANTIATE_TEST_SUITE_P(
                        steuer}),
     [](const auto& info) { return info.param.name; });
 
+// Without a mark, a file is UTF-8 only where all its bytes beyond ASCII are
+// valid UTF-8, at least one sequence stands in it, and none is a C1 control.
+struct OhneMarkeFall {
+    const char* name;
+    std::string kommentar; // the bytes of line 13
+    std::string danach;    // bytes after line 13
+    std::string erwartet;  // line 13 as read, in UTF-8
+    friend void PrintTo(const OhneMarkeFall& fall, std::ostream* os) { *os << fall.name; }
+};
+
+class OhneMarke : public testing::TestWithParam<OhneMarkeFall> {};
+
+TEST_P(OhneMarke, utf8OderWindows1252) {
+    const GeneratorDateiGelesen inhalt =
+        generatorDateiLesen(utf8Zeilen + GetParam().kommentar + "\r\n" + GetParam().danach);
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_EQ(inhalt.zeilen[12], GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kodierung, OhneMarke,
+    testing::Values(OhneMarkeFall{"Utf8Umlaute", kommentarUtf8, "", kommentarUtf8},
+                    OhneMarkeFall{"NurAscii", "Gruss", "", "Gruss"},
+                    // One byte that is not UTF-8 makes the whole file Windows-1252.
+                    OhneMarkeFall{"Utf8UndEinFremdesByte", "Gr\xC3\xB6\xDF", "",
+                                  "Gr\u00c3\u00b6\u00df"},
+                    OhneMarkeFall{"FremdesByteNachZeile13", "Gr\xC3\xB6", "\xFF", "Gr\u00c3\u00b6"},
+                    OhneMarkeFall{"UeberlangeForm", "\xC0\xAF", "", "\u00c0\u00af"},
+                    OhneMarkeFall{"Ersatzhaelfte", "\xED\xA0\x80", "", "\u00ed\u00a0\u20ac"},
+                    OhneMarkeFall{"AbgeschnittenAmDateiende", "\xC3\xB6", "\xC3", "\u00c3\u00b6"},
+                    // "Â…" in Windows-1252 is valid UTF-8 for the control U+0085.
+                    OhneMarkeFall{"C1Steuerzeichen", "\xC2\x85", "", "\u00c2\u2026"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GeneratorDateiLesen, utf8OhneMarkeWirdAlsWindows1252Gespeichert) {
+    const GeneratorDateiGelesen inhalt = generatorDateiLesen(utf8Zeilen + "Gr\xC3\xB6\xC3\x9F"
+                                                                          "e\r\n");
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_TRUE(generatorDateiSchreiben(inhalt.zeilen)
+                    .ends_with("\r\nGr\xF6\xDF"
+                               "e\r\n"));
+}
+
+// A UTF-8 file beyond the size limit: the limit cuts a sequence in two, which
+// is no evidence against UTF-8.
+TEST(GeneratorDateiLesen, utf8OhneMarkeAnDerGroessengrenze) {
+    std::string datei = utf8Zeilen + kommentarUtf8 + "\r\n";
+    if ((maximaleDateiGroesse - datei.size()) % 2 == 0) {
+        datei += "x";
+    }
+    while (datei.size() < maximaleDateiGroesse + 4) {
+        datei += "\u00f6";
+    }
+    const GeneratorDateiGelesen anfang =
+        generatorDateiLesen(std::string_view(datei).substr(0, maximaleDateiGroesse));
+    ASSERT_TRUE(anfang.vollstaendig());
+    EXPECT_EQ(anfang.zeilen[12], kommentarUtf8);
+}
+
 TEST(GeneratorDateiLesen, utf16BehaeltDieUnbelegtenZeichenDesCodes) {
     // U+0081 and its kin are what a Windows-1252 file's bytes without a character
     // read as, so a UTF-16 file may hold them too; saving gives those bytes.

@@ -321,7 +321,8 @@ private slots:
     }
 
     // Files an editor saved as "Unicode" or as UTF-8 with a mark load by their
-    // mark; a file without one stays Windows-1252.
+    // mark; a file without one is UTF-8 where all its bytes beyond ASCII are,
+    // and Windows-1252 otherwise.
     void kodierungenLaden_data() {
         QTest::addColumn<QByteArray>("datei");
         const QByteArray zeilen12 = startZeilen(10) + " 1\r\n0.5\r\n";
@@ -332,6 +333,8 @@ private slots:
         QTest::newRow("utf8") << "\xEF\xBB\xBF" + zeilen12 +
                                      "\xC3\xBC"
                                      "ber \xE2\x82\xAC\r\n";
+        QTest::newRow("utf8OhneMarke") << zeilen12 + "\xC3\xBC"
+                                                     "ber \xE2\x82\xAC\r\n";
         QTest::newRow("windows1252") << zeilen12 + "\xFC"
                                                    "ber \x80\r\n";
     }
