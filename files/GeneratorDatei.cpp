@@ -312,6 +312,23 @@ std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen) {
     return datei;
 }
 
+std::vector<std::string> zeichenOhneWindows1252(std::string_view text) {
+    std::vector<std::string> fehlend;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Zeichen gelesen = utf8Lesen(text, pos);
+        pos += gelesen.laenge;
+        if (gelesen.zeichen && cp1252Byte(*gelesen.zeichen)) {
+            continue;
+        }
+        std::string zeichen;
+        utf8Anhaengen(zeichen, gelesen.zeichen.value_or(U'\uFFFD'));
+        if (std::find(fehlend.begin(), fehlend.end(), zeichen) == fehlend.end()) {
+            fehlend.push_back(std::move(zeichen));
+        }
+    }
+    return fehlend;
+}
+
 GeneratorDateiGelesen generatorDateiLesen(std::string_view bytes) {
     const bool vielleichtAbgeschnitten = bytes.size() >= maximaleDateiGroesse;
     bytes = bytes.substr(0, maximaleDateiGroesse);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tyvarin {
 
@@ -29,6 +30,11 @@ inline constexpr std::size_t maximaleDateiGroesse = 1024 * 1024;
 // becomes a blank, so the file always has 13 lines; texts are not otherwise
 // changed.
 std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen);
+
+// The characters of a UTF-8 text that a generator file cannot hold, which
+// generatorDateiSchreiben writes as "?": each once, in the order in which they
+// first stand, in UTF-8. A byte of invalid UTF-8 is listed as U+FFFD.
+std::vector<std::string> zeichenOhneWindows1252(std::string_view text);
 
 // Why a file was refused although it could be read.
 enum class GeneratorDateiAblehnung {

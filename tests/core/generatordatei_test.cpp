@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace tyvarin;
 
@@ -113,26 +114,37 @@ struct ErsatzFall {
     const char* name;
     std::string utf8;
     std::string cp1252;
+    std::vector<std::string> fehlend; // what a save names before it writes "?"
     friend void PrintTo(const ErsatzFall& fall, std::ostream* os) { *os << fall.name; }
 };
 
 class ZeichenOhneWindows1252 : public testing::TestWithParam<ErsatzFall> {};
 
+// The characters named before a save are exactly those that it writes as "?".
 TEST_P(ZeichenOhneWindows1252, werdenZuFragezeichen) {
     EXPECT_EQ(geschrieben(GetParam().utf8), GetParam().cp1252);
+    EXPECT_EQ(zeichenOhneWindows1252(GetParam().utf8), GetParam().fehlend);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ersatz, ZeichenOhneWindows1252,
-                         testing::Values(ErsatzFall{"AMitStrich", "a\u0101b", "a?b"},
-                                         ErsatzFall{"Chinesisch", "\u65e5\u672c", "??"},
-                                         ErsatzFall{"AusserhalbDerGrundebene", "x\U0001F600y",
-                                                    "x?y"},
-                                         ErsatzFall{"SteuerzeichenOhneByte", "\u0080", "?"},
-                                         ErsatzFall{"UngueltigesByte", "a\xFF", "a?"},
-                                         ErsatzFall{"AbgeschnittenerAnfang", "\xC3", "?"},
-                                         ErsatzFall{"UeberlangeForm", "\xC0\xAF", "??"},
-                                         ErsatzFall{"Ersatzhaelfte", "\xED\xA0\x80", "???"}),
-                         [](const auto& info) { return info.param.name; });
+const std::string ersatz = "\uFFFD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ersatz, ZeichenOhneWindows1252,
+    testing::Values(ErsatzFall{"AMitStrich", "a\u0101b", "a?b", {"\u0101"}},
+                    ErsatzFall{"Chinesisch", "\u65e5\u672c", "??", {"\u65e5", "\u672c"}},
+                    ErsatzFall{"AusserhalbDerGrundebene", "x\U0001F600y", "x?y", {"\U0001F600"}},
+                    ErsatzFall{"KongruenzUndPfeil", "a \u2261 b \u2192 c \u2261", "a ? b ? c ?",
+                               {"\u2261", "\u2192"}},
+                    ErsatzFall{"NurWindows1252", "Gr\u00f6\u00dfe \u20ac \u00bd?",
+                               "Gr\xF6\xDF"
+                               "e \x80 \xBD?",
+                               {}},
+                    ErsatzFall{"SteuerzeichenOhneByte", "\u0080", "?", {"\u0080"}},
+                    ErsatzFall{"UngueltigesByte", "a\xFF", "a?", {ersatz}},
+                    ErsatzFall{"AbgeschnittenerAnfang", "\xC3", "?", {ersatz}},
+                    ErsatzFall{"UeberlangeForm", "\xC0\xAF", "??", {ersatz}},
+                    ErsatzFall{"Ersatzhaelfte", "\xED\xA0\x80", "???", {ersatz}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(GeneratorDatei, jedesTextbyteUeberstehtLesenUndSchreiben) {
     // Every byte but the line ends and the control characters, the tab and the
