@@ -1,6 +1,7 @@
 #include "app/formZufall.h"
 
 #include "analyse/AnalyseSteuerung.h"
+#include "analyse/NurLinear.h"
 #include "app/Steuerelemente.h"
 #include "barrierefreiheit/Barrierefreiheit.h"
 #include "bildausgabe/TafelBildSteuerung.h"
@@ -60,6 +61,8 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
         dialoge_, picQuadrat, [this]() -> Tafel& { return aktiveTafel(); }, this);
     tafelBild_->dateiEintragEinfuegen(cmdDatei, cmdBeenden);
     zugangEinrichten(*this);
+    // Once every controller has put its entries into "Analyse".
+    generatorWahlAnwenden(*cmdAnalyse, Option3[1]->isChecked());
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel
     Form_Load();
     dateiAblageEinrichten();

@@ -318,10 +318,13 @@ void formZufall::generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen) {
     }
 }
 
-// An example loads as its file would: the same texts, the same comment.
+// An example loads as its file would: the same texts, the same comment. Every
+// example is a linear generator, and its texts are meant for it: it selects the
+// linear generator first, so that its comment speaks of what the window shows.
 void formZufall::cmdBeispiel_Click(std::size_t nummer) {
     const auto liste = beispiele();
     if (nummer < liste.size()) {
+        Option3[1]->setChecked(true);
         generatorTexteEinsetzen(liste[nummer].zeilen);
     }
 }
