@@ -8,6 +8,7 @@
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 #include "files/Beispiele.h"
+#include "info/NotizseiteRad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,6 +174,7 @@ void formZufall::steuerelementeAnlegen() {
     VScroll1->setTracking(false);
     Command6 = benannt(new Befehlsknopf(QStringLiteral("ausblenden"), Picture4),
                        QStringLiteral("Command6"));
+    new NotizseiteRad(*Picture4, *VScroll1);
 
     // Each option array is its own exclusive group: Qt's automatic grouping by
     // parent would also reach the buttons inside the frames.
