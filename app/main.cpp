@@ -91,7 +91,7 @@ int main(int argc, char* argv[]) {
     // The window and every message box carry the program's icon; the desktop
     // matches the window with its entry by the entry's name.
     QApplication::setWindowIcon(programmSymbol());
-    QGuiApplication::setDesktopFileName(QStringLiteral("tyvarin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tyvarin.Tyvarin"));
 
     // The window asks for "MS Sans Serif"; where it is missing a clean sans font stands in.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
