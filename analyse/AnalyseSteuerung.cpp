@@ -2,6 +2,7 @@
 
 #include "analyse/Berichte.h"
 #include "analyse/EbenenLinien.h"
+#include "analyse/NurLinear.h"
 #include "boards/Tafel.h"
 #include "oberflaeche/Texte.h"
 
@@ -104,6 +105,7 @@ AnalyseSteuerung::AnalyseSteuerung(QMenu& menue, Fenster fenster, QObject* paren
         QAction* a = menue.addAction(text);
         a->setObjectName(QLatin1String(name));
         connect(a, &QAction::triggered, this, f);
+        nurFuerLinearenGenerator(*a); // all three read a, b and M
         return a;
     };
     eintraege_ = {

@@ -1,6 +1,7 @@
 #include "app/formZufall.h"
 
 #include "analyse/AnalyseSteuerung.h"
+#include "analyse/NurLinear.h"
 #include "app/Steuerelemente.h"
 #include "barrierefreiheit/Barrierefreiheit.h"
 #include "bildausgabe/TafelBildSteuerung.h"
@@ -8,6 +9,7 @@
 #include "boards/Tafel.h"
 #include "files/Beispiele.h"
 #include "oberflaeche/Texte.h"
+#include "info/NotizseiteRad.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,6 +63,8 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
         dialoge_, picQuadrat, [this]() -> Tafel& { return aktiveTafel(); }, this);
     tafelBild_->dateiEintragEinfuegen(cmdDatei, cmdBeenden);
     zugangEinrichten(*this);
+    // Once every controller has put its entries into "Analyse".
+    generatorWahlAnwenden(*cmdAnalyse, Option3[1]->isChecked());
     resize(593, 395); // the stored client area of 8895 x 5925 twips at 15 twips per pixel
     Form_Load();
     dateiAblageEinrichten();
@@ -171,6 +175,7 @@ void formZufall::steuerelementeAnlegen() {
     VScroll1->setTracking(false);
     Command6 = benannt(new Befehlsknopf(QStringLiteral("ausblenden"), Picture4),
                        QStringLiteral("Command6"));
+    new NotizseiteRad(*Picture4, *VScroll1);
 
     // Each option array is its own exclusive group: Qt's automatic grouping by
     // parent would also reach the buttons inside the frames.

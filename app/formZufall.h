@@ -140,6 +140,8 @@ private:
     void dateiAblageEinrichten();
     // Puts the texts of a read generator file into the fields and shows its comment.
     void generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen);
+    // The 13 lines a save writes: the fields' texts as they stand, then the comment.
+    GeneratorDateiTexte generatorTexte(std::string kommentar);
     // Per generator field: its text came from a file or an example and the user has
     // not edited it since. Such a text keeps its value when the field loses the
     // focus: the size limit is one of typing, and M = 2^31 has ten digits.

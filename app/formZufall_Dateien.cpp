@@ -13,12 +13,16 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QSaveFile>
+#include <QStringList>
 #include <QUrl>
 
 #include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 namespace tyvarin {
 
@@ -70,6 +74,40 @@ std::optional<QString> abgelegteGeneratorDatei(const QMimeData* daten) {
         return std::nullopt;
     }
     return pfad;
+}
+
+// The characters of the 13 lines that a save would write as "?".
+struct SpeicherVerlust {
+    std::vector<std::string> zeichen; // each once, the comment's first
+    bool imKommentar = false;
+};
+
+SpeicherVerlust speicherVerlust(const GeneratorDateiTexte& zeilen) {
+    std::string alle = zeilen[generatorDateiZeilen - 1];
+    for (std::size_t k = 0; k + 1 < generatorDateiZeilen; ++k) {
+        alle += zeilen[k];
+    }
+    return {zeichenOhneWindows1252(alle),
+            !zeichenOhneWindows1252(zeilen[generatorDateiZeilen - 1]).empty()};
+}
+
+QString verlustFrage(const SpeicherVerlust& verlust) {
+    constexpr std::size_t hoechstensGenannt = 12;
+    QStringList genannt;
+    for (std::size_t k = 0; k < verlust.zeichen.size() && k < hoechstensGenannt; ++k) {
+        genannt << QStringLiteral("„%1“").arg(alsQString(verlust.zeichen[k]));
+    }
+    if (verlust.zeichen.size() > hoechstensGenannt) {
+        genannt << QStringLiteral("…");
+    }
+    return QStringLiteral("Eine Generatordatei ist in Windows-1252 geschrieben und kann diese "
+                          "Zeichen nicht aufnehmen: %1. An ihrer Stelle würde jeweils „?“ "
+                          "gespeichert.\n\nTrotzdem so speichern? %2")
+        .arg(genannt.join(QStringLiteral(", ")),
+             verlust.imKommentar
+                 ? QStringLiteral("Mit „Nein“ können Sie den Kommentar ändern.")
+                 : QStringLiteral("Sie stehen in den Feldern des Generators; mit „Nein“ wird "
+                                  "nicht gespeichert."));
 }
 
 } // namespace
@@ -162,12 +200,37 @@ void formZufall::cmdSpeichern_Click() {
         return;
     }
 
-    QString kommentar = dialoge_.eingabe(QStringLiteral("Sie können einen Kommentar eingeben"),
-                                         QStringLiteral("Option"), alsQString(keinKommentar));
-    if (kommentar.isEmpty()) {
-        kommentar = alsQString(keinKommentar);
+    // A comment with characters that the file cannot hold goes back to the user
+    // with them named, rather than losing them silently.
+    QString vorgabe = alsQString(keinKommentar);
+    GeneratorDateiTexte zeilen;
+    for (;;) {
+        QString kommentar = dialoge_.eingabe(QStringLiteral("Sie können einen Kommentar eingeben"),
+                                             QStringLiteral("Option"), vorgabe);
+        if (kommentar.isEmpty()) {
+            kommentar = alsQString(keinKommentar);
+        }
+        zeilen = generatorTexte(alsUtf8(kommentar));
+        const SpeicherVerlust verlust = speicherVerlust(zeilen);
+        if (verlust.zeichen.empty() ||
+            dialoge_.frage(QStringLiteral("Tyvarin speichern"), verlustFrage(verlust))) {
+            break;
+        }
+        if (!verlust.imKommentar) {
+            return; // the fields hold them: nothing is written
+        }
+        vorgabe = kommentar;
     }
 
+    if (!dateiErsetzen(name, generatorDateiSchreiben(zeilen))) {
+        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Eingabeproblem"),
+                         QStringLiteral("Speichern abgebrochen!"));
+        return;
+    }
+    letzterOrdner_ = QFileInfo(name).absolutePath();
+}
+
+GeneratorDateiTexte formZufall::generatorTexte(std::string kommentar) {
     GeneratorDateiTexte zeilen;
     zeilen[0] = alsUtf8(txtN->text());
     for (int k = 0; k < 6; ++k) {
@@ -179,14 +242,8 @@ void formZufall::cmdSpeichern_Click() {
         zeilen[7 + k] = alsUtf8(Text1[k]->text());
     }
     state_.i = Zahl::ganz16(5);
-    zeilen[12] = alsUtf8(kommentar);
-
-    if (!dateiErsetzen(name, generatorDateiSchreiben(zeilen))) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Eingabeproblem"),
-                         QStringLiteral("Speichern abgebrochen!"));
-        return;
-    }
-    letzterOrdner_ = QFileInfo(name).absolutePath();
+    zeilen[12] = std::move(kommentar);
+    return zeilen;
 }
 
 void formZufall::cmdLaden_Click() {
@@ -242,10 +299,13 @@ void formZufall::generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen) {
     }
 }
 
-// An example loads as its file would: the same texts, the same comment.
+// An example loads as its file would: the same texts, the same comment. Every
+// example is a linear generator, and its texts are meant for it: it selects the
+// linear generator first, so that its comment speaks of what the window shows.
 void formZufall::cmdBeispiel_Click(std::size_t nummer) {
     const auto liste = beispiele();
     if (nummer < liste.size()) {
+        Option3[1]->setChecked(true);
         generatorTexteEinsetzen(liste[nummer].zeilen);
     }
 }

@@ -1,4 +1,5 @@
 // The settings reader and the handlers of the input fields.
+#include "analyse/NurLinear.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
@@ -140,6 +141,7 @@ void formZufall::Option3_Click(int index) {
     Label1[0]->setText(intern ? QStringLiteral("  x") : QStringLiteral("x/M"));
     Label1[5]->setText(intern ? QStringLiteral("  y") : QStringLiteral("y/M"));
     Label1[2]->setText(intern ? QStringLiteral("  z") : QStringLiteral("z/M"));
+    generatorWahlAnwenden(*cmdAnalyse, !intern);
 }
 
 } // namespace tyvarin

@@ -12,12 +12,15 @@
 #include <QTimer>
 #include <QTranslator>
 
+#include <algorithm>
 #include <cstdio>
-#include <optional>
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
-// Qt's own dialogs and the command line's messages speak German like the window.
+// Qt's own dialogs speak German like the window.
 void qtDeutschLaden(QTranslator& uebersetzer) {
     if (uebersetzer.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"),
                          QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
@@ -25,26 +28,25 @@ void qtDeutschLaden(QTranslator& uebersetzer) {
     }
 }
 
-void programmBenennen() {
-    QCoreApplication::setApplicationName(QStringLiteral("Tyvarin"));
-    QCoreApplication::setApplicationVersion(QString::fromLatin1(tyvarin::programmVersion));
+// Writes an answer of the command line; false when it could not be written
+// (a closed pipe, a full disk).
+bool schreiben(const std::string& text, std::FILE* ziel) {
+    return std::fputs(text.c_str(), ziel) >= 0 && std::fflush(ziel) == 0;
 }
 
-// --help and --version answer without a display: they are read before the
-// window's application connects to one. Returns the exit status when the
-// program ends here.
-std::optional<int> ohneFensterAntworten(int& argc, char** argv) {
-    const QCoreApplication kern(argc, argv);
-    programmBenennen();
-    QTranslator uebersetzer;
-    qtDeutschLaden(uebersetzer);
-    const tyvarin::Befehlszeile zeile = tyvarin::befehlszeileLesen(QCoreApplication::arguments());
-    using Aktion = tyvarin::Befehlszeile::Aktion;
-    if (zeile.aktion == Aktion::Hilfe || zeile.aktion == Aktion::Version) {
-        std::fputs(zeile.ausgabe.toLocal8Bit().constData(), stdout);
-        return 0;
+// Without any display Qt's application would end the program with an abort and
+// an English message; say it in German instead. Only where nothing names a
+// display or a platform: Qt finds the display from these alone.
+bool anzeigeGenannt(const std::vector<std::string>& argumente) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) {
+        const char* wert = std::getenv(variable);
+        if (wert && *wert) {
+            return true;
+        }
     }
-    return std::nullopt;
+    return std::any_of(argumente.begin(), argumente.end(), [](const std::string& a) {
+        return a == "-platform" || a == "--platform" || a == "-display" || a == "--display";
+    });
 }
 
 QIcon programmSymbol() {
@@ -59,24 +61,37 @@ QIcon programmSymbol() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (const auto status = ohneFensterAntworten(argc, argv)) {
-        return *status;
+    // The command line is answered before Qt exists, so every answer and every
+    // mistake comes without a display.
+    const std::vector<std::string> argumente(argv, argv + argc);
+    const tyvarin::Befehlszeile zeile = tyvarin::befehlszeileLesen(argumente);
+    using Aktion = tyvarin::Befehlszeile::Aktion;
+    switch (zeile.aktion) {
+    case Aktion::Hilfe:
+    case Aktion::Version:
+        return schreiben(zeile.ausgabe, stdout) ? 0 : 1;
+    case Aktion::Fehler:
+        schreiben(zeile.ausgabe, stderr);
+        return tyvarin::befehlszeileFehlerStatus;
+    case Aktion::Fenster:
+        break;
+    }
+    if (!anzeigeGenannt(argumente)) {
+        schreiben("tyvarin: Keine Anzeige gefunden: Das Fenster braucht eine grafische "
+                  "Oberfläche (DISPLAY oder WAYLAND_DISPLAY ist nicht gesetzt).\n",
+                  stderr);
+        return 1;
     }
 
     QApplication app(argc, argv);
-    programmBenennen();
+    QCoreApplication::setApplicationName(QStringLiteral("Tyvarin"));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(tyvarin::programmVersion));
     QTranslator qtDeutsch;
     qtDeutschLaden(qtDeutsch);
-    // Errors are judged only now, when the platform's own options are gone from the list.
-    const tyvarin::Befehlszeile zeile = tyvarin::befehlszeileLesen(QApplication::arguments());
-    if (zeile.aktion == tyvarin::Befehlszeile::Aktion::Fehler) {
-        std::fputs(zeile.ausgabe.toLocal8Bit().constData(), stderr);
-        return 1;
-    }
     // The window and every message box carry the program's icon; the desktop
     // matches the window with its entry by the entry's name.
     QApplication::setWindowIcon(programmSymbol());
-    QGuiApplication::setDesktopFileName(QStringLiteral("tyvarin"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.tyvarin.Tyvarin"));
 
     // The window asks for "MS Sans Serif"; where it is missing a clean sans font stands in.
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
@@ -93,9 +108,10 @@ int main(int argc, char* argv[]) {
     fenster.showMaximized();
     // A file named on the command line is loaded once the window is open, as
     // "Tyvarin laden" would load it, messages included.
-    if (!zeile.datei.isEmpty()) {
-        QTimer::singleShot(0, &fenster,
-                           [&fenster, pfad = zeile.datei] { fenster.dateiLaden(pfad); });
+    if (!zeile.datei.empty()) {
+        QTimer::singleShot(0, &fenster, [&fenster, pfad = QString::fromLocal8Bit(zeile.datei)] {
+            fenster.dateiLaden(pfad);
+        });
     }
     return QApplication::exec();
 }

@@ -14,7 +14,8 @@ struct Beispiel {
     GeneratorDateiTexte zeilen;
 };
 
-// The examples in menu order. Each generator's arithmetic is exact in the program
+// The examples in menu order. Every one is a linear generator (loading one selects
+// it in the window). Each generator's arithmetic is exact in the program
 // (a·(M - 1) + b < 2^53), and every comment holds only characters that a
 // generator file can store.
 std::span<const Beispiel> beispiele();

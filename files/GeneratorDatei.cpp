@@ -150,6 +150,51 @@ Markierung markierungLesen(std::string_view bytes) {
     return {};
 }
 
+// The length of the UTF-8 sequence that a lead byte opens; 0 for any other byte.
+std::size_t utf8Laenge(unsigned char erstes) {
+    if ((erstes & 0xE0) == 0xC0) {
+        return 2;
+    }
+    if ((erstes & 0xF0) == 0xE0) {
+        return 3;
+    }
+    return (erstes & 0xF8) == 0xF0 ? 4 : 0;
+}
+
+// The start of a UTF-8 sequence that the end of the bytes cut short.
+bool angefangeneFolge(std::string_view rest) {
+    const std::size_t laenge = utf8Laenge(static_cast<unsigned char>(rest.front()));
+    return rest.size() < laenge && std::all_of(rest.begin() + 1, rest.end(), [](char c) {
+               return istFolgebyte(static_cast<unsigned char>(c));
+           });
+}
+
+// A file without a mark is UTF-8 where every byte beyond ASCII belongs to a valid
+// UTF-8 sequence and at least one such sequence stands in it, as editors decide;
+// otherwise it is Windows-1252. Text in UTF-8 holds no C1 controls, whereas
+// Windows-1252 text gives such sequences easily ("Â" before a byte 0x80 to
+// 0x9F), so they keep a file Windows-1252. Where the bytes may be the start of
+// a larger file, a sequence cut at their end is no evidence against UTF-8.
+bool istUtf8OhneMarke(std::string_view bytes, bool vielleichtAbgeschnitten) {
+    bool mehrbytig = false;
+    for (std::size_t pos = 0; pos < bytes.size();) {
+        if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const Utf8Zeichen gelesen = utf8Lesen(bytes, pos);
+        if (!gelesen.zeichen) {
+            return mehrbytig && vielleichtAbgeschnitten && angefangeneFolge(bytes.substr(pos));
+        }
+        if (*gelesen.zeichen <= 0x9F) {
+            return false;
+        }
+        mehrbytig = true;
+        pos += gelesen.laenge;
+    }
+    return mehrbytig;
+}
+
 // The UTF-16 code unit at pos, if two bytes are left; an odd last byte is passed.
 std::optional<char16_t> utf16Einheit(std::string_view bytes, std::size_t& pos, bool bigEndian) {
     if (bytes.size() - pos < 2) {
@@ -267,11 +312,31 @@ std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen) {
     return datei;
 }
 
+std::vector<std::string> zeichenOhneWindows1252(std::string_view text) {
+    std::vector<std::string> fehlend;
+    for (std::size_t pos = 0; pos < text.size();) {
+        const Utf8Zeichen gelesen = utf8Lesen(text, pos);
+        pos += gelesen.laenge;
+        if (gelesen.zeichen && cp1252Byte(*gelesen.zeichen)) {
+            continue;
+        }
+        std::string zeichen;
+        utf8Anhaengen(zeichen, gelesen.zeichen.value_or(U'\uFFFD'));
+        if (std::find(fehlend.begin(), fehlend.end(), zeichen) == fehlend.end()) {
+            fehlend.push_back(std::move(zeichen));
+        }
+    }
+    return fehlend;
+}
+
 GeneratorDateiGelesen generatorDateiLesen(std::string_view bytes) {
     const bool vielleichtAbgeschnitten = bytes.size() >= maximaleDateiGroesse;
     bytes = bytes.substr(0, maximaleDateiGroesse);
 
-    const Markierung markierung = markierungLesen(bytes);
+    Markierung markierung = markierungLesen(bytes);
+    if (markierung.laenge == 0 && istUtf8OhneMarke(bytes, vielleichtAbgeschnitten)) {
+        markierung.kodierung = Kodierung::utf8;
+    }
     if (markierung.kodierung == Kodierung::utf32) {
         return abgelehnt(GeneratorDateiAblehnung::Kodierung);
     }

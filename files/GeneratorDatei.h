@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace tyvarin {
 
@@ -29,6 +30,11 @@ inline constexpr std::size_t maximaleDateiGroesse = 1024 * 1024;
 // becomes a blank, so the file always has 13 lines; texts are not otherwise
 // changed.
 std::string generatorDateiSchreiben(const GeneratorDateiTexte& zeilen);
+
+// The characters of a UTF-8 text that a generator file cannot hold, which
+// generatorDateiSchreiben writes as "?": each once, in the order in which they
+// first stand, in UTF-8. A byte of invalid UTF-8 is listed as U+FFFD.
+std::vector<std::string> zeichenOhneWindows1252(std::string_view text);
 
 // Why a file was refused although it could be read.
 enum class GeneratorDateiAblehnung {
@@ -56,9 +62,14 @@ struct GeneratorDateiGelesen {
 //   UTF-16 (little or big endian) is read in that encoding, without the mark, as
 //   editors write such files; a mark of UTF-32, and UTF-8 or UTF-16 that breaks
 //   its own rules (a cut or unpaired surrogate, an odd byte, an invalid sequence)
-//   in the lines read, refuse the file. Any other file is Windows-1252; its five
-//   bytes without a character (0x81, 0x8D, 0x8F, 0x90, 0x9D) become the control
-//   characters U+0081 and so on, which writing turns back into the same bytes.
+//   in the lines read, refuse the file. A file without a mark is UTF-8 when
+//   every byte beyond ASCII in it belongs to a valid UTF-8 sequence, at least
+//   one such sequence stands in it and none of them is a C1 control (U+0080 to
+//   U+009F), as editors write such files; a sequence cut by the size limit at
+//   the end of the bytes does not count against it. Any other file is
+//   Windows-1252; its five bytes without a character (0x81, 0x8D, 0x8F, 0x90,
+//   0x9D) become the control characters U+0081 and so on, which writing turns
+//   back into the same bytes.
 // - A line ends at CR LF, at a lone CR or at a lone LF; the line end is not part
 //   of the line. So files edited with an LF-only editor load as well.
 // - The last line may lack its line end when the file ends there. When the

@@ -24,13 +24,19 @@ for bibliothek in libqt6widgets6 libqt6gui6 libqt6core6 libc6; do
 done
 
 inhalt=$(dpkg-deb -c "$deb" | awk '{print $6}')
-for datei in ./usr/bin/tyvarin ./usr/share/applications/tyvarin.desktop \
-    ./usr/share/metainfo/tyvarin.metainfo.xml ./usr/share/mime/packages/tyvarin-generator.xml \
+id=io.github.tyvarin.Tyvarin
+for datei in ./usr/bin/tyvarin ./usr/share/applications/$id.desktop \
+    ./usr/share/metainfo/$id.metainfo.xml ./usr/share/mime/packages/tyvarin-generator.xml \
     ./usr/share/icons/hicolor/256x256/apps/tyvarin.png ./usr/share/man/man1/tyvarin.1.gz \
     ./usr/share/doc/tyvarin/copyright ./usr/share/doc/tyvarin/changelog.gz; do
     grep -qx -- "$datei" <<<"$inhalt" || falsch "fehlt im Paket: $datei"
 done
 grep -q '^\./usr/local' <<<"$inhalt" && falsch "Dateien unter /usr/local"
+grep -Eq '/tyvarin\.(desktop|metainfo\.xml)$' <<<"$inhalt" && falsch "alte Namen im Paket"
+beschreibung=$(dpkg-deb -f "$deb" Description)
+for text in "Analyse" "3D" "F1"; do
+    grep -q "$text" <<<"$beschreibung" || falsch "Beschreibung ohne »$text«"
+done
 
 dpkg-deb -x "$deb" "$ziel/inhalt"
 programm="$ziel/inhalt/usr/bin/tyvarin"

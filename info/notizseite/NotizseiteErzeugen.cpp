@@ -7,6 +7,7 @@
 
 #include "NotizMathe.h"
 
+#include "info/NotizseiteLage.h"
 #include "settings/Zahl.h"
 #include "settings/ZahlText.h"
 
@@ -677,12 +678,17 @@ QImage maleSeite(const SeitenWerte& w) {
     maler.setRenderHint(QPainter::TextAntialiasing);
     const Textsatz satz(&seite, grundSchrift);
 
-    double y = 26;
-    y += satz.setze(maler, QStringLiteral("<h1 align=\"center\">Mathematische Notizen</h1>"),
-                    {rand, y}, textBreite);
+    // The button "ausblenden" covers the top-left corner: the title stands to
+    // its right, and the first section begins below it.
+    const double titelLinks = tyvarin::notizseiteFreieEckeBreite + 12;
+    double y = 14;
+    y += satz.setze(maler, QStringLiteral("<h1 align=\"right\">Mathematische Notizen</h1>"),
+                    {titelLinks, y}, seitenBreite - rand - titelLinks);
     y += 8;
     maler.setPen(QPen(farbeUeberschrift, 1.2));
-    maler.drawLine(QPointF(rand, y), QPointF(seitenBreite - rand, y));
+    maler.drawLine(QPointF(titelLinks, y), QPointF(seitenBreite - rand, y));
+    // The first heading's letters begin about 4 pixels below its top.
+    y = std::max(y, tyvarin::notizseiteFreieEckeHoehe - 2.0);
 
     y += satz.setze(maler, abschnittEins(w), {rand, y}, textBreite) + absatzAbstand;
 
@@ -700,7 +706,7 @@ QImage maleSeite(const SeitenWerte& w) {
         12 + tafelSeite + 8 +
         satz.setze(maler, unterschriftTafel(w), {bildLinks, tafelFeld.bottom() + 8}, bildSpalte,
                    kleineSchrift);
-    y += std::max(hoeheGuete, hoeheTafel) + absatzAbstand + 10;
+    y += std::max(hoeheGuete, hoeheTafel) + absatzAbstand + 4;
 
     y += satz.setze(maler, abschnittZweiKopf(), {rand, y}, textBreite);
     constexpr double wuerfelSpalte = 300;

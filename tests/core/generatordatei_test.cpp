@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 using namespace tyvarin;
 
@@ -113,26 +114,37 @@ struct ErsatzFall {
     const char* name;
     std::string utf8;
     std::string cp1252;
+    std::vector<std::string> fehlend; // what a save names before it writes "?"
     friend void PrintTo(const ErsatzFall& fall, std::ostream* os) { *os << fall.name; }
 };
 
 class ZeichenOhneWindows1252 : public testing::TestWithParam<ErsatzFall> {};
 
+// The characters named before a save are exactly those that it writes as "?".
 TEST_P(ZeichenOhneWindows1252, werdenZuFragezeichen) {
     EXPECT_EQ(geschrieben(GetParam().utf8), GetParam().cp1252);
+    EXPECT_EQ(zeichenOhneWindows1252(GetParam().utf8), GetParam().fehlend);
 }
 
-INSTANTIATE_TEST_SUITE_P(Ersatz, ZeichenOhneWindows1252,
-                         testing::Values(ErsatzFall{"AMitStrich", "a\u0101b", "a?b"},
-                                         ErsatzFall{"Chinesisch", "\u65e5\u672c", "??"},
-                                         ErsatzFall{"AusserhalbDerGrundebene", "x\U0001F600y",
-                                                    "x?y"},
-                                         ErsatzFall{"SteuerzeichenOhneByte", "\u0080", "?"},
-                                         ErsatzFall{"UngueltigesByte", "a\xFF", "a?"},
-                                         ErsatzFall{"AbgeschnittenerAnfang", "\xC3", "?"},
-                                         ErsatzFall{"UeberlangeForm", "\xC0\xAF", "??"},
-                                         ErsatzFall{"Ersatzhaelfte", "\xED\xA0\x80", "???"}),
-                         [](const auto& info) { return info.param.name; });
+const std::string ersatz = "\uFFFD";
+
+INSTANTIATE_TEST_SUITE_P(
+    Ersatz, ZeichenOhneWindows1252,
+    testing::Values(ErsatzFall{"AMitStrich", "a\u0101b", "a?b", {"\u0101"}},
+                    ErsatzFall{"Chinesisch", "\u65e5\u672c", "??", {"\u65e5", "\u672c"}},
+                    ErsatzFall{"AusserhalbDerGrundebene", "x\U0001F600y", "x?y", {"\U0001F600"}},
+                    ErsatzFall{"KongruenzUndPfeil", "a \u2261 b \u2192 c \u2261", "a ? b ? c ?",
+                               {"\u2261", "\u2192"}},
+                    ErsatzFall{"NurWindows1252", "Gr\u00f6\u00dfe \u20ac \u00bd?",
+                               "Gr\xF6\xDF"
+                               "e \x80 \xBD?",
+                               {}},
+                    ErsatzFall{"SteuerzeichenOhneByte", "\u0080", "?", {"\u0080"}},
+                    ErsatzFall{"UngueltigesByte", "a\xFF", "a?", {ersatz}},
+                    ErsatzFall{"AbgeschnittenerAnfang", "\xC3", "?", {ersatz}},
+                    ErsatzFall{"UeberlangeForm", "\xC0\xAF", "??", {ersatz}},
+                    ErsatzFall{"Ersatzhaelfte", "\xED\xA0\x80", "???", {ersatz}}),
+    [](const auto& info) { return info.param.name; });
 
 TEST(GeneratorDatei, jedesTextbyteUeberstehtLesenUndSchreiben) {
     // Every byte but the line ends and the control characters, the tab and the
@@ -370,6 +382,65 @@ INSTANTIATE_TEST_SUITE_P(
         KodierungsFall{"Utf16OhneMarkierung", utf16(zwoelfZeilen16 + kommentar16, false), false,
                        steuer}),
     [](const auto& info) { return info.param.name; });
+
+// Without a mark, a file is UTF-8 only where all its bytes beyond ASCII are
+// valid UTF-8, at least one sequence stands in it, and none is a C1 control.
+struct OhneMarkeFall {
+    const char* name;
+    std::string kommentar; // the bytes of line 13
+    std::string danach;    // bytes after line 13
+    std::string erwartet;  // line 13 as read, in UTF-8
+    friend void PrintTo(const OhneMarkeFall& fall, std::ostream* os) { *os << fall.name; }
+};
+
+class OhneMarke : public testing::TestWithParam<OhneMarkeFall> {};
+
+TEST_P(OhneMarke, utf8OderWindows1252) {
+    const GeneratorDateiGelesen inhalt =
+        generatorDateiLesen(utf8Zeilen + GetParam().kommentar + "\r\n" + GetParam().danach);
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_EQ(inhalt.zeilen[12], GetParam().erwartet);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kodierung, OhneMarke,
+    testing::Values(OhneMarkeFall{"Utf8Umlaute", kommentarUtf8, "", kommentarUtf8},
+                    OhneMarkeFall{"NurAscii", "Gruss", "", "Gruss"},
+                    // One byte that is not UTF-8 makes the whole file Windows-1252.
+                    OhneMarkeFall{"Utf8UndEinFremdesByte", "Gr\xC3\xB6\xDF", "",
+                                  "Gr\u00c3\u00b6\u00df"},
+                    OhneMarkeFall{"FremdesByteNachZeile13", "Gr\xC3\xB6", "\xFF", "Gr\u00c3\u00b6"},
+                    OhneMarkeFall{"UeberlangeForm", "\xC0\xAF", "", "\u00c0\u00af"},
+                    OhneMarkeFall{"Ersatzhaelfte", "\xED\xA0\x80", "", "\u00ed\u00a0\u20ac"},
+                    OhneMarkeFall{"AbgeschnittenAmDateiende", "\xC3\xB6", "\xC3", "\u00c3\u00b6"},
+                    // "Â…" in Windows-1252 is valid UTF-8 for the control U+0085.
+                    OhneMarkeFall{"C1Steuerzeichen", "\xC2\x85", "", "\u00c2\u2026"}),
+    [](const auto& info) { return info.param.name; });
+
+TEST(GeneratorDateiLesen, utf8OhneMarkeWirdAlsWindows1252Gespeichert) {
+    const GeneratorDateiGelesen inhalt = generatorDateiLesen(utf8Zeilen + "Gr\xC3\xB6\xC3\x9F"
+                                                                          "e\r\n");
+    ASSERT_TRUE(inhalt.vollstaendig());
+    EXPECT_TRUE(generatorDateiSchreiben(inhalt.zeilen)
+                    .ends_with("\r\nGr\xF6\xDF"
+                               "e\r\n"));
+}
+
+// A UTF-8 file beyond the size limit: the limit cuts a sequence in two, which
+// is no evidence against UTF-8.
+TEST(GeneratorDateiLesen, utf8OhneMarkeAnDerGroessengrenze) {
+    std::string datei = utf8Zeilen + kommentarUtf8 + "\r\n";
+    if ((maximaleDateiGroesse - datei.size()) % 2 == 0) {
+        datei += "x";
+    }
+    while (datei.size() < maximaleDateiGroesse + 4) {
+        datei += "\u00f6";
+    }
+    const GeneratorDateiGelesen anfang =
+        generatorDateiLesen(std::string_view(datei).substr(0, maximaleDateiGroesse));
+    ASSERT_TRUE(anfang.vollstaendig());
+    EXPECT_EQ(anfang.zeilen[12], kommentarUtf8);
+}
 
 TEST(GeneratorDateiLesen, utf16BehaeltDieUnbelegtenZeichenDesCodes) {
     // U+0081 and its kin are what a Windows-1252 file's bytes without a character

@@ -1,4 +1,5 @@
 #include "layout/LayoutTabelle.h"
+#include "info/NotizseiteLage.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,25 @@ TEST(Ansicht, vollbildGibtDasStartlayout) {
     const auto v = vollbild();
     EXPECT_EQ(v.faktorBreite, 1.0);
     EXPECT_EQ(v.faktorHoehe, 1.02f);
+}
+
+// The button "ausblenden" and the page share the panel's top-left corner; the
+// page keeps its text out of the corner that the button covers at the largest
+// layout (the start size) on the screens up to 2560 x 1440.
+TEST(Layout, knopfAusblendenLiegtInDerFreienEckeDerNotizseite) {
+    const LayoutZeile& knopf = zeile("Command6");
+    const LayoutZeile& seite = zeile("Image1");
+    EXPECT_EQ(knopf.left, seite.left);
+    EXPECT_EQ(knopf.top, seite.top);
+    const std::pair<int, int> bildschirme[] = {{800, 600},   {1024, 768},  {1366, 768},
+                                               {1280, 1024}, {1920, 1080}, {1920, 1200},
+                                               {2560, 1440}};
+    for (const auto& [breitePixel, hoehePixel] : bildschirme) {
+        const auto s = layoutSkalen(breitePixel * 15.0, hoehePixel * 15.0, LayoutDivisoren{});
+        const SkalierteGeometrie g = skaliere(knopf, s);
+        EXPECT_LE(g.width / 15, notizseiteFreieEckeBreite) << breitePixel << "x" << hoehePixel;
+        EXPECT_LE(g.height / 15, notizseiteFreieEckeHoehe) << breitePixel << "x" << hoehePixel;
+    }
 }
 
 } // namespace

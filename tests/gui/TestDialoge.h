@@ -24,6 +24,7 @@ public:
 
     std::vector<Meldung> meldungen;
     std::deque<QString> eingaben;     // answers to text-input dialogs
+    QStringList eingabeVorgaben;      // the default text of every text-input dialog
     std::deque<bool> antworten;       // answers to questions; none left fails
     QStringList fragen;               // the text of every question
     std::deque<QString> dateinamen;   // answers to file dialogs
@@ -58,7 +59,8 @@ public:
         antworten.pop_front();
         return a;
     }
-    QString eingabe(const QString&, const QString&, const QString&) override {
+    QString eingabe(const QString&, const QString&, const QString& vorgabe) override {
+        eingabeVorgaben << vorgabe;
         return naechste(eingaben);
     }
     QString dateiOeffnen(const QString& ordner, const QString& name, const QString& f) override {

@@ -107,7 +107,7 @@ private slots:
 
     void berichte_data() {
         QTest::addColumn<QString>("eintrag");
-        QTest::addColumn<QStringList>("felder"); // a, b, M, start; empty: "intern"
+        QTest::addColumn<QStringList>("felder"); // a, b, M, start
         QTest::addColumn<QStringList>("erwartet");
         QTest::addColumn<int>("ab"); // the expected lines begin at this printed line
         const QStringList randu{"65539", "0", "2147483648", "1"};
@@ -162,10 +162,6 @@ private slots:
                                                    "Vorperiode: 2 ",
                                                    "Periode: 1 "}
                                     << 2;
-        QTest::newRow("intern") << "cmdGitter" << QStringList{}
-                                << QStringList{"nur für den linearen Generator"} << 0;
-        QTest::newRow("internPeriode") << "cmdPeriodeTheorie" << QStringList{}
-                                       << QStringList{"nur für den linearen Generator"} << 0;
         QTest::newRow("mNull") << "cmdGitter" << QStringList{"3", "7", "0", "1"}
                                << QStringList{"M muss ganz sein, von 1 bis 2^53 - 1"} << 0;
         QTest::newRow("aGebrochen") << "cmdPeriodeTheorie" << QStringList{"2.5", "7", "23", "1"}
@@ -181,11 +177,7 @@ private slots:
         QFETCH(QStringList, felder);
         QFETCH(QStringList, erwartet);
         QFETCH(int, ab);
-        if (felder.isEmpty()) {
-            ctl<QRadioButton>("Option3_0")->click();
-        } else {
-            generator(felder[0], felder[1], felder[2], felder[3]);
-        }
+        generator(felder[0], felder[1], felder[2], felder[3]);
         const QStringList vorher = feldTexte();
         const QByteArray name = eintrag.toLatin1();
         ausloesen(name.constData());
@@ -317,9 +309,46 @@ private slots:
         }
     }
 
+    // With "intern" selected the entries that read a, b and M are disabled and
+    // say why; the cube stays. The run lock and the choice add up.
+    void internSperrtDieEintraegeDesLinearen() {
+        const QStringList linear{"cmdGitter", "cmdPeriodeTheorie", "cmdEbenen"};
+        ctl<QRadioButton>("Option3_0")->click();
+        for (const QString& name : linear) {
+            const QAction* a = eintrag(name.toLatin1().constData());
+            QVERIFY2(!a->isEnabled(), qPrintable(name));
+            QVERIFY(a->statusTip().startsWith(QStringLiteral("Nur für den linearen Generator")));
+            QCOMPARE(a->toolTip(), a->statusTip());
+            ausloesen(name.toLatin1().constData());
+        }
+        QVERIFY(eintrag("cmdWuerfel")->isEnabled());
+        QVERIFY(eintrag("cmdWuerfel")->statusTip().isEmpty());
+        QVERIFY(zeilen(tafel(0)).isEmpty()); // a disabled entry prints nothing
+
+        // A run with "intern": still disabled after it; "linear" chosen during a
+        // run waits for the run's end.
+        feld("txtN")->setText("150000");
+        bool waehrendFrei = true;
+        dialoge->beiMeldung = [&] {
+            ctl<QRadioButton>("Option3_1")->click();
+            waehrendFrei = eintrag("cmdGitter")->isEnabled();
+        };
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        QVERIFY(!waehrendFrei);
+        for (const QString& name : linear) {
+            const QAction* a = eintrag(name.toLatin1().constData());
+            QVERIFY2(a->isEnabled(), qPrintable(name));
+            QVERIFY(a->statusTip().isEmpty());
+            QCOMPARE(a->toolTip(), a->text()); // Qt's default: no tip of its own
+        }
+        dialoge->meldungen.clear();
+    }
+
+    // The plot was drawn with "intern": there are no planes to draw into it.
     void ebenenNachInternemLauf() {
         ctl<QRadioButton>("Option3_0")->click();
         QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        ctl<QRadioButton>("Option3_1")->click();
         ausloesen("cmdEbenen");
         QCOMPARE(zeilen(tafel(0)).last(), QStringLiteral("nur für den linearen Generator"));
         QCOMPARE(rotePixel(tafel(0)), 0);

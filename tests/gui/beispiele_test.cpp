@@ -9,9 +9,11 @@
 
 #include <QAction>
 #include <QFile>
+#include <QLabel>
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -128,6 +130,27 @@ private slots:
         // Loading starts nothing: the lists stay empty.
         QVERIFY(ctl<QPlainTextEdit>("txtListe")->toPlainText().isEmpty());
         QVERIFY(!fenster->laufAktiv());
+    }
+
+    // An example is a linear generator: with "intern" selected it selects the
+    // linear one, before its comment comes up. A file does not: the choice of
+    // generator is not part of it.
+    void beispielWaehltDenLinearenGenerator() {
+        auto* intern = ctl<QRadioButton>("Option3_0");
+        auto* linear = ctl<QRadioButton>("Option3_1");
+        intern->click();
+        bool linearBeiMeldung = false;
+        dialoge->beiMeldung = [&] { linearBeiMeldung = linear->isChecked(); };
+        beispielLaden(1); // RANDU
+        QVERIFY(linear->isChecked() && !intern->isChecked());
+        QVERIFY(linearBeiMeldung);
+        QCOMPARE(ctl<QLabel>("Label1_0")->text(), QStringLiteral("x/M"));
+        QVERIFY(aktion("cmdGitter")->isEnabled());
+
+        intern->click();
+        dateiLaden(beispiele()[1].zeilen);
+        QVERIFY(intern->isChecked());
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{2});
     }
 
     // A loaded value keeps its ten digits through focus losses; typed text is checked.

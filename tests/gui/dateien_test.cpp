@@ -227,6 +227,64 @@ private slots:
         QCOMPARE(fenster->formState().i.wert(), 5.0);
     }
 
+    // Characters that Windows-1252 cannot hold are named before the save; "Nein"
+    // goes back to the comment, which the prompt then offers as it was typed.
+    void zeichenOhneWindows1252_data() {
+        QTest::addColumn<QString>("feldText"); // for Text1_4; empty: as at start
+        QTest::addColumn<QStringList>("kommentare");
+        QTest::addColumn<QList<bool>>("antworten");
+        QTest::addColumn<QStringList>("vorgaben");
+        QTest::addColumn<QString>("genannt");    // in every question
+        QTest::addColumn<QByteArray>("zeile13"); // empty: no file written
+        const QString kein = QStringLiteral("kein Kommentar");
+        QTest::newRow("trotzdem") << QString() << QStringList{"a ≡ b → c ≡"} << QList<bool>{true}
+                                  << QStringList{kein} << "„≡“, „→“" << QByteArray("a ? b ? c ?");
+        QTest::newRow("zurueckUndGeaendert")
+            << QString() << QStringList{"x ≡ y", "x = y (mod 7)"} << QList<bool>{false}
+            << QStringList{kein, "x ≡ y"} << "„≡“" << QByteArray("x = y (mod 7)");
+        QTest::newRow("zurueckUndAbgebrochen")
+            << QString() << QStringList{"→", ""} << QList<bool>{false} << QStringList{kein, "→"}
+            << "„→“" << QByteArray("kein Kommentar");
+        QTest::newRow("zweimalZurueck")
+            << QString() << QStringList{"→", "→ ≡", "ok"} << QList<bool>{false, false}
+            << QStringList{kein, "→", "→ ≡"} << "„→“" << QByteArray("ok");
+        QTest::newRow("imFeld") << QStringLiteral("0.5→") << QStringList{"gut"}
+                                << QList<bool>{false} << QStringList{kein} << "„→“. An ihrer Stelle"
+                                << QByteArray();
+        QTest::newRow("nurWindows1252") << QString() << QStringList{"Größe 5 € ½"} << QList<bool>{}
+                                        << QStringList{kein} << QString()
+                                        << QByteArray("Gr\xF6\xDF"
+                                                      "e 5 \x80 \xBD");
+    }
+    void zeichenOhneWindows1252() {
+        QFETCH(QString, feldText);
+        QFETCH(QStringList, kommentare);
+        QFETCH(QList<bool>, antworten);
+        QFETCH(QStringList, vorgaben);
+        QFETCH(QString, genannt);
+        QFETCH(QByteArray, zeile13);
+        if (!feldText.isEmpty()) {
+            feld("Text1_4")->setText(feldText);
+        }
+        dialoge->eingaben.assign(kommentare.begin(), kommentare.end());
+        dialoge->antworten.assign(antworten.begin(), antworten.end());
+        dialoge->dateinamen.push_back(pfad("gen.rnd"));
+        fenster->findChild<QAction*>("cmdSpeichern")->trigger();
+        keineMeldung();
+        QCOMPARE(dialoge->eingabeVorgaben, vorgaben);
+        QCOMPARE(dialoge->fragen.size(), antworten.size());
+        QVERIFY(dialoge->antworten.empty());
+        for (const QString& frage : dialoge->fragen) {
+            QVERIFY2(frage.contains(genannt), qPrintable(frage));
+        }
+        if (zeile13.isEmpty()) {
+            QVERIFY(!QFile::exists(pfad("gen.rnd")));
+        } else {
+            QVERIFY2(inhalt("gen.rnd").endsWith("\r\n" + zeile13 + "\r\n"),
+                     inhalt("gen.rnd").constData());
+        }
+    }
+
     void kommentarNachDemLaden_data() {
         QTest::addColumn<QByteArray>("zeile13");
         QTest::addColumn<QString>("gezeigt");
@@ -321,7 +379,8 @@ private slots:
     }
 
     // Files an editor saved as "Unicode" or as UTF-8 with a mark load by their
-    // mark; a file without one stays Windows-1252.
+    // mark; a file without one is UTF-8 where all its bytes beyond ASCII are,
+    // and Windows-1252 otherwise.
     void kodierungenLaden_data() {
         QTest::addColumn<QByteArray>("datei");
         const QByteArray zeilen12 = startZeilen(10) + " 1\r\n0.5\r\n";
@@ -332,6 +391,8 @@ private slots:
         QTest::newRow("utf8") << "\xEF\xBB\xBF" + zeilen12 +
                                      "\xC3\xBC"
                                      "ber \xE2\x82\xAC\r\n";
+        QTest::newRow("utf8OhneMarke") << zeilen12 + "\xC3\xBC"
+                                                     "ber \xE2\x82\xAC\r\n";
         QTest::newRow("windows1252") << zeilen12 + "\xFC"
                                                    "ber \x80\r\n";
     }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 #include <algorithm>
@@ -151,6 +152,36 @@ private slots:
         QTest::keyClick(rollbalken(), Qt::Key_Down);
         QCOMPARE(rollbalken()->value(), 1);
         QCOMPARE(seitenOben(), erwartetOben(1));
+    }
+
+    // The wheel over the page, the button or the panel moves the scroll bar a
+    // step per notch, as the bar itself would; it stops at the bar's ends.
+    void radUeberDerSeiteRollt_data() {
+        QTest::addColumn<QString>("ueber");
+        QTest::addColumn<QList<int>>("rasten"); // wheel notches, down positive
+        QTest::addColumn<int>("wert");
+        QTest::newRow("seite") << "Image1" << QList<int>{1, 1, 1} << 3;
+        QTest::newRow("knopf") << "Command6" << QList<int>{1} << 1;
+        QTest::newRow("panel") << "Picture4" << QList<int>{1, 1} << 2;
+        QTest::newRow("leiste") << "VScroll1" << QList<int>{1} << 1;
+        QTest::newRow("zurueck") << "Image1" << QList<int>{1, 1, 1, -1} << 2;
+        QTest::newRow("amEnde") << "Image1" << QList<int>(14, 1) << 10;
+        QTest::newRow("amAnfang") << "Image1" << QList<int>{-1} << 0;
+    }
+    void radUeberDerSeiteRollt() {
+        QFETCH(QString, ueber);
+        QFETCH(QList<int>, rasten);
+        QFETCH(int, wert);
+        menue("cmdMathe");
+        QWidget* ziel = ctl(ueber);
+        const QPointF mitte = QRectF(ziel->rect()).center();
+        for (const int rast : rasten) {
+            QWheelEvent rad(mitte, ziel->mapToGlobal(mitte), {}, {0, -120 * rast}, Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(ziel, &rad);
+        }
+        QCOMPARE(rollbalken()->value(), wert);
+        QCOMPARE(seitenOben(), erwartetOben(wert));
     }
 
     void lageBleibtBeimAusblenden() {

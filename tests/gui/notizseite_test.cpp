@@ -1,4 +1,5 @@
 #include "info/Notizseite.h"
+#include "info/NotizseiteLage.h"
 
 #include <QImage>
 #include <QSet>
@@ -68,9 +69,14 @@ private slots:
     }
 
     void laesstDieEckeUnterDemKnopfFrei() {
-        // The button "ausblenden" lies over the top-left corner of the page.
+        // The button "ausblenden" lies over the top-left corner of the page; just
+        // below and beside that corner the text begins.
         const QImage bild = notizseite().toImage();
-        QCOMPARE(dunklerAnteil(bild.copy(0, 0, 240, 60), 0, 60), 0.0);
+        const int breite = notizseiteFreieEckeBreite;
+        const int hoehe = notizseiteFreieEckeHoehe;
+        QCOMPARE(dunklerAnteil(bild.copy(0, 0, breite, hoehe), 0, hoehe), 0.0);
+        QVERIFY(dunklerAnteil(bild.copy(0, hoehe, breite, 20), 0, 20) > 0.01);
+        QVERIFY(dunklerAnteil(bild.copy(breite, 0, bild.width() - breite, hoehe), 0, hoehe) > 0.01);
     }
 };
 
