@@ -203,25 +203,35 @@ void punkteHinweis(std::vector<BerichtZeile>& zeilen, const LcgParameter& p,
     anhaengen(zeilen, umbrechen(besetzt, "; ", berichtBreite, ""));
 }
 
+// A text and its number, the number on a line of its own where both do not fit one.
+void mitZahl(std::vector<BerichtZeile>& zeilen, const std::string& text, U128 zahl) {
+    if (zeichenZahl(text + ganz(zahl)) <= berichtBreite + 1) {
+        zeilen.push_back({text + ganz(zahl)});
+    } else {
+        zeilen.push_back({text});
+        zeilen.push_back({"  " + ganzText(zahl)});
+    }
+}
+
 // The longest period of a·x mod M for this M, with the numbers of this generator.
 void hoechstePeriodeZeilen(std::vector<BerichtZeile>& zeilen, const PeriodeBericht& bericht) {
     const LcgParameter& p = bericht.parameter;
     if (bericht.mPrim) {
-        zeilen.push_back({"M prim: höchstens M - 1 =" + ganz(U128{p.M} - 1)});
+        mitZahl(zeilen, "M prim: höchstens M - 1 =", U128{p.M} - 1);
         zeilen.push_back({std::string("  (a Primitivwurzel, Start ≠ 0)")});
         zeilen.push_back({std::string(bericht.primitivwurzel ? "a ist Primitivwurzel mod M"
                                                              : "a ist keine Primitivwurzel")});
     } else if (bericht.zweierExponent >= 3) {
-        zeilen.push_back({"M = 2^" + std::to_string(bericht.zweierExponent) +
-                          ": höchstens M/4 =" + ganz(U128{p.M} / 4)});
+        mitZahl(zeilen, "M = 2^" + std::to_string(bericht.zweierExponent) + ": höchstens M/4 =",
+                U128{p.M} / 4);
         zeilen.push_back({std::string("  (a ≡ 3, 5 mod 8, Start ungerade)")});
         zeilen.push_back(
             jaNein("a = " + ganzText(p.a) + " ≡ " + ganzText(U128{p.a} % 8) + " mod 8: ",
                    bericht.aDreiOderFuenfMod8));
     } else {
         const U128 lambda = carmichael(bericht.faktoren);
-        zeilen.push_back({"höchstens λ(M) =" + ganz(lambda) + "(Carmichael)"});
-        zeilen.push_back({std::string("  (Ordnung von a = λ(M),")});
+        mitZahl(zeilen, "Periode höchstens λ(M) =", lambda);
+        zeilen.push_back({std::string("  (Carmichael; Ordnung von a = λ(M),")});
         zeilen.push_back({std::string("  Start teilerfremd zu M)")});
         if (bericht.ordnung) {
             zeilen.push_back(jaNein("Ordnung = λ(M): ", U128{*bericht.ordnung} == lambda));

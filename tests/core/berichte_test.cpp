@@ -46,6 +46,9 @@ TEST(Berichte, PeriodenzeilenPassenAufDieTafel) {
         {2, 3, 4503599627370449ULL, 9}, // b != 0, a composite M near 2^52
         {16807, 0, 2147483647, 1},      // a primitive root
         {6, 0, 20, 1},                  // no order
+        {1, 0, 9007199254740881ULL, 5}, // b = 0: the rules with the largest numbers
+        {1, 0, 1ULL << 52U, 1},
+        {1, 0, 9007199254740880ULL, 1},
     };
     for (const LcgParameter& p : faelle) {
         const std::vector<BerichtZeile> zeilen = periodeZeilen(periodeAnalysieren(p));
@@ -228,10 +231,10 @@ TEST(Berichte, PeriodeRegelDiesesModuls) {
          {"M = 2^6: höchstens M/4 = 16 ", "  (a ≡ 3, 5 mod 8, Start ungerade)",
           "a = 17 ≡ 1 mod 8: nein"}},
         {{3, 0, 20, 1},
-         {"höchstens λ(M) = 4 (Carmichael)", "  (Ordnung von a = λ(M),",
+         {"Periode höchstens λ(M) = 4 ", "  (Carmichael; Ordnung von a = λ(M),",
           "  Start teilerfremd zu M)", "Ordnung = λ(M): ja"}},
         {{6, 0, 20, 1},
-         {"höchstens λ(M) = 4 (Carmichael)", "  (Ordnung von a = λ(M),",
+         {"Periode höchstens λ(M) = 4 ", "  (Carmichael; Ordnung von a = λ(M),",
           "  Start teilerfremd zu M)"}},
     };
     for (const Fall& f : faelle) {
