@@ -426,21 +426,23 @@ std::string analyse() {
 und gelten nur für den linearen Generator. Sie brauchen ganze Zahlen <i>a</i>, <i>b</i>, Startwert ≥ 0,
 1 ≤ <i>M</i> &lt; 2<sup>53</sup> und <i>a</i>·(<i>M</i> − 1) + <i>b</i> &lt; 2<sup>53</sup>: Nur dann rechnet
 das Programm exakt. Sonst schreiben sie eine Zeile mit dem Grund. Jeder Bericht beginnt mit einer Zeile, die
-den Generator nennt, etwa „a = 65539, b = 0, M = 2147483648, Startwert 1“ (auf zwei Zeilen, wenn sie
-für die Tafel zu lang ist): So sagt auch ein ausgedrucktes Tafelbild, was es zeigt.</p>
+den Generator nennt, etwa „a = 3, b = 7, M = 23, x(0) = 1“ mit dem Startwert <i>x</i>(0) (auf zwei Zeilen,
+wenn sie für die Tafel zu lang ist): So sagt auch ein ausgedrucktes Tafelbild, was es zeigt.</p>
 <ul>
 <li><b>Gitterstruktur (Spektraltest)</b> schreibt auf die aktive Tafel eine Überschrift (mit <i>M</i>′,
 wenn es von <i>M</i> abweicht), eine Linie und je eine Zeile für <i>t</i> = 2 bis 6 mit <i>t</i>, Abstand,
 Ebenen, Schranke und S (Abschnitt 6). Abstand und Ebenen einer Zeile gehören immer zu derselben Schar: der
 mit dem größten Abstand, die der Spektraltest misst. Hat eine andere Schar weniger Ebenen, folgt eine
 zweite Zeile mit deren Abstand und Ebenen und dem Vermerk „weniger Ebenen“ (bei RANDU ab <i>t</i> = 4:
-Abstand .09285 mit 17 Ebenen, darunter .09206 mit 15 Ebenen). Unter der Tabelle stehen die Vektoren
-<i>c</i> aller Zeilen in derselben Reihenfolge.<br>
+Abstand .09285 mit 17 Ebenen, darunter .09206 mit 15 Ebenen). Unter der Tabelle stehen nach
+„Vektoren c:“ für jedes <i>t</i> die Vektoren <i>c</i> der Scharen in der Reihenfolge der Zeilen, durch
+„/“ getrennt, wo es zwei sind: „t=4 (9, 3, -5, 1) / (9, -6, 1, 0)“.<br>
 Ist die Folge konstant (ein Fixpunkt, etwa <i>a</i> = 1, <i>b</i> = 0), sagt der Bericht das statt einer
-Tabelle. Hat der Kreis weniger Punkte als sein Gitter, zählt „Ebenen“ trotzdem die Ebenen der Schar durch
-den Würfel, auch solche ohne Punkt des Kreises; der Bericht vermerkt das und nennt bei kurzen Kreisen, wie
-viele Ebenen wirklich Punkte tragen (<i>a</i> = 5, <i>b</i> = 7, <i>M</i> = 50, Startwert 10: 2 Punkte,
-nur 1 der 2 Geraden besetzt).</li>
+Tabelle. „Ebenen“ zählt die Ebenen der Schar, die den Würfel schneiden. Hat der Kreis wenige Punkte,
+tragen manche davon keinen; dann folgt die Zeile „Kreis: … Punkte auf weniger Ebenen:“ mit den besetzten
+Ebenen je <i>t</i>, etwa „t=2: 1 von 2“ für <i>a</i> = 5, <i>b</i> = 7, <i>M</i> = 50, Startwert 10 (2 Punkte
+auf einer der 2 Geraden). Bei Kreisen bis 262144 Punkten zählt das Programm die besetzten Ebenen, bei
+längeren nennt es nur, wo es weniger Punkte als Ebenen sind („höchstens“).</li>
 <li><b>Periode (Theorie)</b> erklärt die Periode, ohne die Folge zu durchlaufen: für <i>b</i> ≠ 0 die drei
 Bedingungen von Hull und Dobell, je eine Zeile mit „ja“ oder „nein“ (und der Primzahl, an der es scheitert);
 für <i>b</i> = 0 die Ordnung von <i>a</i> modulo <i>M</i> und die Regel für die längste Periode, die für
