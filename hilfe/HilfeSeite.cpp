@@ -87,29 +87,9 @@ const GitterZeile& zeile(const GitterBericht& bericht, int t) {
 
 } // namespace
 
-std::string ganzeZahl(std::uint64_t wert) {
-    std::string ziffern = std::to_string(wert);
-    if (ziffern.size() <= 4) {
-        return ziffern;
-    }
-    for (auto stelle = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; stelle > 0; stelle -= 3) {
-        ziffern.insert(static_cast<std::size_t>(stelle), "\u202F");
-    }
-    return ziffern;
-}
-
 std::string tafelZahl(double wert) {
     std::string text = ZahlText(vierStellen(wert));
     return text.substr(text.find_first_not_of(' '));
-}
-
-std::string vektorHtml(const std::vector<std::int64_t>& c) {
-    std::string text = "(";
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        text += (k == 0 ? "" : ", ") + std::string(c[k] < 0 ? "−" : "") +
-                std::to_string(c[k] < 0 ? -c[k] : c[k]);
-    }
-    return text + ")";
 }
 
 HilfeZahlen hilfeZahlenBerechnen() {
@@ -329,8 +309,8 @@ ungeradem <i>a</i> und <i>b</i> wechselt das letzte Bit bei jedem Schritt.</li>
                      {{"v1", jaNein(voll.bTeilerfremd)},
                       {"v2", jaNein(!voll.primOhneTeiler)},
                       {"v3", jaNein(voll.vierBedingung)},
-                      {"vollPeriode", ganzeZahl(z.vollZweiHoch32.bahn.periode)},
-                      {"randuPeriode", ganzeZahl(z.randuPeriode.bahn.periode)}});
+                      {"vollPeriode", ganzText(z.vollZweiHoch32.bahn.periode)},
+                      {"randuPeriode", ganzText(z.randuPeriode.bahn.periode)}});
 }
 
 std::string gitter(const HilfeZahlen& z) {
@@ -340,6 +320,12 @@ std::string gitter(const HilfeZahlen& z) {
     return einsetzen(
         R"(
 <h2 id="gitter"><a name="gitter"></a>6 Gitter, Ebenen, Marsaglias Schranke und die Kennzahl S</h2>
+<p>Die Zahlen dieses Abschnitts stehen so, wie das Programm sie auf die Tafel schreibt, damit man sie dort
+wiederfindet: mit einem Punkt als Dezimalzeichen und ohne die 0 vor dem Punkt, also .09206 für 0,09206
+und 4.316E-05 für 4,316·10<sup>−5</sup>. Der Punkt steht vorn, weil das Programm jede Zahl so schreibt: Die
+erste Stelle gehört dem Vorzeichen (ein Leerzeichen oder „-“), eine 0 vor dem Punkt entfällt, und der Punkt
+ist in jedem Feld das Dezimalzeichen, was immer die Spracheinstellung sagt. So lässt sich jede Zahl von der
+Tafel unverändert in ein Feld tippen.</p>
 <h3>Gitter</h3>
 <p>Die Paare (<i>x</i>(<i>n</i>), <i>x</i>(<i>n</i>+1))/<i>M</i>, Tripel und allgemein <i>t</i>-Tupel
 <i>u</i> = (<i>x</i>(<i>n</i>), …, <i>x</i>(<i>n</i>+<i>t</i>−1))/<i>M</i> eines linearen
@@ -375,12 +361,6 @@ Punkten: Für einen Kreis aus einem einzigen Wert (einen Fixpunkt) gibt es kein 
 nennt dann keine Kennzahl.</li>
 </ul>
 <h3>Beispiel RANDU: 15 Ebenen</h3>
-<p>Die Zahlen hier stehen so, wie das Programm sie auf die Tafel schreibt, damit man sie dort
-wiederfindet: mit einem Punkt als Dezimalzeichen und ohne die 0 vor dem Punkt, also .09206 für 0,09206
-und 4.316E-05 für 4,316·10<sup>−5</sup>. Der Punkt steht vorn, weil das Programm jede Zahl so schreibt: Die
-erste Stelle gehört dem Vorzeichen (ein Leerzeichen oder „-“), eine 0 vor dem Punkt entfällt, und der Punkt
-ist in jedem Feld das Dezimalzeichen, was immer die Spracheinstellung sagt. So lässt sich jede Zahl von der
-Tafel unverändert in ein Feld tippen.</p>
 <p>RANDU, <i>a</i> = 65539 = 2<sup>16</sup> + 3, <i>b</i> = 0, <i>M</i> = 2<sup>31</sup>, Startwert 1, hat
 <i>M</i>′ = {randuModul}. Paare (<i>t</i> = 2): Abstand {r2Abstand}, <i>c</i> = {r2C}, S = {r2S}.
 Tripel (<i>t</i> = 3): Wegen (<i>a</i> − 3)<sup>2</sup> = 2<sup>32</sup> ist
@@ -394,20 +374,20 @@ Gitter.</p>
 <p>Zum Vergleich, beide mit <i>M</i> = 2<sup>31</sup> − 1: <i>a</i> = 16807 hat S = {m2} (<i>t</i> = 2) und
 {m3} (<i>t</i> = 3), <i>a</i> = 48271 hat S = {n2} und {n3}.</p>
 )",
-        {{"randuModul", ganzeZahl(z.randu.modulGitter)},
+        {{"randuModul", ganzText(z.randu.modulGitter)},
          {"bildAlt", "Quadrat mit den Punkten (x(n), x(n+1))/M für a = 12, M = 101; sie "
                      "liegen alle auf " +
                          std::to_string(bild.kuerzester.ebenen) +
                          " parallelen, rot eingezeichneten Geraden"},
          {"bildGeraden", std::to_string(bild.kuerzester.ebenen)},
-         {"bildC", vektorHtml(bild.kuerzester.c)},
+         {"bildC", vektorText(bild.kuerzester.c)},
          {"bildAbstand", tafelZahl(bild.kuerzester.abstand)},
          {"r2Abstand", tafelZahl(r2.kuerzester.abstand)},
-         {"r2C", vektorHtml(r2.kuerzester.c)},
+         {"r2C", vektorText(r2.kuerzester.c)},
          {"r2S", tafelZahl(r2.s)},
          {"r3Ebenen", std::to_string(r3.wenigsteEbenen.ebenen)},
-         {"r3EbenenC", vektorHtml(r3.wenigsteEbenen.c)},
-         {"r3C", vektorHtml(r3.kuerzester.c)},
+         {"r3EbenenC", vektorText(r3.wenigsteEbenen.c)},
+         {"r3C", vektorText(r3.kuerzester.c)},
          {"r3Norm", std::to_string(normQuadrat(r3.kuerzester.c))},
          {"r3Abstand", tafelZahl(r3.kuerzester.abstand)},
          {"r3Schranke", ganzText(marsagliaSchranke(3, z.randu.modulGitter))},

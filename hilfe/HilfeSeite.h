@@ -36,18 +36,13 @@ struct HilfeZahlen {
 HilfeZahlen hilfeZahlenBerechnen();
 
 // The pages as one HTML document with headings, contents links and the figure
-// "bild:paare" (alt text included). Numbers in German notation.
+// "bild:paare" (alt text included). Numbers that the program prints stand as it prints
+// them (.09206, (9, -6, 1)), so that a reader finds them on the board.
 std::string hilfeHtml(const HilfeZahlen& zahlen);
 
 // A distance or figure of merit as the reports print it on a board: four significant
 // digits, a point and no 0 before it (.09206, 4.316E-05), so that a reader finds on the
 // board the number the page names.
 std::string tafelZahl(double wert);
-
-// A dual vector as the pages print it: (9, −6, 1).
-std::string vektorHtml(const std::vector<std::int64_t>& c);
-
-// Groups of three digits with a narrow space from five digits on: 2 147 483 648.
-std::string ganzeZahl(std::uint64_t wert);
 
 } // namespace tyvarin

@@ -69,10 +69,10 @@ private slots:
         // The lattice examples as a reader sees them: the core's numbers (also the values
         // known from the literature) in the page's own notation.
         const QStringList erwartet{
-            QStringLiteral("M′ = 1 073 741 824. Paare (t = 2): "
+            QStringLiteral("M′ = 1073741824. Paare (t = 2): "
                            "Abstand 4.316E-05, c = (16387, 16383), S = .6581."),
-            QStringLiteral("Alle Tripel liegen auf nur 15 Ebenen der Schar c = (9, −6, 1)."),
-            QStringLiteral("c = (9, −6, 1), Abstand 1/√118 = .09206; Marsaglias Schranke wäre "
+            QStringLiteral("Alle Tripel liegen auf nur 15 Ebenen der Schar c = (9, -6, 1)."),
+            QStringLiteral("c = (9, -6, 1), Abstand 1/√118 = .09206; Marsaglias Schranke wäre "
                            "1861 Ebenen, und S = .009451."),
             QStringLiteral("sie geben für RANDU S ≈ .01191 statt .009451 an."),
             QStringLiteral("a = 16807 hat S = .3375 (t = 2) und .4412 (t = 3), "
