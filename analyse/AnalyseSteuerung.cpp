@@ -84,12 +84,12 @@ void drucken(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
     }
 }
 
-// Lines in a corner of a plot, on a white box so that the dots do not hide them.
+// Lines in the bottom-left corner of a plot, printed over it without a box: the letters
+// cover a few dots, a box would hide every dot of the corner.
 void eckeBeschriften(Tafel& tafel, const std::vector<BerichtZeile>& zeilen) {
     const Koordinaten k = tafel.koordinaten();
     const float zeile = k.hoehe / 15.0f;
     const float oben = k.oben + k.hoehe - zeile * static_cast<float>(zeilen.size());
-    tafel.rechteckFuellen(k.links, oben, k.links + k.breite * 0.7f, k.oben + k.hoehe, Qt::white);
     tafel.setTextPosition(k.links, oben);
     drucken(tafel, zeilen);
 }
@@ -195,11 +195,17 @@ void AnalyseSteuerung::ebenenEinzeichnen() {
     }
     tafel.setStiftbreite(stift);
     const bool zuDicht = linien.anzahl > hoechstensLinien;
-    eckeBeschriften(
-        tafel, {{static_cast<double>(zuDicht ? linien.anzahl
-                                             : static_cast<std::int64_t>(linien.strecken.size())),
-                 std::string(zuDicht ? "Linien: zu dicht" : "Linien gezeichnet")},
-                {std::string("Abstand"), vierStellen(linien.familie.abstand)}});
+    std::vector<BerichtZeile> beschriftung;
+    for (const std::string& zeile : generatorKopf(*gelesen.parameter)) {
+        beschriftung.push_back({zeile});
+    }
+    // The distance is that of the planes in the unit cube; on the board, a cut through a
+    // slice or a plot of part of the square, the lines lie at other distances.
+    beschriftung.push_back({static_cast<double>(linien.anzahl),
+                            std::string(zuDicht ? "Linien: zu dicht" : "Linien gezeichnet")});
+    beschriftung.push_back(
+        {std::string("Ebenenabstand im Würfel"), vierStellen(linien.familie.abstand)});
+    eckeBeschriften(tafel, beschriftung);
 }
 
 } // namespace tyvarin

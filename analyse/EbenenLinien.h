@@ -12,7 +12,8 @@ struct Strecke {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };
 
-// More lines than this are not drawn: they would fill the board.
+// More lines than this are not drawn: they would fill the board, which has fewer pixels
+// across. It also bounds the work for any limits, however large.
 inline constexpr std::int64_t hoechstensLinien = 2000;
 
 // The lines in which the planes of one family cut a plot of pairs (x(n), x(n+1)) / M.
@@ -20,7 +21,7 @@ struct EbenenLinien {
     EbenenFamilie familie;
     bool paare = false;            // the t = 2 family; otherwise the t = 3 family cut at z
     double z = 0;                  // the middle of the z range
-    std::int64_t anzahl = 0;       // lines that cross the plot rectangle
+    std::int64_t anzahl = 0;       // lines crossing the plot rectangle with a length
     std::vector<Strecke> strecken; // clipped to the rectangle; empty beyond hoechstensLinien
 };
 

@@ -1,5 +1,8 @@
 #include "hilfe/HilfeSeite.h"
 
+#include "analyse/Berichte.h"
+#include "settings/ZahlText.h"
+
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -40,6 +43,27 @@ std::string folgeText(const LcgParameter& p, std::uint64_t anzahl) {
     return text;
 }
 
+// Text from a table of the program, as HTML.
+std::string htmlText(std::string_view text) {
+    std::string html;
+    for (const char zeichen : text) {
+        switch (zeichen) {
+        case '&':
+            html += "&amp;";
+            break;
+        case '<':
+            html += "&lt;";
+            break;
+        case '>':
+            html += "&gt;";
+            break;
+        default:
+            html += zeichen;
+        }
+    }
+    return html;
+}
+
 std::string jaNein(bool ja) {
     return ja ? "ja" : "nein";
 }
@@ -63,52 +87,9 @@ const GitterZeile& zeile(const GitterBericht& bericht, int t) {
 
 } // namespace
 
-std::string ganzeZahl(std::uint64_t wert) {
-    std::string ziffern = std::to_string(wert);
-    if (ziffern.size() <= 4) {
-        return ziffern;
-    }
-    for (auto stelle = static_cast<std::ptrdiff_t>(ziffern.size()) - 3; stelle > 0; stelle -= 3) {
-        ziffern.insert(static_cast<std::size_t>(stelle), "\u202F");
-    }
-    return ziffern;
-}
-
-std::string vierStellenHtml(double wert) {
-    if (wert == 0 || !std::isfinite(wert)) {
-        return wert == 0 ? "0" : "–";
-    }
-    const double betrag = std::fabs(wert);
-    auto exponent = static_cast<int>(std::floor(std::log10(betrag)));
-    // Rounding to four digits can carry into the next power of ten (9.9996 -> 10.00).
-    if (std::round(betrag / std::pow(10.0, exponent - 3)) >= 10000) {
-        ++exponent;
-    }
-    char puffer[64];
-    std::string text;
-    if (exponent >= -3) {
-        const int nachkomma = std::max(0, 3 - exponent);
-        std::snprintf(puffer, sizeof puffer, "%.*f", nachkomma, betrag);
-        text = puffer;
-    } else {
-        std::snprintf(puffer, sizeof puffer, "%.3f", betrag / std::pow(10.0, exponent));
-        text = std::string(puffer) + "·10<sup>−" + std::to_string(-exponent) + "</sup>";
-    }
-    for (char& zeichen : text) {
-        if (zeichen == '.') {
-            zeichen = ',';
-        }
-    }
-    return (wert < 0 ? "−" : "") + text;
-}
-
-std::string vektorHtml(const std::vector<std::int64_t>& c) {
-    std::string text = "(";
-    for (std::size_t k = 0; k < c.size(); ++k) {
-        text += (k == 0 ? "" : ", ") + std::string(c[k] < 0 ? "−" : "") +
-                std::to_string(c[k] < 0 ? -c[k] : c[k]);
-    }
-    return text + ")";
+std::string tafelZahl(double wert) {
+    std::string text = ZahlText(vierStellen(wert));
+    return text.substr(text.find_first_not_of(' '));
 }
 
 HilfeZahlen hilfeZahlenBerechnen() {
@@ -156,6 +137,10 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#zweihoch">Moduln M = 2<sup>e</sup></a></li>
 <li><a href="#gitter">Gitter, Ebenen, Marsaglias Schranke und die Kennzahl S</a></li>
 <li><a href="#analyse">Die Berichte des Menüs „Analyse“</a></li>
+<li><a href="#wuerfel">Das Fenster „Würfel – 3D“</a></li>
+<li><a href="#bilder">Tafeln als Bild: Kontextmenü und „Tafel als Bild speichern…“</a></li>
+<li><a href="#beispiele">Die Beispiele</a></li>
+<li><a href="#intern">Der eingebaute Generator „intern“</a></li>
 </ol>
 )";
 }
@@ -168,8 +153,9 @@ std::string fenster() {
 <li><b>x(n+1) = (ax(n)+b) mod M</b> wählt den linearen Kongruenzgenerator. In die Felder <b>a =</b>,
 <b>b =</b> und <b>M =</b> gehören Multiplikator, Inkrement und Modul, in das Feld <b>Startwert</b> darunter
 der Startwert <i>x</i>(0).</li>
-<li><b>intern</b> wählt den eingebauten Generator des Programms. Sein <b>Startwert</b> (eine Zahl zwischen
-0 und 1) legt die Folge fest; die Zeilen der Grenzen heißen dann „x“, „y“ und „z“.</li>
+<li><b>intern</b> wählt den eingebauten Generator des Programms, PCG32 (siehe
+<a href="#intern">Abschnitt 11</a>). Sein <b>Startwert</b> (eine Zahl zwischen 0 und 1) legt die Folge
+fest; die Zeilen der Grenzen heißen dann „x“, „y“ und „z“.</li>
 <li>In die Generatorfelder lassen sich nur Ziffern und ein Punkt tippen (ein Komma wird zum Punkt). Verlässt
 man ein Feld, werden <i>a</i>, <i>b</i>, <i>M</i> und der Startwert ganze Zahlen, <i>M</i> mindestens 1;
 solange <i>M</i> unter 100000 liegt, treten an die Stelle von <i>a</i>, <i>b</i> und Startwert ihre Reste
@@ -216,11 +202,16 @@ wie viel Prozent der Punkte im Teilquader lagen.</li>
 <li><b>M prim?</b>: ob <i>M</i> eine Primzahl ist, sonst seine Zerlegung in Primfaktoren.</li>
 <li>Menü <b>Datei</b>: <b>Tyvarin laden</b> (Strg+L) und <b>Tyvarin speichern</b> (Strg+S) lesen und
 schreiben die Einstellungen mit einem Kommentar als Datei „.rnd“; <b>Beispiele</b> lädt fertige Generatoren
-wie eine Datei und zeigt ihren Kommentar; <b>Programm beenden</b> (Strg+E).</li>
+wie eine Datei und zeigt ihren Kommentar (<a href="#beispiele">Abschnitt 10</a>); <b>Tafel als Bild
+speichern…</b> speichert die aktive Tafel als PNG-Bild (<a href="#bilder">Abschnitt 9</a>);
+<b>Programm beenden</b> (Strg+E).</li>
 <li>Menü <b>Ansicht</b>: <b>größer</b> (Strg+G), <b>kleiner</b> (Strg+K) und <b>Vollbild</b> (Strg+V)
 ändern die Größe des ganzen Fensterinhalts.</li>
 <li>Menü <b>Analyse</b>: <b>Gitterstruktur (Spektraltest)</b>, <b>Periode (Theorie)</b> und <b>Ebenen
-einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>.</li>
+einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>; <b>Würfel drehen (3D)</b> öffnet den
+Würfel der Tripel in einem eigenen Fenster (<a href="#wuerfel">Abschnitt 8</a>).</li>
+<li>Ein Klick mit der rechten Maustaste auf eine Tafel öffnet ihr <b>Kontextmenü</b>
+(<a href="#bilder">Abschnitt 9</a>).</li>
 <li>Menü <b>Information</b>: <b>copyright</b> (Strg+C), <b>Mathematisches</b> (Strg+M) zeigt die Seite
 mathematischer Notizen, <b>Anleitung und Theorie</b> (F1) öffnet diese Hilfe in einem eigenen Fenster,
 das neben dem Programm offen bleiben kann.</li>
@@ -270,7 +261,7 @@ Vorlauf {vorlauf} Werte, Periode {vorlaufPeriode}.</p>
 <p>Beim Start stehen <i>a</i> = 3, <i>b</i> = 7, <i>M</i> = 23 und der Startwert 1 in den Feldern. Die
 Bedingungen: ggT(7, 23) = {ggTbM}, also Bedingung 1: {b1}; Bedingung 2: {b2}; Bedingung 3: {b3}
 (23 ist nicht durch 4 teilbar). Die Periode ist also nicht 23.</p>
-<p>Welche sie ist, zeigt der <b>Fixpunkt</b> <i>c</i> = {fixpunkt}: 3·{fixpunkt} + 7 = {fixBild} ≡ {fixpunkt}
+<p>Welche sie ist, zeigt der <b>Fixpunkt</b> <i>x</i>* = {fixpunkt}: 3·{fixpunkt} + 7 = {fixBild} ≡ {fixpunkt}
 (mod 23). Zieht man ihn ab, bleibt eine reine Multiplikation:
 <i>x</i>(<i>n</i>+1) − {fixpunkt} ≡ 3·(<i>x</i>(<i>n</i>) − {fixpunkt}) (mod 23), also
 <i>x</i>(<i>n</i>) − {fixpunkt} ≡ 3<sup><i>n</i></sup>·(<i>x</i>(0) − {fixpunkt}). Da 23 eine Primzahl ist und
@@ -318,8 +309,8 @@ ungeradem <i>a</i> und <i>b</i> wechselt das letzte Bit bei jedem Schritt.</li>
                      {{"v1", jaNein(voll.bTeilerfremd)},
                       {"v2", jaNein(!voll.primOhneTeiler)},
                       {"v3", jaNein(voll.vierBedingung)},
-                      {"vollPeriode", ganzeZahl(z.vollZweiHoch32.bahn.periode)},
-                      {"randuPeriode", ganzeZahl(z.randuPeriode.bahn.periode)}});
+                      {"vollPeriode", ganzText(z.vollZweiHoch32.bahn.periode)},
+                      {"randuPeriode", ganzText(z.randuPeriode.bahn.periode)}});
 }
 
 std::string gitter(const HilfeZahlen& z) {
@@ -329,6 +320,12 @@ std::string gitter(const HilfeZahlen& z) {
     return einsetzen(
         R"(
 <h2 id="gitter"><a name="gitter"></a>6 Gitter, Ebenen, Marsaglias Schranke und die Kennzahl S</h2>
+<p>Die Zahlen dieses Abschnitts stehen so, wie das Programm sie auf die Tafel schreibt, damit man sie dort
+wiederfindet: mit einem Punkt als Dezimalzeichen und ohne die 0 vor dem Punkt, also .09206 für 0,09206
+und 4.316E-05 für 4,316·10<sup>−5</sup>. Der Punkt steht vorn, weil das Programm jede Zahl so schreibt: Die
+erste Stelle gehört dem Vorzeichen (ein Leerzeichen oder „-“), eine 0 vor dem Punkt entfällt, und der Punkt
+ist in jedem Feld das Dezimalzeichen, was immer die Spracheinstellung sagt. So lässt sich jede Zahl von der
+Tafel unverändert in ein Feld tippen.</p>
 <h3>Gitter</h3>
 <p>Die Paare (<i>x</i>(<i>n</i>), <i>x</i>(<i>n</i>+1))/<i>M</i>, Tripel und allgemein <i>t</i>-Tupel
 <i>u</i> = (<i>x</i>(<i>n</i>), …, <i>x</i>(<i>n</i>+<i>t</i>−1))/<i>M</i> eines linearen
@@ -353,11 +350,15 @@ Je kleiner, desto feiner ist das Gitter.</li>
 <li><b>Ebenen</b>: über alle Scharen die kleinste Zahl von Ebenen einer Schar, die den offenen
 Einheitswürfel schneiden; auf ihnen liegen alle Punkte.</li>
 <li><b>Schranke</b>: George Marsaglia zeigte, dass die Punkte stets auf einer Schar von höchstens
-(<i>t</i>!·<i>M</i>′)<sup>1/<i>t</i></sup> parallelen Ebenen liegen; die Spalte nennt diese Zahl.</li>
+(<i>t</i>!·<i>M</i>′)<sup>1/<i>t</i></sup> parallelen Ebenen liegen; die Spalte nennt diese Zahl, gerundet
+zur nächsten ganzen Zahl. Sie ist nie kleiner als die Zahl in der Spalte „Ebenen“ der Schar mit den
+wenigsten Ebenen.</li>
 <li><b>S</b>: die Kennzahl ν<sub><i>t</i></sub> / (γ<sub><i>t</i></sub><sup>1/2</sup>·<i>M</i>′<sup>1/<i>t</i></sup>)
 mit den Hermite-Konstanten γ<sub>2</sub><sup>2</sup> = 4/3, γ<sub>3</sub><sup>3</sup> = 2,
 γ<sub>4</sub><sup>4</sup> = 4, γ<sub>5</sub><sup>5</sup> = 8, γ<sub>6</sub><sup>6</sup> = 64/3. Kein
-Gitter erreicht mehr als 1; Werte über etwa 0,7 gelten als gut.</li>
+Gitter erreicht mehr als 1; Werte über etwa .7 gelten als gut. Das gilt nur für ein Gitter mit vielen
+Punkten: Für einen Kreis aus einem einzigen Wert (einen Fixpunkt) gibt es kein Gitter, und der Bericht
+nennt dann keine Kennzahl.</li>
 </ul>
 <h3>Beispiel RANDU: 15 Ebenen</h3>
 <p>RANDU, <i>a</i> = 65539 = 2<sup>16</sup> + 3, <i>b</i> = 0, <i>M</i> = 2<sup>31</sup>, Startwert 1, hat
@@ -373,29 +374,29 @@ Gitter.</p>
 <p>Zum Vergleich, beide mit <i>M</i> = 2<sup>31</sup> − 1: <i>a</i> = 16807 hat S = {m2} (<i>t</i> = 2) und
 {m3} (<i>t</i> = 3), <i>a</i> = 48271 hat S = {n2} und {n3}.</p>
 )",
-        {{"randuModul", ganzeZahl(z.randu.modulGitter)},
+        {{"randuModul", ganzText(z.randu.modulGitter)},
          {"bildAlt", "Quadrat mit den Punkten (x(n), x(n+1))/M für a = 12, M = 101; sie "
                      "liegen alle auf " +
                          std::to_string(bild.kuerzester.ebenen) +
                          " parallelen, rot eingezeichneten Geraden"},
          {"bildGeraden", std::to_string(bild.kuerzester.ebenen)},
-         {"bildC", vektorHtml(bild.kuerzester.c)},
-         {"bildAbstand", vierStellenHtml(bild.kuerzester.abstand)},
-         {"r2Abstand", vierStellenHtml(r2.kuerzester.abstand)},
-         {"r2C", vektorHtml(r2.kuerzester.c)},
-         {"r2S", vierStellenHtml(r2.s)},
+         {"bildC", vektorText(bild.kuerzester.c)},
+         {"bildAbstand", tafelZahl(bild.kuerzester.abstand)},
+         {"r2Abstand", tafelZahl(r2.kuerzester.abstand)},
+         {"r2C", vektorText(r2.kuerzester.c)},
+         {"r2S", tafelZahl(r2.s)},
          {"r3Ebenen", std::to_string(r3.wenigsteEbenen.ebenen)},
-         {"r3EbenenC", vektorHtml(r3.wenigsteEbenen.c)},
-         {"r3C", vektorHtml(r3.kuerzester.c)},
+         {"r3EbenenC", vektorText(r3.wenigsteEbenen.c)},
+         {"r3C", vektorText(r3.kuerzester.c)},
          {"r3Norm", std::to_string(normQuadrat(r3.kuerzester.c))},
-         {"r3Abstand", vierStellenHtml(r3.kuerzester.abstand)},
-         {"r3Schranke", vierStellenHtml(r3.schranke)},
-         {"r3S", vierStellenHtml(r3.s)},
-         {"r3SPunkte", vierStellenHtml(z.randuSNachPunkten)},
-         {"m2", vierStellenHtml(zeile(z.minimal, 2).s)},
-         {"m3", vierStellenHtml(zeile(z.minimal, 3).s)},
-         {"n2", vierStellenHtml(zeile(z.minimalNeu, 2).s)},
-         {"n3", vierStellenHtml(zeile(z.minimalNeu, 3).s)}});
+         {"r3Abstand", tafelZahl(r3.kuerzester.abstand)},
+         {"r3Schranke", ganzText(marsagliaSchranke(3, z.randu.modulGitter))},
+         {"r3S", tafelZahl(r3.s)},
+         {"r3SPunkte", tafelZahl(z.randuSNachPunkten)},
+         {"m2", tafelZahl(zeile(z.minimal, 2).s)},
+         {"m3", tafelZahl(zeile(z.minimal, 3).s)},
+         {"n2", tafelZahl(zeile(z.minimalNeu, 2).s)},
+         {"n3", tafelZahl(zeile(z.minimalNeu, 3).s)}});
 }
 
 std::string analyse() {
@@ -404,25 +405,118 @@ std::string analyse() {
 <p>Alle drei lesen <i>a</i>, <i>b</i>, <i>M</i> und den Startwert aus ihren Feldern, ohne etwas zu ändern,
 und gelten nur für den linearen Generator. Sie brauchen ganze Zahlen <i>a</i>, <i>b</i>, Startwert ≥ 0,
 1 ≤ <i>M</i> &lt; 2<sup>53</sup> und <i>a</i>·(<i>M</i> − 1) + <i>b</i> &lt; 2<sup>53</sup>: Nur dann rechnet
-das Programm exakt. Sonst schreiben sie eine Zeile mit dem Grund.</p>
+das Programm exakt. Sonst schreiben sie eine Zeile mit dem Grund. Jeder Bericht beginnt mit einer Zeile, die
+den Generator nennt, etwa „a = 3, b = 7, M = 23, x(0) = 1“ mit dem Startwert <i>x</i>(0) (auf zwei Zeilen,
+wenn sie für die Tafel zu lang ist): So sagt auch ein ausgedrucktes Tafelbild, was es zeigt.</p>
 <ul>
 <li><b>Gitterstruktur (Spektraltest)</b> schreibt auf die aktive Tafel eine Überschrift (mit <i>M</i>′,
 wenn es von <i>M</i> abweicht), eine Linie und je eine Zeile für <i>t</i> = 2 bis 6 mit <i>t</i>, Abstand,
-Ebenen, Schranke und S (Abschnitt 6), darunter die Vektoren <i>c</i> der Scharen von Abstand und Ebenen
-für <i>t</i> = 2 und 3.</li>
+Ebenen, Schranke und S (Abschnitt 6). Abstand und Ebenen einer Zeile gehören immer zu derselben Schar: der
+mit dem größten Abstand, die der Spektraltest misst. Hat eine andere Schar weniger Ebenen, folgt eine
+zweite Zeile mit deren Abstand und Ebenen und dem Vermerk „weniger Ebenen“ (bei RANDU ab <i>t</i> = 4:
+Abstand .09285 mit 17 Ebenen, darunter .09206 mit 15 Ebenen). Unter der Tabelle stehen nach
+„Vektoren c:“ für jedes <i>t</i> die Vektoren <i>c</i> der Scharen in der Reihenfolge der Zeilen, durch
+„/“ getrennt, wo es zwei sind: „t=4 (9, 3, -5, 1) / (9, -6, 1, 0)“.<br>
+Ist die Folge konstant (ein Fixpunkt, etwa <i>a</i> = 1, <i>b</i> = 0), sagt der Bericht das statt einer
+Tabelle. „Ebenen“ zählt die Ebenen der Schar, die den Würfel schneiden. Hat der Kreis wenige Punkte,
+tragen manche davon keinen; dann folgt die Zeile „Kreis: … Punkte auf weniger Ebenen:“ mit den besetzten
+Ebenen je <i>t</i>, etwa „t=2: 1 von 2“ für <i>a</i> = 5, <i>b</i> = 7, <i>M</i> = 50, Startwert 10 (2 Punkte
+auf einer der 2 Geraden). Bei Kreisen bis 262144 Punkten zählt das Programm die besetzten Ebenen, bei
+längeren nennt es nur, wo es weniger Punkte als Ebenen sind („höchstens“).</li>
 <li><b>Periode (Theorie)</b> erklärt die Periode, ohne die Folge zu durchlaufen: für <i>b</i> ≠ 0 die drei
 Bedingungen von Hull und Dobell, je eine Zeile mit „ja“ oder „nein“ (und der Primzahl, an der es scheitert);
-für <i>b</i> = 0 die Ordnung von <i>a</i> modulo <i>M</i> mit den bekannten Höchstwerten; dann für den
-aktuellen Startwert die Vorperiode (die Zahl der Werte vor dem Kreis, der Startwert selbst mitgezählt) und
-die Periode, berechnet aus
-der Zerlegung von <i>M</i> in Primfaktoren.</li>
+für <i>b</i> = 0 die Ordnung von <i>a</i> modulo <i>M</i> und die Regel für die längste Periode, die für
+dieses <i>M</i> gilt, mit ihren Zahlen: für eine Primzahl <i>M</i> − 1 (mit der Angabe, ob <i>a</i> primitive
+Wurzel ist), für <i>M</i> = 2<sup><i>e</i></sup> mit <i>e</i> ≥ 3 <i>M</i>/4 (mit <i>a</i> mod 8), sonst
+Carmichaels λ(<i>M</i>). Dann für den aktuellen Startwert die Vorperiode (die Zahl der Werte vor dem
+Kreis, der Startwert selbst mitgezählt) und die Periode, berechnet aus der Zerlegung von <i>M</i> in
+Primfaktoren.</li>
 <li><b>Ebenen einzeichnen</b> zeichnet nach einer Graphik in einer auffälligen Farbe die Geraden einer
 Schar über die Punkte: bei vollem <i>z</i>-Bereich die Geraden der Paare, sonst die Geraden, in denen die
-Ebenen der Tripel die Mitte der <i>z</i>-Scheibe schneiden. In einer Ecke stehen ihre Anzahl und ihr
-Abstand. Beim Beispiel RANDU liegen die Streifen der dünnen Scheibe genau auf den eingezeichneten
+Ebenen der Tripel die Mitte der <i>z</i>-Scheibe schneiden. Gezählt und gezeichnet werden nur Geraden, die
+ein Stück der Tafel überqueren, nicht solche, die sie nur in einer Ecke berühren. Unten links stehen ohne
+Kasten, damit keine Punkte verdeckt werden, der Generator, die Zahl der Geraden und der
+„Ebenenabstand im Würfel“: der Abstand der Ebenen im Einheitswürfel. Auf der Tafel liegen die Geraden
+anders weit auseinander, wenn sie eine Scheibe schräg schneiden oder nur ein Teil des Quadrats gezeigt
+wird. Beim Beispiel RANDU liegen die Streifen der dünnen Scheibe genau auf den eingezeichneten
 Geraden.</li>
 </ul>
 <p>Tipp: Menü Datei, Beispiele, „RANDU: 15 Ebenen“ laden, Graphik, dann Analyse, Ebenen einzeichnen.</p>
+)";
+}
+
+std::string wuerfel() {
+    return R"(
+<h2 id="wuerfel"><a name="wuerfel"></a>8 Das Fenster „Würfel – 3D“</h2>
+<p><b>Analyse → Würfel drehen (3D)</b> öffnet ein eigenes Fenster mit dem Einheitswürfel: Es zeigt dieselben
+Tripel (<i>x</i>(<i>k</i>), <i>x</i>(<i>k</i>+1), <i>x</i>(<i>k</i>+2))/<i>M</i> im Teilquader wie die
+Graphik, aber räumlich, mit den Achsen <i>x</i> (rot), <i>y</i> (grün) und <i>z</i> (blau). Darunter steht,
+wie viele Tripel im Teilquader liegen.</p>
+<ul>
+<li><b>Ziehen</b> mit der linken Maustaste dreht den Würfel, als fasste man eine Kugel um ihn an.</li>
+<li>Das <b>Mausrad</b> vergrößert und verkleinert das Bild.</li>
+<li>Die <b>Pfeiltasten</b> drehen in Schritten von 5 Grad; die Vorderseite folgt dem Pfeil.</li>
+<li>Die Taste <b>0</b> stellt die Startansicht wieder her.</li>
+<li><b>Ebenen zeigen</b> dreht den Würfel langsam, bis die Ebenen der Schar mit dem größten Abstand für
+<i>t</i> = 3 genau von der Kante zu sehen sind: Dann erscheinen die Punkte als Striche. Darunter stehen der
+Vektor <i>c</i>, die Zahl der Ebenen und ihr Abstand. Bei RANDU sind es 15 Ebenen.</li>
+<li><b>Neu berechnen</b> liest die Felder des Hauptfensters (Generator, Anzahl, Grenzen) von neuem und
+erzeugt die Tripel neu; das Fenster selbst ändert nichts an den Feldern.</li>
+<li>Ein Klick mit der rechten Maustaste auf das Bild bietet <b>Bild kopieren</b> und <b>Bild
+speichern…</b> (als PNG-Datei) an.</li>
+</ul>
+)";
+}
+
+std::string bilder() {
+    return R"(
+<h2 id="bilder"><a name="bilder"></a>9 Tafeln als Bild: Kontextmenü und „Tafel als Bild speichern…“</h2>
+<p>Ein Klick mit der rechten Maustaste auf eine der vier Tafeln öffnet ihr <b>Kontextmenü</b>; es gilt
+für diese Tafel, auch wenn sie nicht die aktive ist:</p>
+<ul>
+<li><b>Bild kopieren</b> legt das Bild der Tafel in die Zwischenablage, etwa zum Einfügen in ein
+Arbeitsblatt.</li>
+<li><b>Bild speichern…</b> speichert es als PNG-Datei. Der vorgeschlagene Name nennt die Einstellungen der
+letzten Graphik auf der Tafel, etwa „tafel_a3_b7_M23_s1_n10_x0-1_y0-1_z0-1.png“, und die Datei trägt sie
+auch als Textangaben.</li>
+<li><b>Drucken…</b> druckt das Bild mit einer Unterschrift, die den Generator und die Grenzen nennt.</li>
+</ul>
+<p><b>Datei → Tafel als Bild speichern…</b> tut dasselbe wie „Bild speichern…“ für die aktive Tafel.
+Während eine Graphik läuft, speichert der Befehl das Bild so, wie es in diesem Augenblick ist.</p>
+)";
+}
+
+std::string beispielListe() {
+    std::string text = R"(
+<h2 id="beispiele"><a name="beispiele"></a>10 Die Beispiele</h2>
+<p><b>Datei → Beispiele</b> lädt fertige Generatoren wie eine Datei: Felder, Grenzen und Anzahl werden
+gesetzt und der Kommentar gezeigt. Dann zeigt „Graphik“ das Bild, und das
+Menü „Analyse“ erklärt es. Die Beispiele und ihre Kommentare:</p>
+<ul>
+)";
+    for (const Beispiel& b : beispiele()) {
+        text += "<li><b>" + htmlText(b.eintrag) + "</b>: " + htmlText(b.zeilen.back()) + "</li>\n";
+    }
+    return text + "</ul>\n";
+}
+
+std::string intern() {
+    return R"(
+<h2 id="intern"><a name="intern"></a>11 Der eingebaute Generator „intern“</h2>
+<p>„intern“ ist <b>PCG32</b> (genauer PCG-XSH-RR 64/32 nach M. E. O'Neill): Sein Zustand ist selbst ein
+linearer Kongruenzgenerator modulo 2<sup>64</sup> mit <i>a</i> = 6364136223846793005 und
+<i>b</i> = 1442695040888963407. Ausgegeben wird aber nicht der Zustand, sondern eine <b>Permutation</b> seiner
+oberen Bits: Die obersten Bits werden mit weiter unten liegenden verknüpft (xorshift), und das Ergebnis wird
+um eine Zahl von Stellen rotiert, die die obersten fünf Bits des Zustands bestimmen. Das Programm nimmt davon
+24 Bits als Zahl zwischen 0 und 1. Der Startwert wird über seine Bits (mit splitmix64) in den Zustand
+gemischt.</p>
+<p><b>Warum „intern“ kein Gitter zeigt:</b> Die Ebenen eines linearen Generators kommen daher, dass jeder
+Wert eine lineare Funktion des vorigen ist, <i>x</i>(<i>n</i>+1) = <i>a</i>·<i>x</i>(<i>n</i>) + <i>b</i> mod
+<i>M</i>. Für die Zahlen von „intern“ gilt keine solche Beziehung: Die Rotation um eine vom Zustand
+abhängige Zahl von Stellen ist nicht linear, und die Tripel liegen auf keiner Schar weniger Ebenen. Auch ein
+Gitter in 2<sup>64</sup> Punkten wäre viel zu fein, um es auf einer Tafel zu sehen. Deshalb gelten die
+Gitterberichte nur für den linearen Generator; „intern“ dient als Vergleich: So sieht eine Tafel aus, auf der
+kein Muster zu finden ist.</p>
 )";
 }
 
@@ -432,7 +526,7 @@ std::string hilfeHtml(const HilfeZahlen& zahlen) {
     return "<html><head><meta charset=\"utf-8\"><title>Tyvarin – Anleitung und Theorie</title>"
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
-           analyse() + "</body></html>";
+           analyse() + wuerfel() + bilder() + beispielListe() + intern() + "</body></html>";
 }
 
 } // namespace tyvarin

@@ -3,6 +3,7 @@
 #include "analyse/Gitter.h"
 #include "analyse/Lcg.h"
 #include "analyse/PeriodeTheorie.h"
+#include "files/Beispiele.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,7 @@ struct HilfeZahlen {
     // The start settings a = 3, b = 7, M = 23, start 1.
     LcgParameter start;
     PeriodeBericht startPeriode;
-    std::uint64_t fixpunkt = 0;    // c with a·c + b ≡ c (mod M)
+    std::uint64_t fixpunkt = 0;    // x* with a·x* + b ≡ x* (mod M)
     std::uint64_t ordnungA = 0;    // order of a modulo M
     std::uint64_t wurzelAusA = 0;  // w with w² ≡ a (mod M), 0 if none
     PeriodeBericht vorlauf;        // a small generator with a tail
@@ -35,17 +36,13 @@ struct HilfeZahlen {
 HilfeZahlen hilfeZahlenBerechnen();
 
 // The pages as one HTML document with headings, contents links and the figure
-// "bild:paare" (alt text included). Numbers in German notation.
+// "bild:paare" (alt text included). Numbers that the program prints stand as it prints
+// them (.09206, (9, -6, 1)), so that a reader finds them on the board.
 std::string hilfeHtml(const HilfeZahlen& zahlen);
 
-// A number with four significant digits and a decimal comma, as the pages print
-// distances and figures of merit: 0,09206; 1861; 4,316·10<sup>−5</sup> below 0.001.
-std::string vierStellenHtml(double wert);
-
-// A dual vector as the pages print it: (9, −6, 1).
-std::string vektorHtml(const std::vector<std::int64_t>& c);
-
-// Groups of three digits with a narrow space from five digits on: 2 147 483 648.
-std::string ganzeZahl(std::uint64_t wert);
+// A distance or figure of merit as the reports print it on a board: four significant
+// digits, a point and no 0 before it (.09206, 4.316E-05), so that a reader finds on the
+// board the number the page names.
+std::string tafelZahl(double wert);
 
 } // namespace tyvarin

@@ -2,7 +2,7 @@
 # The menu "Analyse" on the real program under Xvfb, by mouse and keys: a click on the
 # menu, arrow keys and Return choose "Periode (Theorie)", whose report must then stand
 # on the active board (top left) in the board's navy; "Ebenen einzeichnen" without a
-# plot puts its line on a white box at the board's bottom left.
+# plot puts its line at the board's bottom left, in navy and without a white box.
 set -u
 programm="$1"
 ordner=$(mktemp -d)
@@ -43,6 +43,10 @@ eintrag() {
 eintrag 2
 zeigt 300x290+10+58 '#000080' || { echo "Kein Bericht auf der Tafel." >&2; exit 1; }
 eintrag 3
-zeigt 200x15+10+336 '#FFFFFF' || { echo "Keine Zeile unten links." >&2; exit 1; }
+zeigt 200x15+10+336 '#000080' || { echo "Keine Zeile unten links." >&2; exit 1; }
+if farben 200x15+10+336 | grep -qi '#FFFFFF'; then
+    echo "Weißer Kasten unten links." >&2
+    exit 1
+fi
 echo "Analyse: Bericht und Zeile gesehen"
 exit 0

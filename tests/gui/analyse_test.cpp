@@ -112,29 +112,45 @@ private slots:
         QTest::addColumn<int>("ab"); // the expected lines begin at this printed line
         const QStringList randu{"65539", "0", "2147483648", "1"};
         QTest::newRow("randuKopf")
-            << "cmdGitter" << randu
-            << QStringList{"Spektraltest, M' = 1073741824 ", QString(30, '-'),
-                           "t\tAbstand\tEbenen\tSchranke\tS",
-                           "2\t 4.316E-05\t 32770\t 46340\t .6581",
-                           "3\t .09206\t 15\t 1861\t .009451"}
+            << "cmdGitter" << randu << QStringList{"a = 65539, b = 0, M = 2147483648,",
+                                                   "x(0) = 1",
+                                                   "Spektraltest, M' = 1073741824 ",
+                                                   QString(30, '-'),
+                                                   "t\tAbstand\tEbenen\tSchranke\tS",
+                                                   "2\t 4.316E-05\t 32770\t 46341\t .6581",
+                                                   "3\t .09206\t 15\t 1861\t .009451",
+                                                   "4\t .09285\t 17\t 401\t .05003",
+                                                   "\t .09206\t 15\tweniger Ebenen"}
             << 0;
-        QTest::newRow("randuVektoren") << "cmdGitter" << randu
-                                       << QStringList{"",
-                                                      "Vektoren c:",
-                                                      "t=2 Abstand (16387, 16383)",
-                                                      "t=2 Ebenen  (16387, 16383)",
-                                                      "t=3 Abstand (9, -6, 1)",
-                                                      "t=3 Ebenen  (9, -6, 1)"}
-                                       << 8;
+        QTest::newRow("randuVektoren")
+            << "cmdGitter" << randu
+            << QStringList{"Vektoren c: t=2 (16387, 16383)", "t=3 (9, -6, 1)",
+                           "t=4 (9, 3, -5, 1) / (9, -6, 1, 0)"}
+            << 13;
         QTest::newRow("minimalStandard")
             << "cmdGitter" << QStringList{"16807", "0", "2147483647", "1"}
-            << QStringList{"Spektraltest, M = 2147483647 ", QString(29, '-'),
+            << QStringList{"a = 16807, b = 0, M = 2147483647,",
+                           "x(0) = 1",
+                           "Spektraltest, M = 2147483647 ",
+                           QString(29, '-'),
                            "t\tAbstand\tEbenen\tSchranke\tS",
-                           "2\t 5.95E-05\t 16807\t 65540\t .3375",
+                           "2\t 5.95E-05\t 16807\t 65536\t .3375",
                            "3\t .001565\t 764\t 2344\t .4412"}
             << 0;
+        QTest::newRow("fixpunkt") << "cmdGitter" << QStringList{"1", "0", "5", "3"}
+                                  << QStringList{"a = 1, b = 0, M = 5, x(0) = 3",
+                                                 "Spektraltest, M' = 1 ", QString(21, '-'),
+                                                 "Die Folge ist konstant: 3 ",
+                                                 "(Fixpunkt), kein Gitter zu messen"}
+                                  << 0;
+        QTest::newRow("wenigePunkte")
+            << "cmdGitter" << QStringList{"5", "7", "50", "10"}
+            << QStringList{"Kreis: 2 Punkte auf weniger Ebenen:", "t=2: 1 von 2",
+                           "Vektoren c: t=2 (1, 1)"}
+            << 9;
         QTest::newRow("startwerte") << "cmdPeriodeTheorie" << QStringList{"3", "7", "23", "1"}
-                                    << QStringList{"Periode von x(0) = 1 ",
+                                    << QStringList{"a = 3, b = 7, M = 23, x(0) = 1",
+                                                   "Periode von x(0) = 1 ",
                                                    QString(21, '-'),
                                                    "M = 23 (Primzahl)",
                                                    "Volle Periode M (Hull-Dobell):",
@@ -146,11 +162,20 @@ private slots:
                                                    "Vorperiode: 0 ",
                                                    "Periode: 11 "}
                                     << 0;
-        QTest::newRow("randuOrdnung")
-            << "cmdPeriodeTheorie" << randu
-            << QStringList{"M = 2^31", "b = 0 (mod M): x(n+1) = a·x(n) mod M",
-                           "Ordnung von a mod M: 536870912 "}
-            << 2;
+        QTest::newRow("randuOrdnung") << "cmdPeriodeTheorie" << randu
+                                      << QStringList{"M = 2^31",
+                                                     "b = 0 (mod M): x(n+1) = a·x(n) mod M",
+                                                     "Ordnung von a mod M: 536870912 ",
+                                                     "(Periode jedes Starts teilerfremd zu M)",
+                                                     "M = 2^31: höchstens M/4 = 536870912 ",
+                                                     "  (a ≡ 3, 5 mod 8, Start ungerade)",
+                                                     "a = 65539 ≡ 3 mod 8: ja"}
+                                      << 4;
+        QTest::newRow("primModul")
+            << "cmdPeriodeTheorie" << QStringList{"16807", "0", "2147483647", "1"}
+            << QStringList{"M prim: höchstens M - 1 = 2147483646 ",
+                           "  (a Primitivwurzel, Start ≠ 0)", "a ist Primitivwurzel mod M", ""}
+            << 8;
         QTest::newRow("vorperiode") << "cmdPeriodeTheorie" << QStringList{"6", "1", "12", "30"}
                                     << QStringList{"M = 2^2 · 3",
                                                    "Volle Periode M (Hull-Dobell):",
@@ -161,7 +186,7 @@ private slots:
                                                    "",
                                                    "Vorperiode: 2 ",
                                                    "Periode: 1 "}
-                                    << 2;
+                                    << 3;
         QTest::newRow("mNull") << "cmdGitter" << QStringList{"3", "7", "0", "1"}
                                << QStringList{"M muss ganz sein, von 1 bis 2^53 - 1"} << 0;
         QTest::newRow("aGebrochen") << "cmdPeriodeTheorie" << QStringList{"2.5", "7", "23", "1"}
@@ -212,11 +237,24 @@ private slots:
         generator(felder[0], felder[1], felder[2], felder[3]);
         ausloesen("cmdGitter");
         const QStringList gedruckt = zeilen(tafel(0));
-        QCOMPARE(gedruckt.value(2), QStringLiteral("t\tAbstand\tEbenen\tSchranke\tS"));
+        if (gedruckt.contains(QStringLiteral("(Fixpunkt), kein Gitter zu messen"))) {
+            return; // a constant sequence has no table
+        }
+        const qsizetype kopf = gedruckt.indexOf(QStringLiteral("t\tAbstand\tEbenen\tSchranke\tS"));
+        QVERIFY2(kopf >= 3, qPrintable(gedruckt.join('|')));
+        // The generator first, then heading and rule.
+        QVERIFY(gedruckt.first().startsWith(QStringLiteral("a = ") + felder[0] + ", "));
+        qsizetype zeile = kopf + 1;
         for (int t = 2; t <= 6; ++t) {
-            const QString zeile = gedruckt.value(t + 1);
-            QVERIFY2(zeile.startsWith(QString::number(t) + '\t') && zeile.count('\t') == 4,
+            QVERIFY2(gedruckt.value(zeile).startsWith(QString::number(t) + '\t') &&
+                         gedruckt.value(zeile).count('\t') == 4,
                      qPrintable(gedruckt.join('|')));
+            // A second row for a family with fewer planes: the same columns, no t.
+            ++zeile;
+            if (gedruckt.value(zeile).startsWith('\t')) {
+                QVERIFY(gedruckt.value(zeile).endsWith(QStringLiteral("\tweniger Ebenen")));
+                ++zeile;
+            }
         }
         const QImage bild = tafel(0).bild();
         const QRgb schrift = tafel(0).zeichenfarbe().rgb();
@@ -250,8 +288,9 @@ private slots:
         QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
         const QStringList vorher = feldTexte();
         ausloesen("cmdEbenen");
-        QCOMPARE(zeilen(t).mid(zeilen(t).size() - 2),
-                 (QStringList{" 15 Linien gezeichnet", "Abstand .09206 "}));
+        QCOMPARE(zeilen(t).mid(zeilen(t).size() - 4),
+                 (QStringList{"a = 65539, b = 0, M = 2147483648,", "x(0) = 1",
+                              " 15 Linien gezeichnet", "Ebenenabstand im Würfel .09206 "}));
         QCOMPARE(feldTexte(), vorher);
         // 9x - 6y + z = k at z = .505: each of the 15 lines, where it crosses y = .3.
         for (int k = -5; k <= 9; ++k) {
@@ -273,13 +312,14 @@ private slots:
         QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
         ausloesen("cmdEbenen");
         const QStringList gedruckt = zeilen(tafel(0));
-        QCOMPARE(gedruckt.mid(gedruckt.size() - 2),
-                 (QStringList{" 4 Linien gezeichnet", "Abstand .3162 "}));
+        QCOMPARE(gedruckt.mid(gedruckt.size() - 3),
+                 (QStringList{"a = 3, b = 7, M = 23, x(0) = 1", " 4 Linien gezeichnet",
+                              "Ebenenabstand im Würfel .3162 "}));
         for (int x = 0; x < 23; ++x) {
             const double u = x / 23.0;
             const double v = ((3 * x + 7) % 23) / 23.0;
-            // Not under the white boxes of the share (top left) and of the lines' count.
-            if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.86)) {
+            // Not under the white box of the share (top left) nor under the label (bottom left).
+            if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.78)) {
                 QVERIFY2(rotNahe(tafel(0), u, v), qPrintable(QString::number(x)));
             }
         }
@@ -298,12 +338,14 @@ private slots:
         ausloesen("cmdEbenen");
         // The label goes on the list's last line, which ended without a line end.
         const QStringList gedruckt = zeilen(t);
-        QVERIFY(gedruckt.at(gedruckt.size() - 2).endsWith(QStringLiteral(" 4 Linien gezeichnet")));
-        QCOMPARE(gedruckt.last(), QStringLiteral("Abstand .3162 "));
+        QVERIFY(gedruckt.at(gedruckt.size() - 3)
+                    .endsWith(QStringLiteral("a = 3, b = 7, M = 23, x(0) = 1")));
+        QCOMPARE(gedruckt.mid(gedruckt.size() - 2),
+                 (QStringList{" 4 Linien gezeichnet", "Ebenenabstand im Würfel .3162 "}));
         for (int x = 0; x < 23; ++x) {
             const double u = x / 23.0;
             const double v = ((3 * x + 7) % 23) / 23.0;
-            if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.86)) {
+            if (!(u < 0.26 && v < 0.07) && !(u < 0.71 && v > 0.78)) {
                 QVERIFY2(rotNahe(t, plot, u, v), qPrintable(QString::number(x)));
             }
         }
@@ -342,6 +384,39 @@ private slots:
             QCOMPARE(a->toolTip(), a->text()); // Qt's default: no tip of its own
         }
         dialoge->meldungen.clear();
+    }
+
+    // Only lines that cross the plot count and are drawn: for a = 12, M = 101 the pairs lie on
+    // 12 lines; two more would only touch the corners. The label has no box: the dots in its
+    // corner stay visible.
+    void ebenenOhneEckenUndOhneKasten() {
+        generator("12", "0", "101", "1");
+        feld("txtN")->setText("100");
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        Tafel& t = tafel(0);
+        const QImage vorher = t.bild();
+        ausloesen("cmdEbenen");
+        QCOMPARE(zeilen(t).mid(zeilen(t).size() - 2),
+                 (QStringList{" 12 Linien gezeichnet", "Ebenenabstand im Würfel .106 "}));
+        const QImage nachher = t.bild();
+        const QRgb hintergrund = t.hintergrundfarbe().rgb();
+        int verdeckt = 0;
+        int imKasten = 0;
+        // The bottom left, where the label stands: no pixel that showed a dot turns to the
+        // background or to white.
+        for (int y = nachher.height() * 3 / 4; y < nachher.height(); ++y) {
+            for (int x = 0; x < nachher.width() * 3 / 4; ++x) {
+                if (vorher.pixel(x, y) != hintergrund) {
+                    ++imKasten;
+                    verdeckt += nachher.pixel(x, y) == hintergrund ||
+                                        nachher.pixel(x, y) == qRgb(255, 255, 255)
+                                    ? 1
+                                    : 0;
+                }
+            }
+        }
+        QVERIFY(imKasten > 0);
+        QCOMPARE(verdeckt, 0);
     }
 
     // The plot was drawn with "intern": there are no planes to draw into it.
