@@ -1,5 +1,7 @@
 #include "hilfe/HilfeSeite.h"
 
+#include "hilfe/HilfeBilder.h"
+
 #include <cmath>
 #include <cstdio>
 #include <initializer_list>
@@ -156,6 +158,7 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#zweihoch">Moduln M = 2<sup>e</sup></a></li>
 <li><a href="#gitter">Gitter, Ebenen, Marsaglias Schranke und die Kennzahl S</a></li>
 <li><a href="#analyse">Die Berichte des Menüs „Analyse“</a></li>
+<li><a href="#bilder">Bitmuster und Zyklusgraph</a></li>
 </ol>
 )";
 }
@@ -220,7 +223,8 @@ wie eine Datei und zeigt ihren Kommentar; <b>Programm beenden</b> (Strg+E).</li>
 <li>Menü <b>Ansicht</b>: <b>größer</b> (Strg+G), <b>kleiner</b> (Strg+K) und <b>Vollbild</b> (Strg+V)
 ändern die Größe des ganzen Fensterinhalts.</li>
 <li>Menü <b>Analyse</b>: <b>Gitterstruktur (Spektraltest)</b>, <b>Periode (Theorie)</b> und <b>Ebenen
-einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>.</li>
+einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>; die Bilder <b>Bitmuster</b> und
+<b>Zyklusgraph</b> in <a href="#bilder">Abschnitt 8</a>.</li>
 <li>Menü <b>Information</b>: <b>copyright</b> (Strg+C), <b>Mathematisches</b> (Strg+M) zeigt die Seite
 mathematischer Notizen, <b>Anleitung und Theorie</b> (F1) öffnet diese Hilfe in einem eigenen Fenster,
 das neben dem Programm offen bleiben kann.</li>
@@ -432,7 +436,7 @@ std::string hilfeHtml(const HilfeZahlen& zahlen) {
     return "<html><head><meta charset=\"utf-8\"><title>Tyvarin – Anleitung und Theorie</title>"
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
-           analyse() + "</body></html>";
+           analyse() + hilfeBilderHtml() + "</body></html>";
 }
 
 } // namespace tyvarin
