@@ -47,6 +47,11 @@ public:
     double breite() const { return std::max(1, tafel_.width()); }
     double hoehe() const { return std::max(1, tafel_.height()); }
     double zeile() const { return masse_.height(); }
+    double oberlaenge() const { return masse_.ascent(); }
+    // The height of the digits above the base line.
+    double ziffernHoehe() const {
+        return -masse_.tightBoundingRect(QStringLiteral("0123456789")).top();
+    }
     double textBreite(const std::string& s) const { return masse_.horizontalAdvance(text(s)); }
 
     // The line broken to the width of the board.
@@ -159,20 +164,22 @@ struct Pixel {
     double x, y;
 };
 
-// An arrow from p to q, both ends held off the nodes by `abstand`.
-void pfeil(Bildflaeche& f, Pixel p, Pixel q, double abstand, const QColor& farbe) {
+// An arrow from p to q, held off p by `vonP` and off q by `vorQ` pixels, and moved
+// `versatz` pixels to its right, so that the two arrows of a cycle of two lie apart.
+void pfeil(Bildflaeche& f, Pixel p, Pixel q, double vonP, double vorQ, double versatz,
+           const QColor& farbe) {
     const double dx = q.x - p.x;
     const double dy = q.y - p.y;
     const double laenge = std::hypot(dx, dy);
-    if (laenge <= 2 * abstand + 1) {
+    if (laenge <= vonP + vorQ + 1) {
         return;
     }
     const double ux = dx / laenge;
     const double uy = dy / laenge;
-    const Pixel a{p.x + ux * abstand, p.y + uy * abstand};
-    const Pixel b{q.x - ux * abstand, q.y - uy * abstand};
+    const Pixel a{p.x + ux * vonP - uy * versatz, p.y + uy * vonP + ux * versatz};
+    const Pixel b{q.x - ux * vorQ - uy * versatz, q.y - uy * vorQ + ux * versatz};
     f.linie(a.x, a.y, b.x, b.y, farbe);
-    const double spitze = std::min(7.0, 0.4 * (laenge - 2 * abstand));
+    const double spitze = std::min(7.0, 0.4 * (laenge - vonP - vorQ));
     if (spitze < 3) {
         return;
     }
@@ -184,10 +191,11 @@ void pfeil(Bildflaeche& f, Pixel p, Pixel q, double abstand, const QColor& farbe
     }
 }
 
-// The arrow of a fixed point back to itself: a small loop outward (ux, uy) of the node.
-void schleife(Bildflaeche& f, Pixel p, double ux, double uy, double knoten, const QColor& farbe) {
-    const double r = std::max(3.0, knoten * 0.8);
-    const Pixel m{p.x + ux * (knoten / 2 + r), p.y + uy * (knoten / 2 + r)};
+// The arrow of a fixed point back to itself: a small loop that touches the node `abstand`
+// pixels outward (ux, uy) of its centre.
+void schleife(Bildflaeche& f, Pixel p, double ux, double uy, double abstand, double r,
+              const QColor& farbe) {
+    const Pixel m{p.x + ux * (abstand + r), p.y + uy * (abstand + r)};
     constexpr int ecken = 14;
     for (int k = 0; k < ecken; ++k) {
         const double w1 = 2 * std::numbers::pi * k / ecken;
@@ -203,6 +211,16 @@ void knotenZeichnen(Bildflaeche& f, Pixel p, double seite, const QColor& farbe) 
     f.pixelFuellen(x0, y0, x0 + seite - 1, y0 + seite - 1, farbe);
 }
 
+// A node as a box of breite × hoehe pixels with a frame of `rahmen` pixels.
+void kastenZeichnen(Bildflaeche& f, Pixel p, double breite, double hoehe, int rahmen,
+                    const QColor& farbe) {
+    const double x0 = std::round(p.x - breite / 2);
+    const double y0 = std::round(p.y - hoehe / 2);
+    f.pixelFuellen(x0, y0, x0 + breite - 1, y0 + hoehe - 1, farbe);
+    f.pixelFuellen(x0 + rahmen, y0 + rahmen, x0 + breite - 1 - rahmen, y0 + hoehe - 1 - rahmen,
+                   hellFarbe);
+}
+
 void zyklusgraphZeichnen(Bildflaeche& f, const GanzGenerator& g) {
     const ZyklusGraph graph = zyklusGraph(g);
     double y = randPixel;
@@ -215,32 +233,82 @@ void zyklusgraphZeichnen(Bildflaeche& f, const GanzGenerator& g) {
         fuss.push_back(z);
     }
     double fussY = std::round(f.hoehe() - randPixel - f.zeile() * static_cast<double>(fuss.size()));
+    // The unit square of the layout stretched onto the free rectangle between the lines:
+    // on a square board a ring becomes a slightly wider ellipse, with room for more nodes.
     const double oben = y + 2;
-    const double seite = std::max(1.0, std::min(f.breite() - 2 * randPixel, fussY - 2 - oben));
-    const double links = (f.breite() - seite) / 2;
+    const double links = randPixel;
+    const double breite = std::max(1.0, f.breite() - 2 * randPixel);
+    const double hoehe = std::max(1.0, fussY - 2 - oben);
     f.zeilenDrucken(fuss, fussY);
 
-    const GraphLage lage = graphLegen(graph);
     const std::size_t m = graph.groesse();
-    std::vector<Pixel> px(m);
-    for (std::size_t x = 0; x < m; ++x) {
-        px[x] = {links + lage.knoten[x].x * seite, oben + lage.knoten[x].y * seite};
+    const auto inPixeln = [&](const GraphLage& lage) {
+        std::vector<Pixel> px(m);
+        for (std::size_t x = 0; x < m; ++x) {
+            px[x] = {links + lage.knoten[x].x * breite, oben + lage.knoten[x].y * hoehe};
+        }
+        return px;
+    };
+    const auto getrennt = [&](const std::vector<Pixel>& px, double breite, double hoehe) {
+        for (std::size_t i = 0; i < m; ++i) {
+            for (std::size_t j = i + 1; j < m; ++j) {
+                if (std::abs(px[i].x - px[j].x) < breite && std::abs(px[i].y - px[j].y) < hoehe) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
+    const bool beschriften = m <= beschriftungsGrenze;
+    // Small graphs: every value in a box of its own, just large enough for its digits,
+    // where all boxes stand apart.
+    std::vector<double> textBreiten;
+    double kastenBreite = 0;
+    for (std::size_t x = 0; x < m && beschriften; ++x) {
+        textBreiten.push_back(f.textBreite(std::to_string(x)));
+        kastenBreite = std::max(kastenBreite, textBreiten.back() + 4);
     }
-    double naechster = seite;
+    const double ziffern = f.ziffernHoehe();
+    const double kastenHoehe = std::ceil(ziffern) + 5;
+    GraphLage lage;
+    std::vector<Pixel> px;
+    bool kaesten = false;
+    if (beschriften) {
+        lage = graphLegen(graph, std::max(kastenBreite / breite, kastenHoehe / hoehe) / 2 +
+                                     4 / std::min(breite, hoehe));
+        px = inPixeln(lage);
+        kaesten = getrennt(px, kastenBreite + 1, kastenHoehe + 1);
+    }
+    if (!kaesten) {
+        lage = graphLegen(graph);
+        px = inPixeln(lage);
+    }
+    double naechster = std::min(breite, hoehe);
     for (std::size_t i = 0; i < m; ++i) {
         for (std::size_t j = i + 1; j < m; ++j) {
             naechster = std::min(naechster, std::hypot(px[i].x - px[j].x, px[i].y - px[j].y));
         }
     }
-    const bool beschriften = m <= beschriftungsGrenze;
     const double knoten = beschriften ? std::clamp(std::round(naechster * 0.3), 3.0, 6.0)
                                       : std::clamp(std::round(naechster * 0.5), 1.0, 3.0);
+    // How far from its centre an arrow in direction (ux, uy) leaves a node.
+    const auto rand = [&](double ux, double uy) {
+        if (!kaesten) {
+            return knoten / 2 + 1;
+        }
+        const double waagrecht = std::abs(ux) < 1e-9 ? 1e9 : kastenBreite / 2 / std::abs(ux);
+        const double senkrecht = std::abs(uy) < 1e-9 ? 1e9 : kastenHoehe / 2 / std::abs(uy);
+        return std::min(waagrecht, senkrecht) + 1;
+    };
 
     std::vector<bool> aufWeg(m, false);
     for (const std::uint32_t x : graph.startweg) {
         aufWeg[x] = true;
     }
     const QColor zyklusFarbe = f.tafel().zeichenfarbe();
+    const auto farbe = [&](std::size_t x) {
+        return aufWeg[x] ? wegFarbe : graph.tiefe[x] == 0 ? zyklusFarbe : baumFarbe;
+    };
     // The outward direction of a node in its cell, upward at the centre.
     const auto aussen = [&](std::size_t x) {
         const Ort c = lage.mitte[graph.zyklusVon[x]];
@@ -250,20 +318,35 @@ void zyklusgraphZeichnen(Bildflaeche& f, const GanzGenerator& g) {
         return l < 1e-9 ? std::pair{0.0, -1.0} : std::pair{dx / l, dy / l};
     };
     // The edges, the highlighted way last, so that it lies on top.
-    for (const bool weg : {false, true}) {
+    for (const bool aufDemWeg : {false, true}) {
         for (std::size_t x = 0; x < m; ++x) {
-            if (aufWeg[x] != weg) {
+            if (aufWeg[x] != aufDemWeg) {
                 continue;
             }
-            const QColor farbe = weg ? wegFarbe : graph.tiefe[x] == 0 ? zyklusFarbe : baumFarbe;
             const std::uint32_t nach = graph.nachfolger[x];
             if (nach == x) {
                 const auto [ux, uy] = aussen(x);
-                schleife(f, px[x], ux, uy, knoten, farbe);
-            } else {
-                pfeil(f, px[x], px[nach], knoten / 2 + 1, farbe);
+                schleife(f, px[x], ux, uy, rand(ux, uy) - 1,
+                         kaesten ? 5.0 : std::max(3.0, knoten * 0.8), farbe(x));
+                continue;
             }
+            const double dx = px[nach].x - px[x].x;
+            const double dy = px[nach].y - px[x].y;
+            const double l = std::max(1e-9, std::hypot(dx, dy));
+            const bool zweierZyklus = graph.nachfolger[nach] == x;
+            pfeil(f, px[x], px[nach], rand(dx / l, dy / l), rand(dx / l, dy / l),
+                  zweierZyklus ? 3.0 : 0.0, farbe(x));
         }
+    }
+    if (kaesten) {
+        for (std::size_t x = 0; x < m; ++x) {
+            const bool start = !graph.startAusserhalb && x == graph.startweg.front();
+            kastenZeichnen(f, px[x], kastenBreite, kastenHoehe, start ? 2 : 1, farbe(x));
+            const std::string wert = std::to_string(x);
+            // The digits, not the line with its descent, centred in the box.
+            f.textBei(wert, px[x].x - textBreiten[x] / 2, px[x].y + ziffern / 2 - f.oberlaenge());
+        }
+        return;
     }
     for (std::size_t x = 0; x < m; ++x) {
         knotenZeichnen(f, px[x], knoten, aufWeg[x] ? wegFarbe : zyklusFarbe);
@@ -282,17 +365,17 @@ void zyklusgraphZeichnen(Bildflaeche& f, const GanzGenerator& g) {
     }
     std::vector<double> breiten;
     for (std::size_t x = 0; x < m; ++x) {
-        breiten.push_back(f.textBreite(std::to_string(x)) / seite);
+        breiten.push_back(textBreiten[x] / breite);
     }
-    const double hoehe = f.zeile() / seite;
+    const double zeile = f.zeile() / hoehe;
     const std::vector<std::optional<Ort>> orte =
-        beschriftungenLegen(lage, breiten, hoehe, (knoten + 2) / seite);
+        beschriftungenLegen(lage, breiten, zeile, (knoten + 2) / std::min(breite, hoehe));
     for (std::size_t x = 0; x < m; ++x) {
         if (!orte[x]) {
             continue;
         }
-        const double bx = links + (orte[x]->x - breiten[x] / 2) * seite;
-        const double by = oben + (orte[x]->y - hoehe / 2) * seite;
+        const double bx = links + (orte[x]->x - breiten[x] / 2) * breite;
+        const double by = oben + (orte[x]->y - zeile / 2) * hoehe;
         f.textBei(std::to_string(x), bx, by);
     }
 }

@@ -1,6 +1,7 @@
 #include "bilder/Zyklusgraph.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 #include <numbers>
@@ -149,7 +150,7 @@ std::string zyklusZuGross() {
     return "Zyklusgraph nur bis M = " + std::to_string(zyklusGrenze);
 }
 
-GraphLage graphLegen(const ZyklusGraph& graph) {
+GraphLage graphLegen(const ZyklusGraph& graph, std::optional<double> rand) {
     const std::size_t m = graph.groesse();
     const std::size_t anzahlZyklen = graph.zyklen.size();
     GraphLage lage;
@@ -236,7 +237,8 @@ GraphLage graphLegen(const ZyklusGraph& graph) {
     // In each cell: the ring, and the trees outward from it.
     for (std::size_t z = 0; z < anzahlZyklen; ++z) {
         const std::vector<std::uint32_t>& ring = graph.zyklen[z];
-        const double aussen = 0.4 * lage.zelle[z];
+        const double aussen =
+            rand ? std::max(lage.zelle[z] / 2 - *rand, lage.zelle[z] / 6) : 0.4 * lage.zelle[z];
         const auto laenge = static_cast<double>(ring.size());
         const auto tiefste = static_cast<double>(tiefsteJeZyklus[z]);
         // The ring's nodes about as far apart as the rings of the trees.
@@ -308,12 +310,15 @@ std::vector<std::optional<Ort>> beschriftungenLegen(const GraphLage& lage,
             ux /= laenge;
             uy /= laenge;
         }
-        // Outward, then one label further out (dense rings alternate), inward, and across.
-        const double richtungen[7][3] = {{ux, uy, 0}, {ux, uy, 1}, {-ux, -uy, 0}, {1, 0, 0},
-                                         {-1, 0, 0},  {0, -1, 0},  {0, 1, 0}};
+        // Just outward of its node, so that a label cannot be taken for a neighbour's; at
+        // the centre of its cell, above or right of it.
+        std::vector<std::array<double, 2>> richtungen{{ux, uy}};
+        if (laenge < 1e-9) {
+            richtungen.push_back({1.0, 0.0});
+        }
         for (const auto& r : richtungen) {
             const double stuetze = (std::abs(r[0]) * breite[x] + std::abs(r[1]) * hoehe) / 2;
-            const double abstand = knoten / 2 + 0.1 * hoehe + stuetze * (1 + 2 * r[2]);
+            const double abstand = knoten / 2 + 0.1 * hoehe + stuetze;
             const Ort ort{p.x + r[0] * abstand, p.y + r[1] * abstand};
             const Kasten k = kastenUm(ort, breite[x], hoehe);
             if (k.links < 0 || k.oben < 0 || k.rechts > 1 || k.unten > 1) {

@@ -62,12 +62,14 @@ struct GraphLage {
     std::vector<Ort> mitte;    // per cycle: the centre of its cell
     std::vector<double> zelle; // per cycle: the side of its cell
 };
-GraphLage graphLegen(const ZyklusGraph& graph);
+// The outermost ring keeps `rand` (in units of the square) from the edge of its cell, at
+// most a third of the cell; without it, a tenth of the cell, room for labels beside.
+GraphLage graphLegen(const ZyklusGraph& graph, std::optional<double> rand = std::nullopt);
 
 // The place of each value's label, a box of breite × hoehe centred there, near its node
 // and clear of every other label and node (a node a square of side `knoten`); none where
-// no place is free. Tried in order: outward from the centre of its cell, the same a
-// label further out (so that a dense ring alternates), inward, right, left, above, below.
+// no place is free. A label stands just outward of its node, seen from the centre of its
+// cell; a node at the centre tries above, then right.
 std::vector<std::optional<Ort>> beschriftungenLegen(const GraphLage& lage,
                                                     const std::vector<double>& breite, double hoehe,
                                                     double knoten);

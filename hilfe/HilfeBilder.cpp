@@ -94,9 +94,9 @@ std::string zyklusgraph() {
 jedem einen Pfeil zu seinem Nachfolger (<i>a</i>·<i>x</i> + <i>b</i>) mod <i>M</i>, einen Fixpunkt mit einer
 kleinen Schleife. Jeder Zyklus ist ein Ring, mit seinem kleinsten Wert oben und im Uhrzeigersinn; die Werte
 der Vorläufe hängen als Bäume außen daran, je Schritt einen Ring weiter außen. Rot ist der Weg des
-Startwerts <i>x</i>(0) (eingerahmt) bis in den Zyklus und einmal um ihn herum. Bis <i>M</i> = )" +
-           std::to_string(beschriftungsGrenze) + R"( stehen die Werte an den Punkten, wo Platz ist,
-darüber sind die Punkte klein und unbeschriftet. Unter dem Bild stehen die Zahl der Zyklen, ihre Längen und
+Startwerts <i>x</i>(0) (dick eingerahmt) bis in den Zyklus und einmal um ihn herum. Bis <i>M</i> = )" +
+           std::to_string(beschriftungsGrenze) + R"( stehen die Werte in kleinen Kästchen, wenn alle
+Platz haben, sonst neben den Punkten, wo Platz ist; darüber sind die Punkte klein und unbeschriftet. Unter dem Bild stehen die Zahl der Zyklen, ihre Längen und
 die längste Vorperiode. Derselbe Generator gibt stets dasselbe Bild; für größere <i>M</i> meldet das
 Programm die Grenze.</p>
 <p><b>Beispiel</b> <i>a</i> = 22, <i>b</i> = 6, <i>M</i> = 56, Startwert 1: „)" +
