@@ -56,6 +56,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     setFont(fensterSchrift(false));
     steuerelementeAnlegen();
     menueAnlegen();
+    bilderAnschliessen();
     wuerfelAnschliessen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();

@@ -24,6 +24,7 @@ class QScrollBar;
 namespace tyvarin {
 
 class AnalyseSteuerung;
+class BilderSteuerung;
 class Befehlsknopf;
 class Fortschrittsanzeige;
 class Hilfefenster;
@@ -104,6 +105,8 @@ private:
     void ereignisseVerbinden();
     // The 3D view of the triples: its controller and its entry in the menu "Analyse".
     void wuerfelAnschliessen();
+    // The pictures "Bitmuster" and "Zyklusgraph": their controller and entries in "Analyse".
+    void bilderAnschliessen();
     void LayoutAnpassen();
     Tafel& aktiveTafel();
 
@@ -208,6 +211,7 @@ private:
     QAction* cmdVoll = nullptr;
     QMenu* cmdAnalyse = nullptr;
     AnalyseSteuerung* analyse_ = nullptr;
+    BilderSteuerung* bilder_ = nullptr;
     QMenu* cmdInfo = nullptr;
     QAction* cmdCR = nullptr;
     QAction* cmdMathe = nullptr;

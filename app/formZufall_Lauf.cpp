@@ -1,6 +1,7 @@
 // The two long-running commands: the projection plot and the number list, and
 // the generator's start, step and write-back that they share.
 #include "analyse/AnalyseSteuerung.h"
+#include "bilder/BilderSteuerung.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Fortschrittsanzeige.h"
@@ -76,6 +77,7 @@ public:
         f_.cmdSpeichern->setEnabled(false);
         f_.cmdBeispiele->menuAction()->setEnabled(false);
         f_.analyse_->setGesperrt(true);
+        f_.bilder_->setGesperrt(true);
     }
     ~LaufSperre() {
         f_.laufAktiv_ = false;
@@ -89,6 +91,7 @@ public:
         f_.cmdSpeichern->setEnabled(true);
         f_.cmdBeispiele->menuAction()->setEnabled(true);
         f_.analyse_->setGesperrt(false);
+        f_.bilder_->setGesperrt(false);
     }
     Q_DISABLE_COPY_MOVE(LaufSperre)
 

@@ -2,6 +2,7 @@
 
 #include "analyse/Berichte.h"
 #include "settings/ZahlText.h"
+#include "hilfe/HilfeBilder.h"
 
 #include <cmath>
 #include <cstdio>
@@ -141,6 +142,7 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#bilder">Tafeln als Bild: Kontextmenü und „Tafel als Bild speichern…“</a></li>
 <li><a href="#beispiele">Die Beispiele</a></li>
 <li><a href="#intern">Der eingebaute Generator „intern“</a></li>
+<li><a href="#bitmuster">Bitmuster und Zyklusgraph</a></li>
 </ol>
 )";
 }
@@ -212,6 +214,8 @@ einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>; <b>Würfel d
 Würfel der Tripel in einem eigenen Fenster (<a href="#wuerfel">Abschnitt 8</a>).</li>
 <li>Ein Klick mit der rechten Maustaste auf eine Tafel öffnet ihr <b>Kontextmenü</b>
 (<a href="#bilder">Abschnitt 9</a>).</li>
+<li>Menü <b>Analyse</b>: die Bilder <b>Bitmuster</b> und <b>Zyklusgraph</b> zeichnen auf die aktive Tafel
+(<a href="#bitmuster">Abschnitt 12</a>).</li>
 <li>Menü <b>Information</b>: <b>copyright</b> (Strg+C), <b>Mathematisches</b> (Strg+M) zeigt die Seite
 mathematischer Notizen, <b>Anleitung und Theorie</b> (F1) öffnet diese Hilfe in einem eigenen Fenster,
 das neben dem Programm offen bleiben kann.</li>
@@ -526,7 +530,7 @@ std::string hilfeHtml(const HilfeZahlen& zahlen) {
     return "<html><head><meta charset=\"utf-8\"><title>Tyvarin – Anleitung und Theorie</title>"
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
-           analyse() + wuerfel() + bilder() + beispielListe() + intern() + "</body></html>";
+           analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() + "</body></html>";
 }
 
 } // namespace tyvarin

@@ -2,7 +2,8 @@
 # The menu "Analyse" on the real program under Xvfb, by mouse and keys: a click on the
 # menu, arrow keys and Return choose "Periode (Theorie)", whose report must then stand
 # on the active board (top left) in the board's navy; "Ebenen einzeichnen" without a
-# plot puts its line at the board's bottom left, in navy and without a white box.
+# plot puts its line at the board's bottom left, in navy and without a white box; "Bitmuster" and
+# "Zyklusgraph" draw on the board.
 set -u
 programm="$1"
 ordner=$(mktemp -d)
@@ -48,5 +49,12 @@ if farben 200x15+10+336 | grep -qi '#FFFFFF'; then
     echo "Weißer Kasten unten links." >&2
     exit 1
 fi
-echo "Analyse: Bericht und Zeile gesehen"
+# "Bitmuster" of the start settings (M = 23, five bits): light and dark bands on the
+# board, beneath its heading; "Zyklusgraph" draws the way of the start value in red.
+eintrag 4
+zeigt 290x200+15+100 '#FFFFFF' || { echo "Kein Bitmuster auf der Tafel." >&2; exit 1; }
+zeigt 290x200+15+100 '#000080' || { echo "Bitmuster ohne dunkle Bits." >&2; exit 1; }
+eintrag 5
+zeigt 300x250+10+75 '#DC0000' || { echo "Kein roter Weg im Zyklusgraph." >&2; exit 1; }
+echo "Analyse: Bericht und Zeile gesehen, Bitmuster und Zyklusgraph gezeichnet"
 exit 0

@@ -102,7 +102,8 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         }
         QCOMPARE(eintraege, (QStringList{"Gitterstruktur (Spektraltest)", "Periode (Theorie)",
-                                         "Ebenen einzeichnen", "", "Würfel drehen (3D)"}));
+                                         "Ebenen einzeichnen", "Bitmuster", "Zyklusgraph", "",
+                                         "Würfel drehen (3D)"}));
     }
 
     void berichte_data() {
