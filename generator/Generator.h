@@ -77,13 +77,16 @@ public:
     void Saeen(double saat);
 
     // The next value: a single in [0, 1) with 24 random bits, never 1.
-    float NaechsteZahl() {
+    float NaechsteZahl() { return static_cast<float>(NaechstesWort() >> 8U) * 0x1p-24F; }
+
+    // The next full 32-bit output word; NaechsteZahl keeps its upper 24 bits. The
+    // statistical tests and the number export read all 32.
+    std::uint32_t NaechstesWort() {
         const std::uint64_t alt = zustand_;
         zustand_ = alt * multiplikator + inkrement;
         const auto gemischt = static_cast<std::uint32_t>(((alt >> 18U) ^ alt) >> 27U);
         const auto drehung = static_cast<int>(alt >> 59U);
-        const std::uint32_t zufall = std::rotr(gemischt, drehung);
-        return static_cast<float>(zufall >> 8U) * 0x1p-24F;
+        return std::rotr(gemischt, drehung);
     }
 
     // The same as `anzahl` calls of NaechsteZahl, in O(log anzahl) steps.
