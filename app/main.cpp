@@ -2,6 +2,7 @@
 #include "app/ProgrammVersion.h"
 #include "app/QtDialoge.h"
 #include "app/formZufall.h"
+#include "statistik/Befehlszeile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -59,6 +60,10 @@ QIcon programmSymbol() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The statistical tests and the number export run without a window or display.
+    if (const auto status = tyvarin::statistik::statistikBefehl(argc, argv)) {
+        return *status;
+    }
     if (const auto status = ohneFensterAntworten(argc, argv)) {
         return *status;
     }

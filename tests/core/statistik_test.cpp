@@ -1,4 +1,5 @@
 #include "statistik/Batterie.h"
+#include "statistik/Befehlszeile.h"
 #include "statistik/Ergebnis.h"
 #include "statistik/Klassen.h"
 #include "statistik/Strom.h"
@@ -366,4 +367,96 @@ TEST(StandardBatterie, InternBestehtAlles) {
             EXPECT_LT(s.p, 1.0 - 1e-6) << s.test << " " << s.name;
         }
     }
+}
+
+// -------------------------------------------------------------- command line
+
+
+TEST(Befehlszeile, AuftraegeUndFehler) {
+    struct Fall {
+        std::vector<std::string> argumente;
+        bool betroffen;
+        const char* fehler; // part of the message; nullptr: a job
+    };
+    const std::vector<Fall> faelle = {
+        {{"tyvarin", "x.rnd"}, false, nullptr},
+        {{"tyvarin", "--help"}, false, nullptr},
+        {{"tyvarin", "--tests", "x.rnd"}, true, nullptr},
+        {{"tyvarin", "--tests", "--batterie=standard", "--generator", "intern", "--csv", "x.rnd"},
+         true,
+         nullptr},
+        {{"tyvarin", "--zahlen", "0", "x.rnd"}, true, nullptr},
+        {{"tyvarin", "--zahlen=100", "--format", "dieharder", "x.rnd"}, true, nullptr},
+        {{"tyvarin", "--tests"}, true, "Es fehlt die Generatordatei"},
+        {{"tyvarin", "--tests", "a.rnd", "b.rnd"}, true, "Nur eine Generatordatei"},
+        {{"tyvarin", "--tests", "--batterie", "klein", "x.rnd"}, true, "nicht „klein“"},
+        {{"tyvarin", "--tests", "--generator", "x.rnd"}, true, "--generator erwartet"},
+        {{"tyvarin", "--tests", "--format", "text", "x.rnd"},
+         true,
+         "--format gilt nur für --zahlen"},
+        {{"tyvarin", "--zahlen", "5", "--csv", "x.rnd"}, true, "--csv gilt nur für --tests"},
+        {{"tyvarin", "--zahlen", "zehn", "x.rnd"}, true, "nicht „zehn“"},
+        {{"tyvarin", "--zahlen", "99999999999999999999", "x.rnd"}, true, "eine ganze Zahl ab 0"},
+        {{"tyvarin", "--zahlen", "0", "--format", "dieharder", "x.rnd"}, true, "größer als 0"},
+        {{"tyvarin", "--tests", "-v", "x.rnd"}, true, "unbekannte Option „-v“"},
+    };
+    for (const auto& f : faelle) {
+        const auto b = statistikBefehlLesen(f.argumente);
+        EXPECT_EQ(b.betroffen, f.betroffen) << f.argumente[1];
+        if (!f.betroffen) {
+            continue;
+        }
+        if (f.fehler == nullptr) {
+            EXPECT_TRUE(b.auftrag.has_value()) << b.fehler;
+        } else {
+            EXPECT_FALSE(b.auftrag.has_value());
+            EXPECT_NE(b.fehler.find(f.fehler), std::string::npos) << b.fehler;
+            EXPECT_EQ(b.fehler.rfind("tyvarin: ", 0), 0U);
+        }
+    }
+    const auto voll = statistikBefehlLesen(
+        {"tyvarin", "--tests", "--batterie=standard", "--generator", "intern", "--csv", "x.rnd"});
+    ASSERT_TRUE(voll.auftrag.has_value());
+    EXPECT_EQ(voll.auftrag->batterie, Batterie::Standard);
+    EXPECT_TRUE(voll.auftrag->intern);
+    EXPECT_TRUE(voll.auftrag->csv);
+    EXPECT_EQ(voll.auftrag->datei, "x.rnd");
+    const auto zahlen =
+        statistikBefehlLesen({"tyvarin", "--zahlen=100", "--format", "text", "x.rnd"});
+    ASSERT_TRUE(zahlen.auftrag.has_value());
+    EXPECT_EQ(zahlen.auftrag->art, StatistikAuftrag::Art::Zahlen);
+    EXPECT_EQ(zahlen.auftrag->anzahl, 100U);
+    EXPECT_EQ(zahlen.auftrag->format, ZahlenFormat::Text);
+    // The default battery is "Unterricht", the default generator linear.
+    const auto standard = statistikBefehlLesen({"tyvarin", "--tests", "x.rnd"});
+    EXPECT_EQ(standard.auftrag->batterie, Batterie::Unterricht);
+    EXPECT_FALSE(standard.auftrag->intern);
+}
+
+TEST(Befehlszeile, GeneratorAusDenFeldernDerDatei) {
+    auto datei = [](const std::string& a, const std::string& b, const std::string& M,
+                    const std::string& start, const std::string& saat) {
+        return "10\r\n0\r\n1\r\n0\r\n1\r\n0\r\n1\r\n" + a + "\r\n" + b + "\r\n" + M + "\r\n" +
+               start + "\r\n" + saat + "\r\nKommentar\r\n";
+    };
+    const auto knuth = generatorAusDatei(
+        datei("6364136223846793005", "1442695040888963407", "18446744073709551616", "1", "0.5"));
+    EXPECT_TRUE(knuth.fehler.empty()) << knuth.fehler;
+    EXPECT_TRUE(knuth.linear ==
+                (GanzGenerator{6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1}));
+    EXPECT_EQ(knuth.saat, 0.5);
+    const auto exponent = generatorAusDatei(datei("16807", " 0", "2147483647", "1e3", "2"));
+    EXPECT_TRUE(exponent.linear == (GanzGenerator{16807, 0, 2147483647, 1000}));
+    // Corrected as a run corrects them: M below 2 becomes 2, negative a and b become 0.
+    const auto korrigiert = generatorAusDatei(datei("-3", "-1", "1", "0", "0"));
+    EXPECT_TRUE(korrigiert.linear == (GanzGenerator{0, 0, 2, 0}));
+    EXPECT_NE(
+        generatorAusDatei(datei("3", "7", "23.5", "1", "0")).fehler.find("Das Feld M hält „23.5“"),
+        std::string::npos);
+    EXPECT_NE(generatorAusDatei(datei("18446744073709551617", "7", "23", "1", "0"))
+                  .fehler.find("Das Feld a"),
+              std::string::npos);
+    EXPECT_NE(generatorAusDatei("nur\r\ndrei\r\nZeilen\r\n")
+                  .fehler.find("keine vollständige Generatordatei"),
+              std::string::npos);
 }
