@@ -4,6 +4,7 @@
 #include "statistik/Klassen.h"
 #include "statistik/Strom.h"
 #include "statistik/Tests.h"
+#include "statistik/Unterricht.h"
 #include "statistik/Verteilungen.h"
 
 #include <gtest/gtest.h>
@@ -371,7 +372,6 @@ TEST(StandardBatterie, InternBestehtAlles) {
 
 // -------------------------------------------------------------- command line
 
-
 TEST(Befehlszeile, AuftraegeUndFehler) {
     struct Fall {
         std::vector<std::string> argumente;
@@ -459,4 +459,61 @@ TEST(Befehlszeile, GeneratorAusDenFeldernDerDatei) {
     EXPECT_NE(generatorAusDatei("nur\r\ndrei\r\nZeilen\r\n")
                   .fehler.find("keine vollständige Generatordatei"),
               std::string::npos);
+}
+
+// ------------------------------------------------------- the classroom battery
+
+TEST(Unterricht, LaeufeKorrelationUndPermutationenEinerTreppe) {
+    // u = 1/10^6, 2/10^6, …: every group rises, every run is long, neighbours correlate.
+    const Strom treppe = Strom::linear({1, 1, 1'000'000, 0});
+    const auto perm = permutationen(treppe, {600, 0, 3});
+    // All 600 groups in one of the 6 classes expecting 100: 500²/100 + 5·100.
+    EXPECT_NEAR(perm.statistiken[0].wert, 3000.0, 1e-9);
+    EXPECT_EQ(perm.statistiken[0].parameter, 5);
+    const Strom fallend = Strom::linear({1, 999'999, 1'000'000, 999'999});
+    EXPECT_NEAR(permutationen(fallend, {600, 0, 3}).statistiken[0].wert, 3000.0, 1e-9);
+    const auto laeufe = aufwaertslaeufe(treppe, {1000});
+    EXPECT_EQ(laeufe.statistiken[0].klassen[5].beobachtet, 1.0); // one run of 1000
+    EXPECT_EQ(urteil(laeufe.statistiken[0].p), Urteil::durchgefallen);
+    EXPECT_EQ(urteil(serielleKorrelation(treppe, {1000}).statistiken[0].p), Urteil::durchgefallen);
+}
+
+TEST(Unterricht, UrteileWieImUnterricht) {
+    auto durchgefallen = [](const Strom& s) {
+        int anzahl = 0;
+        for (const auto& e : unterrichtBatterie(s)) {
+            for (const auto& st : e.statistiken) {
+                anzahl += urteil(st.p) == Urteil::durchgefallen ? 1 : 0;
+            }
+        }
+        return anzahl;
+    };
+    EXPECT_GE(durchgefallen(Strom::linear(randu())), 1);
+    EXPECT_GE(durchgefallen(Strom::linear(minstd())), 1);
+    for (const double saat : {1.0, 2.0, 3.0}) {
+        EXPECT_EQ(durchgefallen(Strom::intern(saat)), 0) << "Saat " << saat;
+    }
+}
+
+TEST(Unterricht, ZweiteStufeAufAufeinanderfolgendenStuecken) {
+    const Strom s = Strom::intern(1);
+    auto test = [](const Strom& strom, const Steuerung& st) {
+        return gleichverteilung(strom, {1000, 0, 10, 100}, st);
+    };
+    const auto stufe = zweiteStufe(test, s, 20);
+    ASSERT_EQ(stufe.statistiken.size(), 2U); // chi-square and KS, each judged over the 20 p-values
+    EXPECT_EQ(stufe.gelesen, 20U * 1000U);
+    EXPECT_EQ(stufe.statistiken[0].verteilung, Verteilung::KolmogorovSmirnov);
+    EXPECT_EQ(stufe.statistiken[0].klassen.size(), 20U);
+    // The second stretch starts where the first stopped reading.
+    Strom zweites = s;
+    zweites.ueberspringen(1000);
+    const double p2 = test(zweites, {}).statistiken[0].p;
+    const auto& liste = stufe.statistiken[0].klassen;
+    EXPECT_TRUE(std::any_of(liste.begin(), liste.end(),
+                            [p2](const Klasse& k) { return k.beobachtet == p2; }));
+    EXPECT_GT(stufe.statistiken[0].p, 1e-6);
+    // A generator whose p-values pile up fails the second level.
+    const auto treppe = zweiteStufe(test, Strom::linear({1, 1, 1'000'000, 0}), 20);
+    EXPECT_LT(treppe.statistiken[0].p, 1e-6);
 }
