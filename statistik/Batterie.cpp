@@ -4,8 +4,13 @@
 #include "statistik/Unterricht.h"
 
 #include <array>
+#include <atomic>
 #include <cstdio>
+#include <exception>
 #include <functional>
+#include <mutex>
+#include <numeric>
+#include <thread>
 
 namespace tyvarin::statistik {
 
@@ -19,27 +24,64 @@ struct Schritt {
     Lauf lauf;
 };
 
+// Runs the tests on two worker threads (each test reads its own copy of the
+// stream, so they are independent), the longest first; results keep the list's
+// order. Progress sums the tests' shares, reported under a lock; a cancelled or
+// failed test ends the battery with its exception once both workers have stopped.
 std::vector<TestErgebnis> schritteAusfuehren(const std::vector<Schritt>& schritte,
                                              const Strom& strom, const Steuerung& steuerung) {
     double gesamt = 0.0;
     for (const auto& s : schritte) {
         gesamt += s.anteil;
     }
-    std::vector<TestErgebnis> ergebnisse;
-    double fertig = 0.0;
-    for (const auto& s : schritte) {
-        Steuerung teil;
-        teil.abbrechen = steuerung.abbrechen;
-        if (steuerung.fortschritt) {
-            teil.fortschritt = [&steuerung, fertig, anteil = s.anteil, gesamt](double x) {
-                steuerung.fortschritt((fertig + anteil * x) / gesamt);
-            };
+    std::vector<std::size_t> reihenfolge(schritte.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t x, std::size_t y) {
+        return schritte[x].anteil > schritte[y].anteil;
+    });
+
+    std::vector<TestErgebnis> ergebnisse(schritte.size());
+    std::vector<double> stand(schritte.size(), 0.0);
+    std::mutex sperre;
+    std::atomic<std::size_t> naechster{0};
+    std::exception_ptr fehler;
+    std::atomic<bool> gescheitert{false};
+
+    auto melden = [&](std::size_t i, double x) {
+        if (!steuerung.fortschritt) {
+            return;
         }
-        ergebnisse.push_back(s.lauf(strom, teil));
-        fertig += s.anteil;
-        if (steuerung.fortschritt) {
-            steuerung.fortschritt(fertig / gesamt);
+        const std::lock_guard<std::mutex> halten(sperre);
+        stand[i] = x * schritte[i].anteil;
+        double fertig = 0.0;
+        for (const double v : stand) {
+            fertig += v;
         }
+        steuerung.fortschritt(fertig / gesamt);
+    };
+    auto arbeiten = [&] {
+        for (std::size_t k = naechster++; k < reihenfolge.size() && !gescheitert; k = naechster++) {
+            const std::size_t i = reihenfolge[k];
+            Steuerung teil;
+            teil.abbrechen = steuerung.abbrechen;
+            teil.fortschritt = [&melden, i](double x) { melden(i, x); };
+            try {
+                ergebnisse[i] = schritte[i].lauf(strom, teil);
+                melden(i, 1.0);
+            } catch (...) {
+                const std::lock_guard<std::mutex> halten(sperre);
+                if (!fehler) {
+                    fehler = std::current_exception();
+                }
+                gescheitert = true;
+            }
+        }
+    };
+    std::thread helfer(arbeiten);
+    arbeiten();
+    helfer.join();
+    if (fehler) {
+        std::rethrow_exception(fehler);
     }
     return ergebnisse;
 }

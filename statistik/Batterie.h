@@ -11,7 +11,8 @@ namespace tyvarin::statistik {
 enum class Batterie { Standard, Unterricht };
 
 // Runs a battery; every test reads the stream afresh from its start value.
-// Progress runs from 0 to 1 over the whole battery.
+// Progress runs from 0 to 1 over the whole battery; the "Standard" battery runs
+// its tests on two threads and reports from them, one call at a time.
 std::vector<TestErgebnis> batterieAusfuehren(Batterie batterie, const Strom& strom,
                                              const Steuerung& steuerung = {});
 

@@ -50,6 +50,7 @@ Klassen::Klassen(std::vector<double> erwartet, long von, long bis)
         }
         bis_ = anfang;
     }
+    ohneZusammenlegen_ = anzahl_ == bis_ - von_ + 1;
 }
 
 double Klassen::chiQuadrat(const std::vector<std::int64_t>& zaehler) const {

@@ -19,6 +19,9 @@ public:
 
     // Where a value is counted; values outside von..bis count at the nearest end.
     long ort(long wert) const {
+        if (ohneZusammenlegen_ && wert >= von_ && wert <= bis_) {
+            return wert; // spares a lookup in a large table of equal classes
+        }
         if (wert <= von_) {
             return ort_[static_cast<std::size_t>(von_)];
         }
@@ -45,6 +48,7 @@ private:
     long von_;
     long bis_;
     int anzahl_ = 0;
+    bool ohneZusammenlegen_ = false;
 };
 
 // A chi-square statistic with its degrees of freedom and p-value, and the table.

@@ -106,10 +106,20 @@ private:
 double naechsterKehrwert(U128 M);
 
 // floor(frac(u * 2^r) * 2^s): the s bits of u after its r leading bits
-// (r + s <= 64).
+// (r + s <= 64). Scaling by a power of two is exact; below 2^63 the signed
+// conversion is one instruction.
 inline std::uint64_t bitsVon(double u, int r, int s) {
+    if (s == 0) {
+        return 0;
+    }
+    const int breite = r + s;
+    if (breite <= 62) {
+        const auto ganz = static_cast<std::uint64_t>(static_cast<std::int64_t>(
+            u * static_cast<double>(std::int64_t{1} << static_cast<unsigned>(breite))));
+        return ganz & ((std::uint64_t{1} << static_cast<unsigned>(s)) - 1);
+    }
     const auto wort = static_cast<std::uint64_t>(u * 0x1p64);
-    return s == 0 ? 0 : (wort << static_cast<unsigned>(r)) >> static_cast<unsigned>(64 - s);
+    return (wort << static_cast<unsigned>(r)) >> static_cast<unsigned>(64 - s);
 }
 
 // frac(u * 2^r), exact: scaling by a power of two and taking the fraction lose no bits.
@@ -118,12 +128,13 @@ inline double nachBits(double u, int r) {
         return u;
     }
     const double v = u * static_cast<double>(std::uint64_t{1} << static_cast<unsigned>(r));
-    return v - static_cast<double>(static_cast<std::uint64_t>(v));
+    return v - static_cast<double>(static_cast<std::int64_t>(v));
 }
 
 // floor(d * frac(u * 2^r)): one of d classes (the reference's rule for d values).
 inline std::uint64_t klasseVon(double u, int r, std::uint64_t d) {
-    return static_cast<std::uint64_t>(static_cast<double>(d) * nachBits(u, r));
+    return static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(static_cast<double>(d) * nachBits(u, r)));
 }
 
 } // namespace tyvarin::statistik

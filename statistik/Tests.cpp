@@ -55,9 +55,9 @@ Statistik poissonStatistik(const std::string& test, const std::string& name, dou
 }
 
 // Cell numbers of n points of t values among d each (Horner: the first value highest).
-std::vector<std::uint64_t> zellen(Leser& leser, std::int64_t n, int r, std::uint64_t d, int t) {
-    std::vector<std::uint64_t> zelle(idx(n));
-    for (auto& z : zelle) {
+Feld<std::uint64_t> zellen(Leser& leser, std::int64_t n, int r, std::uint64_t d, int t) {
+    Feld<std::uint64_t> zelle(idx(n));
+    for (auto& z : zelle.span()) {
         std::uint64_t wert = 0;
         for (int j = 0; j < t; ++j) {
             wert = wert * d + klasseVon(leser.naechste(), r, d);
@@ -79,38 +79,78 @@ std::uint64_t potenz(std::uint64_t d, int t) {
     return static_cast<std::uint64_t>(k);
 }
 
+// Number of 1 bits by a table of 16-bit pieces: without a CPU flag the compiler's
+// popcount is a library call, slower than the table for the tests' 10-bit values.
+int einsBits(std::uint64_t x) {
+    static const std::vector<std::uint8_t> tabelle = [] {
+        std::vector<std::uint8_t> t(std::size_t{1} << 16U);
+        for (std::size_t i = 1; i < t.size(); ++i) {
+            t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
+        }
+        return t;
+    }();
+    int anzahl = 0;
+    for (; x != 0; x >>= 16U) {
+        anzahl += tabelle[x & 0xFFFFU];
+    }
+    return anzahl;
+}
+
 int bitsVonWert(std::uint64_t k) {
     return k == 0 ? 64 : static_cast<int>(std::bit_width(k - 1));
 }
 
 } // namespace
 
-void radixSortieren(std::vector<std::uint64_t>& werte, std::vector<std::uint64_t>& hilf, int bits) {
-    hilf.resize(werte.size());
-    constexpr unsigned ziffer = 16;
+namespace {
+
+template <class T> void radixNachBits(std::span<T> werte, std::span<T> hilf, int bits) {
+    // Digits of 11 bits: 2048 targets per pass stay in the caches, where 65536 do not.
+    // One read counts the digits of every pass; each pass then only moves values.
+    constexpr unsigned ziffer = 11;
     constexpr std::size_t faecher = std::size_t{1} << ziffer;
-    std::vector<std::size_t> anzahl(faecher);
     const auto ende = static_cast<unsigned>(std::clamp(bits, 0, 64));
-    for (unsigned schieben = 0; schieben < ende; schieben += ziffer) {
-        std::fill(anzahl.begin(), anzahl.end(), 0);
-        for (const std::uint64_t w : werte) {
-            ++anzahl[(w >> schieben) & (faecher - 1)];
+    const unsigned paesse = (ende + ziffer - 1) / ziffer;
+    auto schluessel = [](T w) { return std::bit_cast<std::uint64_t>(w); };
+    std::vector<std::array<std::size_t, faecher>> anzahl(paesse);
+    for (const T w : werte) {
+        const std::uint64_t k = schluessel(w);
+        for (unsigned pass = 0; pass < paesse; ++pass) {
+            ++anzahl[pass][(k >> (pass * ziffer)) & (faecher - 1)];
         }
+    }
+    std::span<T> quelle = werte, ziel = hilf;
+    for (unsigned pass = 0; pass < paesse; ++pass) {
+        auto& tabelle = anzahl[pass];
         // A pass where every value has the same digit changes nothing.
-        if (std::find(anzahl.begin(), anzahl.end(), werte.size()) != anzahl.end()) {
+        if (std::find(tabelle.begin(), tabelle.end(), quelle.size()) != tabelle.end()) {
             continue;
         }
         std::size_t summe = 0;
-        for (auto& a : anzahl) {
+        for (auto& a : tabelle) {
             const std::size_t hier = a;
             a = summe;
             summe += hier;
         }
-        for (const std::uint64_t w : werte) {
-            hilf[anzahl[(w >> schieben) & (faecher - 1)]++] = w;
+        const unsigned schieben = pass * ziffer;
+        for (const T w : quelle) {
+            ziel[tabelle[(schluessel(w) >> schieben) & (faecher - 1)]++] = w;
         }
-        werte.swap(hilf);
+        std::swap(quelle, ziel);
     }
+    if (quelle.data() != werte.data()) {
+        std::copy(quelle.begin(), quelle.end(), werte.begin());
+    }
+}
+
+} // namespace
+
+void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits) {
+    radixNachBits(werte, hilf, bits);
+}
+
+void radixSortieren(std::span<double> werte, std::span<double> hilf) {
+    radixNachBits(werte, hilf, 64);
 }
 
 int rangGF2(std::span<std::uint64_t> zeilen) {
@@ -149,19 +189,21 @@ TestErgebnis geburtstagsabstaende(const Strom& strom, const GeburtstagsParameter
     const double lambda = n * n / static_cast<double>(k) * (n / 4.0);
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.t));
-    std::vector<std::uint64_t> tage = zellen(leser, p.n, p.r, p.d, p.t);
-    std::vector<std::uint64_t> hilf;
-    const int bits = bitsVonWert(k);
+    Feld<std::uint64_t> tageFeld = zellen(leser, p.n, p.r, p.d, p.t);
+    Feld<std::uint64_t> hilfFeld(tageFeld.groesse);
+    const auto tage = tageFeld.span();
+    const auto hilf = hilfFeld.span();
     leser.pruefen();
-    radixSortieren(tage, hilf, bits);
+    radixSortieren(tage, hilf, bitsVonWert(k));
     leser.pruefen();
     // The spacings between neighbours; the last one goes around the end to the first.
-    std::vector<std::uint64_t> abstand(tage.size());
+    const auto abstand = hilf;
+    const std::uint64_t letzter = k - tage.back() + tage.front();
     for (std::size_t j = 0; j + 1 < tage.size(); ++j) {
         abstand[j] = tage[j + 1] - tage[j];
     }
-    abstand.back() = k - tage.back() + tage.front();
-    radixSortieren(abstand, hilf, bitsVonWert(k) + 1);
+    abstand.back() = letzter;
+    radixSortieren(abstand, tage, bitsVonWert(k) + 1);
     leser.pruefen();
     std::int64_t gleiche = 0;
     for (std::size_t j = 1; j < abstand.size(); ++j) {
@@ -184,12 +226,13 @@ TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
     }
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.t));
-    std::vector<std::uint64_t> zelle = zellen(leser, p.n, p.r, p.d, p.t);
+    Feld<std::uint64_t> zellenFeld = zellen(leser, p.n, p.r, p.d, p.t);
+    Feld<std::uint64_t> hilf(zellenFeld.groesse);
+    const auto zelle = zellenFeld.span();
     // Sorted, the points of one cell stand together. (For n = 5·10^6 in 2^32 cells
     // three passes over 40 MB are faster than a hash table with a miss per point.)
-    std::vector<std::uint64_t> hilf;
     leser.pruefen();
-    radixSortieren(zelle, hilf, bitsVonWert(k));
+    radixSortieren(zelle, hilf.span(), bitsVonWert(k));
     leser.pruefen();
     std::int64_t kollision = 0;
     for (std::size_t j = 1; j < zelle.size(); ++j) {
@@ -282,18 +325,14 @@ TestErgebnis poker(const Strom& strom, const PokerParameter& p, const Steuerung&
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.k));
     Zaehler zaehler(idx(kleinste) + 1, 0);
-    std::array<bool, 128> gesehen{};
+    // The values seen in a hand as bits of two words: no branch per card.
     for (std::int64_t hand = 0; hand < p.n; ++hand) {
-        std::fill(gesehen.begin(), gesehen.begin() + p.d, false);
-        int verschieden = 0;
+        std::array<std::uint64_t, 2> gesehen{};
         for (int j = 0; j < p.k; ++j) {
             const auto wert = klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
-            if (!gesehen[wert]) {
-                gesehen[wert] = true;
-                ++verschieden;
-            }
+            gesehen[wert >> 6U] |= std::uint64_t{1} << (wert & 63U);
         }
-        ++zaehler[idx(klassen.ort(verschieden))];
+        ++zaehler[idx(klassen.ort(std::popcount(gesehen[0]) + std::popcount(gesehen[1])))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
     e.gelesen = leser.gelesen();
@@ -373,7 +412,8 @@ TestErgebnis maximumVonT(const Strom& strom, const MaximumParameter& p,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.t));
     Zaehler zaehler(idx(p.d), 0);
     // max^t is uniform for a sound generator; its bit pattern sorts like the value.
-    std::vector<std::uint64_t> werte(idx(p.n));
+    Feld<double> werteFeld(idx(p.n));
+    const auto werte = werteFeld.span();
     for (auto& w : werte) {
         double groesste = nachBits(leser.naechste(), p.r);
         for (int j = 1; j < p.t; ++j) {
@@ -382,16 +422,13 @@ TestErgebnis maximumVonT(const Strom& strom, const MaximumParameter& p,
         const double v = std::pow(groesste, static_cast<double>(p.t));
         const auto klasse = std::min(static_cast<long>(v * p.d), static_cast<long>(p.d - 1));
         ++zaehler[idx(klassen.ort(klasse))];
-        w = std::bit_cast<std::uint64_t>(v);
+        w = v;
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
-    std::vector<std::uint64_t> hilf;
     leser.pruefen();
-    radixSortieren(werte, hilf, 64);
+    radixSortieren(werte, Feld<double>(werte.size()).span());
     leser.pruefen();
-    std::vector<double> sortiert(werte.size());
-    std::transform(werte.begin(), werte.end(), sortiert.begin(),
-                   [](std::uint64_t w) { return std::bit_cast<double>(w); });
+    const std::span<const double> sortiert = werte;
     Statistik ad;
     ad.test = name;
     ad.name = "Anderson-Darling";
@@ -523,10 +560,10 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
         for (std::uint64_t b = 0; b < bloecke; ++b) {
             int gewicht = 0;
             for (int j = 0; j < ganze; ++j) {
-                gewicht += std::popcount(bitsVon(leser.naechste(), p.r, p.s));
+                gewicht += einsBits(bitsVon(leser.naechste(), p.r, p.s));
             }
             if (rest > 0) {
-                gewicht += std::popcount(bitsVon(leser.naechste(), p.r, rest));
+                gewicht += einsBits(bitsVon(leser.naechste(), p.r, rest));
             }
             zaehlen(gewicht);
         }
@@ -536,7 +573,7 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
         while (block < bloecke) {
             std::uint64_t z = bitsVon(leser.naechste(), p.r, p.s);
             for (int j = 0; j < jeZahl && block < bloecke; ++j) {
-                zaehlen(std::popcount(z & maske));
+                zaehlen(einsBits(z & maske));
                 z >>= L;
             }
         }

@@ -4,6 +4,8 @@
 #include "statistik/Strom.h"
 
 #include <cstdint>
+#include <memory>
+#include <span>
 
 namespace tyvarin::statistik {
 
@@ -125,9 +127,20 @@ struct ZufallswegParameter {
 TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
                         const Steuerung& steuerung = {});
 
-// Sorts in place by the bits of each value (least significant digit first), in
-// passes of 16 bits over the `bits` low bits; `hilf` is scratch space.
-void radixSortieren(std::vector<std::uint64_t>& werte, std::vector<std::uint64_t>& hilf, int bits);
+// Sorts in place by the `bits` low bits of each value (least significant digit
+// first); `hilf` is scratch space of the same size. Doubles sort by their bit
+// pattern, which orders values >= 0 as numbers.
+void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits);
+void radixSortieren(std::span<double> werte, std::span<double> hilf);
+
+// An array of n values without the cost of setting them first (the tests fill
+// tens of megabytes that they overwrite at once).
+template <class T> struct Feld {
+    explicit Feld(std::size_t n) : daten(std::make_unique_for_overwrite<T[]>(n)), groesse(n) {}
+    std::span<T> span() { return {daten.get(), groesse}; }
+    std::unique_ptr<T[]> daten;
+    std::size_t groesse;
+};
 
 // The rank over GF(2) of rows of at most 64 bits (the rows are changed).
 int rangGF2(std::span<std::uint64_t> zeilen);

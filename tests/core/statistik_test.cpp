@@ -250,7 +250,7 @@ TEST(Klassen, StirlingBinomialRangUndSortieren) {
     EXPECT_EQ(rangGF2(abhaengig), 2);
 
     std::mt19937_64 zufall(7);
-    std::vector<std::uint64_t> werte(100'000), hilf;
+    std::vector<std::uint64_t> werte(100'000), hilf(100'000);
     for (auto& w : werte) {
         w = zufall() >> 4U;
     }
@@ -258,6 +258,14 @@ TEST(Klassen, StirlingBinomialRangUndSortieren) {
     std::sort(vergleich.begin(), vergleich.end());
     radixSortieren(werte, hilf, 60);
     EXPECT_EQ(werte, vergleich);
+    std::vector<double> zahlen(1001), platz(1001);
+    for (double& z : zahlen) {
+        z = std::ldexp(static_cast<double>(zufall() >> 11U), -53 - static_cast<int>(zufall() % 40));
+    }
+    std::vector<double> geordnet = zahlen;
+    std::sort(geordnet.begin(), geordnet.end());
+    radixSortieren(zahlen, platz);
+    EXPECT_EQ(zahlen, geordnet);
 }
 
 // --------------------------------------------------------------------- tests
