@@ -458,7 +458,7 @@ so großen Wert zu sehen (bei Zählungen die zweiseitige Regel der Referenz). Ei
 <tr><td>Geburtstagsabstände</td><td>10 000 Punkte</td><td>2<sup>18</sup>; 2<sup>12</sup></td><td>2; 3</td><td>Poisson</td></tr>
 <tr><td>Serielle Korrelation</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>normal</td></tr>
 </table>
-<p>Die Geburtstagsabstände zeigen im Unterricht, was ein Gitter bedeutet: RANDU hat bei <i>t</i> = 3,
+<p>Die Geburtstagsabstände zeigen im Unterricht, was ein Gitter bedeutet: Mit dem Startwert 12345 hat RANDU bei <i>t</i> = 3,
 <i>d</i> = 2<sup>12</sup> 637 gleiche Abstände (erwartet 3,64), MINSTD bei <i>t</i> = 2,
 <i>d</i> = 2<sup>18</sup> 34 (p ≈ 10<sup>−21</sup>).</p>
 <p><b>Batterie „Standard“</b>: die zehn Tests der kleinen Batterie der Referenz mit ihren Parametern
