@@ -2,6 +2,7 @@
 #include "app/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "oberflaeche/QtDialoge.h"
+#include "statistik/Befehlszeile.h"
 
 #include <QApplication>
 #include <QFont>
@@ -61,6 +62,10 @@ QIcon programmSymbol() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // The statistical tests and the number export run without a window or display.
+    if (const auto status = tyvarin::statistik::statistikBefehl(argc, argv)) {
+        return *status;
+    }
     // The command line is answered before Qt exists, so every answer and every
     // mistake comes without a display.
     const std::vector<std::string> argumente(argv, argv + argc);

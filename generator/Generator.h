@@ -79,7 +79,8 @@ public:
     // The next value: a single in [0, 1) with 24 random bits, never 1.
     float NaechsteZahl() { return static_cast<float>(NaechstesWort() >> 8U) * 0x1p-24F; }
 
-    // The next full 32-bit output word, of which NaechsteZahl keeps the upper 24 bits.
+    // The next full 32-bit output word; NaechsteZahl keeps its upper 24 bits. The
+    // statistical tests and the number export read all 32.
     std::uint32_t NaechstesWort() {
         const std::uint64_t alt = zustand_;
         zustand_ = alt * multiplikator + inkrement;

@@ -143,6 +143,7 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#beispiele">Die Beispiele</a></li>
 <li><a href="#intern">Der eingebaute Generator „intern“</a></li>
 <li><a href="#bitmuster">Bitmuster und Zyklusgraph</a></li>
+<li><a href="#statistik">Statistische Tests und Zahlen für andere Testprogramme</a></li>
 </ol>
 )";
 }
@@ -521,6 +522,54 @@ abhängige Zahl von Stellen ist nicht linear, und die Tripel liegen auf keiner S
 Gitter in 2<sup>64</sup> Punkten wäre viel zu fein, um es auf einer Tafel zu sehen. Deshalb gelten die
 Gitterberichte nur für den linearen Generator; „intern“ dient als Vergleich: So sieht eine Tafel aus, auf der
 kein Muster zu finden ist.</p>
+
+std::string statistik() {
+    return R"(
+<h2 id="statistik"><a name="statistik"></a>8 Statistische Tests und Zahlen für andere Testprogramme</h2>
+<p>Die Tests lesen die Zahlen <i>u</i>(<i>i</i>) = <i>x</i>(<i>i</i>) · (1/<i>M</i>) für <i>i</i> = 1, 2, …
+(der Startwert <i>x</i>(0) selbst wird nicht getestet), mit exakten ganzzahligen Schritten für jedes ganze
+<i>M</i> bis 2<sup>64</sup>; beim Generator „intern“ ist <i>u</i> sein volles 32-Bit-Wort geteilt durch
+2<sup>32</sup>. <b>Jeder Test beginnt beim Startwert</b>, ein Ergebnis hängt also nicht davon ab, welche
+Tests vorher liefen. (Die Standardbatterie der Referenzbibliothek von L’Ecuyer und Simard lässt dagegen alle
+Tests auf einem fortlaufenden Strom laufen; ihre Werte weichen darum von denen einer ganzen Batterie dort
+ab, stimmen aber mit einem einzeln gestarteten Test überein.) Wo ein Test <i>r</i> führende Bits verwirft
+und <i>s</i> Bits liest, ist das floor(frac(<i>u</i>·2<sup><i>r</i></sup>)·2<sup><i>s</i></sup>); hat
+<i>M</i> weniger Bits, als ein Test liest, sagt das Ergebnis es.</p>
+<p>Jede Statistik kommt mit ihrem p-Wert: der Wahrscheinlichkeit, bei einem guten Generator einen mindestens
+so großen Wert zu sehen (bei Zählungen die zweiseitige Regel der Referenz). Ein p-Wert außerhalb von
+[0,001; 0,999] ist <b>auffällig</b>, einer unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>
+<b>durchgefallen</b>. „eps“ steht für p &lt; 10<sup>−300</sup>, „1 - eps1“ für p &gt; 1 − 10<sup>−15</sup>.</p>
+<p><b>Batterie „Unterricht“</b> (Vorgabe; etwa 1,8 Millionen Zahlen, Sekundenbruchteile):</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Test</th><th>n</th><th>d</th><th>t</th><th>Statistik</th></tr>
+<tr><td>Gleichverteilung</td><td>100 000 (KS: 1000)</td><td>100</td><td>1</td><td>χ², Kolmogorov–Smirnov (exakt)</td></tr>
+<tr><td>Serientest (Paare ohne Überlappung)</td><td>100 000 Paare</td><td>64</td><td>2</td><td>χ² über 4096 Zellen</td></tr>
+<tr><td>Lücken, [0; 1/16)</td><td>10 000 Lücken</td><td>–</td><td>–</td><td>χ²</td></tr>
+<tr><td>Poker (verschiedene Werte)</td><td>10 000 Hände</td><td>10</td><td>5</td><td>χ²</td></tr>
+<tr><td>Sammler</td><td>10 000 Sammlungen</td><td>8</td><td>–</td><td>χ²</td></tr>
+<tr><td>Permutationen</td><td>12 000, 24 000, 120 000</td><td>–</td><td>3, 4, 5</td><td>χ² über <i>t</i>! Klassen</td></tr>
+<tr><td>Aufwärtsläufe</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>Knuths V (Kovarianzmatrix), χ² mit 6 FG</td></tr>
+<tr><td>Maximum von t</td><td>10 000 Gruppen</td><td>100</td><td>5</td><td>χ², Anderson–Darling</td></tr>
+<tr><td>Kollisionen</td><td>16 384 Punkte</td><td>1024</td><td>2</td><td>Poisson</td></tr>
+<tr><td>Geburtstagsabstände</td><td>10 000 Punkte</td><td>2<sup>18</sup>; 2<sup>12</sup></td><td>2; 3</td><td>Poisson</td></tr>
+<tr><td>Serielle Korrelation</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>normal</td></tr>
+</table>
+<p>Die Geburtstagsabstände zeigen im Unterricht, was ein Gitter bedeutet: Mit dem Startwert 12345 hat RANDU bei <i>t</i> = 3,
+<i>d</i> = 2<sup>12</sup> 637 gleiche Abstände (erwartet 3,64), MINSTD bei <i>t</i> = 2,
+<i>d</i> = 2<sup>18</sup> 34 (p ≈ 10<sup>−21</sup>).</p>
+<p><b>Batterie „Standard“</b>: die zehn Tests der kleinen Batterie der Referenz mit ihren Parametern
+(Geburtstagsabstände, Kollisionen, Lücken, Poker, Sammler, Maximum von t mit χ² und Anderson–Darling,
+Gewichtsverteilung, Matrixrang, Hamming-Unabhängigkeit, Zufallsweg mit H, M, J, R, C), fünfzehn
+Statistiken aus etwa 2,3·10<sup>8</sup> Zahlen. Beim Anderson–Darling-Test zeigt Tyvarin das echte
+<i>A</i>² und seinen p-Wert.</p>
+<p><b>Auf der Kommandozeile</b>, ohne Fenster und ohne Bildschirm:</p>
+<pre>tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
+tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd</pre>
+<p><code>--csv</code> schreibt nur <code>Nr;Test;Statistik;Wert;p-Wert</code> und eine Zeile je Statistik.
+<code>--zahlen</code> schreibt den Strom: <code>roh32</code> als 32-Bit-Wörter floor(<i>u</i>·2<sup>32</sup>)
+(little-endian), <code>dieharder</code> im Textformat von dieharders <code>-g 202</code>, <code>text</code>
+als <i>u</i> mit 17 Stellen je Zeile. ANZAHL 0 schreibt ohne Ende, bis der Leser aufhört, zum Beispiel
+<code>tyvarin --zahlen 0 randu.rnd | dieharder -g 200 -d 200 -n 1</code>.</p>
 )";
 }
 
@@ -530,7 +579,7 @@ std::string hilfeHtml(const HilfeZahlen& zahlen) {
     return "<html><head><meta charset=\"utf-8\"><title>Tyvarin – Anleitung und Theorie</title>"
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
-           analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() + "</body></html>";
+           analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() + statistik() + "</body></html>";
 }
 
 } // namespace tyvarin

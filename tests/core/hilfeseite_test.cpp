@@ -28,7 +28,7 @@ TEST(HilfeSeite, vollstaendig) {
     EXPECT_NE(html.find("<img src=\"bild:paare\" alt=\"Quadrat mit den Punkten"),
               std::string::npos);
     for (const char* anker : {"fenster", "befehle", "berichte", "periode", "zweihoch", "gitter",
-                              "analyse", "wuerfel", "bilder", "beispiele", "intern", "bitmuster"}) {
+                              "analyse", "wuerfel", "bilder", "beispiele", "intern", "bitmuster", "statistik"}) {
         EXPECT_NE(html.find(std::string("href=\"#") + anker + "\""), std::string::npos) << anker;
         EXPECT_NE(html.find(std::string("<a name=\"") + anker + "\">"), std::string::npos) << anker;
     }

@@ -1,0 +1,334 @@
+#include "statistik/Befehlszeile.h"
+
+#include "files/GeneratorDatei.h"
+#include "settings/ZahlText.h"
+#include "statistik/Strom.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+namespace tyvarin::statistik {
+
+namespace {
+
+std::string zitat(const std::string& text) {
+    return "„" + text + "“";
+}
+
+// "--name=wert" or "--name wert": the value, and whether the next argument was taken.
+struct Wert {
+    std::string text;
+    bool vorhanden = false;
+};
+
+std::optional<std::uint64_t> anzahlLesen(const std::string& text) {
+    if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos) {
+        return std::nullopt;
+    }
+    std::uint64_t wert = 0;
+    const auto [ende, fehler] = std::from_chars(text.data(), text.data() + text.size(), wert);
+    if (fehler != std::errc() || ende != text.data() + text.size()) {
+        return std::nullopt;
+    }
+    return wert;
+}
+
+std::string ohneRaender(const std::string& text) {
+    const auto anfang = text.find_first_not_of(" \t");
+    if (anfang == std::string::npos) {
+        return "";
+    }
+    const auto ende = text.find_last_not_of(" \t");
+    return text.substr(anfang, ende - anfang + 1);
+}
+
+// A field's whole value up to 2^64; negative values read as 0, as a run corrects them.
+std::optional<U128> ganzLesen(const std::string& feld) {
+    const std::string text = ohneRaender(feld);
+    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
+        U128 wert = 0;
+        for (const char c : text) {
+            wert = wert * 10 + static_cast<unsigned>(c - '0');
+            if (wert > zweiHoch64) {
+                return std::nullopt;
+            }
+        }
+        return wert;
+    }
+    const double wert = ZahlLesen(text);
+    if (wert <= 0.0) {
+        return U128{0};
+    }
+    if (wert != std::floor(wert) || wert > 0x1p64) {
+        return std::nullopt;
+    }
+    return wert == 0x1p64 ? zweiHoch64 : U128{static_cast<std::uint64_t>(wert)};
+}
+
+constexpr std::size_t blockZahlen = std::size_t{1} << 16U;
+
+int zahlenSchreiben(const StatistikAuftrag& auftrag, Strom strom, std::ostream& aus) {
+    std::vector<double> block(blockZahlen);
+    std::string puffer;
+    const bool ohneEnde = auftrag.anzahl == 0;
+    std::uint64_t rest = auftrag.anzahl;
+    if (auftrag.format == ZahlenFormat::Dieharder) {
+        aus << "#==================================================================\n"
+            << "# generator " << strom.beschreibung() << "\n"
+            << "#==================================================================\n"
+            << "type: d\ncount: " << auftrag.anzahl << "\nnumbit: 32\n";
+    }
+    while (ohneEnde || rest > 0) {
+        const auto jetzt = static_cast<std::size_t>(
+            ohneEnde ? blockZahlen : std::min<std::uint64_t>(rest, blockZahlen));
+        block.resize(jetzt);
+        strom.fuellen(block);
+        rest -= ohneEnde ? 0 : jetzt;
+        puffer.clear();
+        for (const double u : block) {
+            const auto wort = static_cast<std::uint32_t>(u * 0x1p32);
+            switch (auftrag.format) {
+            case ZahlenFormat::Roh32:
+                for (unsigned b = 0; b < 32; b += 8) {
+                    puffer.push_back(static_cast<char>((wort >> b) & 0xFFU));
+                }
+                break;
+            case ZahlenFormat::Dieharder:
+                puffer += std::to_string(wort);
+                puffer.push_back('\n');
+                break;
+            case ZahlenFormat::Text: {
+                std::array<char, 40> zahl{};
+                const auto [ende, fehler] = std::to_chars(zahl.data(), zahl.data() + zahl.size(), u,
+                                                          std::chars_format::general, 17);
+                (void)fehler;
+                puffer.append(zahl.data(), ende);
+                puffer.push_back('\n');
+                break;
+            }
+            }
+        }
+        aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
+        aus.flush();
+        if (!aus) {
+            // The reader has gone (a closed pipe): that ends the numbers, not an error.
+            return 0;
+        }
+    }
+    return 0;
+}
+
+std::string batterieName(Batterie b) {
+    return b == Batterie::Standard ? "Standard" : "Unterricht";
+}
+
+} // namespace
+
+StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente) {
+    StatistikBefehl befehl;
+    for (std::size_t i = 1; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        if (a == "--tests" || a == "--zahlen" || a.rfind("--zahlen=", 0) == 0) {
+            befehl.betroffen = true;
+        }
+    }
+    if (!befehl.betroffen) {
+        return befehl;
+    }
+    StatistikAuftrag auftrag;
+    bool tests = false, zahlen = false, batterieGesetzt = false, formatGesetzt = false;
+    std::vector<std::string> dateien;
+    auto fehler = [&befehl](const std::string& text) {
+        befehl.fehler = "tyvarin: " + text + "\nHilfe: tyvarin --help\n";
+        return befehl;
+    };
+    for (std::size_t i = 1; i < argumente.size(); ++i) {
+        std::string a = argumente[i];
+        std::string wert;
+        bool mitWert = false;
+        const auto gleich = a.find('=');
+        if (a.rfind("--", 0) == 0 && gleich != std::string::npos) {
+            wert = a.substr(gleich + 1);
+            a = a.substr(0, gleich);
+            mitWert = true;
+        }
+        auto naechster = [&](const std::string& option) -> std::optional<std::string> {
+            if (mitWert) {
+                return wert;
+            }
+            if (i + 1 < argumente.size()) {
+                return argumente[++i];
+            }
+            (void)option;
+            return std::nullopt;
+        };
+        if (a == "--tests") {
+            tests = true;
+        } else if (a == "--csv") {
+            auftrag.csv = true;
+        } else if (a == "--zahlen") {
+            zahlen = true;
+            const auto text = naechster(a);
+            const auto anzahl = text ? anzahlLesen(*text) : std::nullopt;
+            if (!anzahl) {
+                return fehler("--zahlen erwartet eine Anzahl (eine ganze Zahl ab 0), nicht " +
+                              zitat(text.value_or("")) + ".");
+            }
+            auftrag.anzahl = *anzahl;
+        } else if (a == "--batterie") {
+            batterieGesetzt = true;
+            const auto text = naechster(a).value_or("");
+            if (text == "standard") {
+                auftrag.batterie = Batterie::Standard;
+            } else if (text == "unterricht") {
+                auftrag.batterie = Batterie::Unterricht;
+            } else {
+                return fehler("--batterie erwartet „standard“ oder „unterricht“, nicht " +
+                              zitat(text) + ".");
+            }
+        } else if (a == "--generator") {
+            const auto text = naechster(a).value_or("");
+            if (text == "linear" || text == "intern") {
+                auftrag.intern = text == "intern";
+            } else {
+                return fehler("--generator erwartet „linear“ oder „intern“, nicht " + zitat(text) +
+                              ".");
+            }
+        } else if (a == "--format") {
+            formatGesetzt = true;
+            const auto text = naechster(a).value_or("");
+            if (text == "roh32") {
+                auftrag.format = ZahlenFormat::Roh32;
+            } else if (text == "dieharder") {
+                auftrag.format = ZahlenFormat::Dieharder;
+            } else if (text == "text") {
+                auftrag.format = ZahlenFormat::Text;
+            } else {
+                return fehler("--format erwartet „roh32“, „dieharder“ oder „text“, nicht " +
+                              zitat(text) + ".");
+            }
+        } else if (a.rfind("-", 0) == 0 && a != "-") {
+            return fehler("unbekannte Option " + zitat(argumente[i]) + ".");
+        } else {
+            dateien.push_back(a);
+        }
+    }
+    if (tests && zahlen) {
+        return fehler("--tests und --zahlen schließen einander aus.");
+    }
+    if (tests && formatGesetzt) {
+        return fehler("--format gilt nur für --zahlen.");
+    }
+    if (zahlen && (auftrag.csv || batterieGesetzt)) {
+        return fehler(std::string(auftrag.csv ? "--csv" : "--batterie") + " gilt nur für --tests.");
+    }
+    if (dateien.empty()) {
+        return fehler("Es fehlt die Generatordatei (DATEI.rnd).");
+    }
+    if (dateien.size() > 1) {
+        return fehler("Nur eine Generatordatei, nicht " + std::to_string(dateien.size()) + ".");
+    }
+    if (zahlen && auftrag.format == ZahlenFormat::Dieharder && auftrag.anzahl == 0) {
+        return fehler("Das Format „dieharder“ braucht eine Anzahl größer als 0.");
+    }
+    auftrag.art = tests ? StatistikAuftrag::Art::Tests : StatistikAuftrag::Art::Zahlen;
+    auftrag.datei = dateien.front();
+    befehl.auftrag = auftrag;
+    return befehl;
+}
+
+DateiGenerator generatorAusDatei(const std::string& bytes) {
+    DateiGenerator ergebnis;
+    const GeneratorDateiGelesen gelesen = generatorDateiLesen(bytes);
+    if (!gelesen.vollstaendig()) {
+        ergebnis.fehler = "ist keine vollständige Generatordatei (13 Textzeilen).";
+        return ergebnis;
+    }
+    // Lines 8 to 12 hold a, b, M, the start value and the seed.
+    const std::array<const char*, 4> namen = {"a", "b", "M", "Startwert"};
+    std::array<U128, 4> werte{};
+    for (std::size_t k = 0; k < 4; ++k) {
+        const auto wert = ganzLesen(gelesen.zeilen[7 + k]);
+        if (!wert) {
+            ergebnis.fehler = std::string("Das Feld ") + namen[k] + " hält " +
+                              zitat(gelesen.zeilen[7 + k]) +
+                              ": die Tests brauchen ganze Zahlen von 0 bis 2^64.";
+            return ergebnis;
+        }
+        werte[k] = *wert;
+    }
+    ergebnis.linear = {werte[0], werte[1], werte[2] < 2 ? U128{2} : werte[2], werte[3]};
+    ergebnis.saat = ZahlLesen(gelesen.zeilen[11]);
+    return ergebnis;
+}
+
+int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std::ostream& fehler) {
+    std::ifstream datei(auftrag.datei, std::ios::binary);
+    if (!datei) {
+        fehler << "tyvarin: Die Datei " << zitat(auftrag.datei) << " lässt sich nicht lesen.\n";
+        return 2;
+    }
+    std::string bytes(maximaleDateiGroesse, '\0');
+    datei.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(datei.gcount()));
+    const DateiGenerator generator = generatorAusDatei(bytes);
+    if (!generator.fehler.empty() && !auftrag.intern) {
+        fehler << "tyvarin: " << zitat(auftrag.datei) << ": " << generator.fehler << "\n";
+        return 2;
+    }
+    if (generator.fehler.rfind("ist keine", 0) == 0) {
+        fehler << "tyvarin: " << zitat(auftrag.datei) << " " << generator.fehler << "\n";
+        return 2;
+    }
+    const Strom strom =
+        auftrag.intern ? Strom::intern(generator.saat) : Strom::linear(generator.linear);
+    if (auftrag.art == StatistikAuftrag::Art::Zahlen) {
+        return zahlenSchreiben(auftrag, strom, aus);
+    }
+    const auto ergebnisse = batterieAusfuehren(auftrag.batterie, strom);
+    if (auftrag.csv) {
+        aus << alsCsv(ergebnisse);
+        return 0;
+    }
+    int auffaellig = 0, anzahl = 0;
+    for (const auto& e : ergebnisse) {
+        for (const auto& s : e.statistiken) {
+            ++anzahl;
+            auffaellig += urteil(s.p) != Urteil::unauffaellig ? 1 : 0;
+        }
+    }
+    aus << "Batterie „" << batterieName(auftrag.batterie) << "“, Generator " << strom.beschreibung()
+        << (auftrag.intern ? ", Saat " + ZahlText(generator.saat).substr(1)
+                           : ", Startwert " + std::to_string(static_cast<std::uint64_t>(
+                                                  generator.linear.start % generator.linear.M)))
+        << "\nJeder Test beginnt beim Startwert.\n\n"
+        << alsText(ergebnisse) << "\n"
+        << auffaellig << " von " << anzahl
+        << " Statistiken auffällig (p außerhalb [0.001, 0.999]).\n";
+    return 0;
+}
+
+std::optional<int> statistikBefehl(int argc, char** argv) {
+    std::vector<std::string> argumente(argv, argv + argc);
+    const StatistikBefehl befehl = statistikBefehlLesen(argumente);
+    if (!befehl.betroffen) {
+        return std::nullopt;
+    }
+    if (!befehl.auftrag) {
+        std::cerr << befehl.fehler;
+        return 2;
+    }
+    // A reader that stops early (head, dieharder) closes the pipe: the write then
+    // fails instead of ending the program by the signal.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::ios::sync_with_stdio(false);
+    return statistikAusfuehren(*befehl.auftrag, std::cout, std::cerr);
+}
+
+} // namespace tyvarin::statistik

@@ -1,0 +1,58 @@
+#pragma once
+
+#include "generator/GanzGenerator.h"
+#include "statistik/Batterie.h"
+
+#include <cstdint>
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tyvarin::statistik {
+
+// The command line's statistical part, without any window or display:
+//   tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
+//   tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd
+enum class ZahlenFormat { Roh32, Dieharder, Text };
+
+struct StatistikAuftrag {
+    enum class Art { Tests, Zahlen };
+    Art art = Art::Tests;
+    Batterie batterie = Batterie::Unterricht;
+    bool intern = false;
+    bool csv = false;
+    std::uint64_t anzahl = 0;
+    ZahlenFormat format = ZahlenFormat::Roh32;
+    std::string datei;
+};
+
+// What the arguments (program name first) ask: nothing for this part (no --tests,
+// no --zahlen: the window's command line takes them), a job, or a German error.
+struct StatistikBefehl {
+    bool betroffen = false;
+    std::optional<StatistikAuftrag> auftrag;
+    std::string fehler;
+};
+StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente);
+
+// The generator of a file's fields: a, b, M and the start value as whole numbers
+// up to 2^64 (digits, or a whole value in exponent form such as 1e9), corrected as
+// a run of the window corrects them (M below 2 becomes 2, a and b below 0 become 0);
+// or a German message naming the field.
+struct DateiGenerator {
+    GanzGenerator linear;
+    double saat = 0.0;
+    std::string fehler;
+};
+DateiGenerator generatorAusDatei(const std::string& bytes);
+
+// Runs the tests or writes the numbers; returns the exit status: 0 when it ran,
+// 2 for a usage or file error (a German message on `fehler`). A closed pipe ends
+// the numbers quietly with 0.
+int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std::ostream& fehler);
+
+// The whole command for main(): nullopt when the arguments are not for this part.
+std::optional<int> statistikBefehl(int argc, char** argv);
+
+} // namespace tyvarin::statistik

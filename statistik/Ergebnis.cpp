@@ -1,0 +1,78 @@
+#include "statistik/Ergebnis.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace tyvarin::statistik {
+
+Urteil urteil(double p) {
+    if (!(p >= 1e-10 && p <= 1.0 - 1e-10)) {
+        return Urteil::durchgefallen;
+    }
+    if (p < 0.001 || p > 0.999) {
+        return Urteil::auffaellig;
+    }
+    return Urteil::unauffaellig;
+}
+
+std::string urteilText(Urteil u) {
+    switch (u) {
+    case Urteil::unauffaellig:
+        return "";
+    case Urteil::auffaellig:
+        return "auffällig";
+    case Urteil::durchgefallen:
+        return "durchgefallen";
+    }
+    return "";
+}
+
+namespace {
+
+// "%.1e" without the C library's locale and with a short exponent: 4.0e-3.
+std::string kurzExponent(double v) {
+    std::array<char, 40> puffer{};
+    std::snprintf(puffer.data(), puffer.size(), "%.1e", v);
+    std::string text(puffer.data());
+    // "4.0e-03" -> "4.0e-3"
+    const auto e = text.find('e');
+    if (e != std::string::npos && e + 2 < text.size() && text[e + 2] == '0') {
+        text.erase(e + 2, 1);
+    }
+    return text;
+}
+
+} // namespace
+
+std::string pText(double p) {
+    if (std::isnan(p)) {
+        return "-";
+    }
+    if (p < 1e-300) {
+        return "eps";
+    }
+    if (p > 1.0 - 1e-15) {
+        return "1 - eps1";
+    }
+    if (p >= 0.01 && p <= 0.99) {
+        std::array<char, 16> puffer{};
+        std::snprintf(puffer.data(), puffer.size(), "%.2f", p);
+        return puffer.data();
+    }
+    if (p < 0.01) {
+        return kurzExponent(p);
+    }
+    return "1 - " + kurzExponent(1.0 - p);
+}
+
+std::string csvZahl(double v) {
+    std::array<char, 64> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v,
+                                              std::chars_format::general, 17);
+    (void)fehler;
+    return {puffer.data(), ende};
+}
+
+} // namespace tyvarin::statistik

@@ -1,0 +1,80 @@
+#pragma once
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace tyvarin::statistik {
+
+// The reference distribution a statistic is judged against.
+enum class Verteilung {
+    ChiQuadrat,       // parameter: degrees of freedom
+    Poisson,          // parameter: mean; the statistic is a count
+    Normal,           // standard normal
+    AndersonDarling,  // parameter: sample size
+    KolmogorovSmirnov // parameter: sample size
+};
+
+// One class of a test's table: what was counted and what was expected there.
+// von..bis names the merged values (for a table of 2-tuples, the cell's index).
+struct Klasse {
+    long long von = 0;
+    long long bis = 0;
+    double beobachtet = 0.0;
+    double erwartet = 0.0;
+};
+
+// One statistic of a test with its p-value.
+struct Statistik {
+    std::string test;  // "Lücken"
+    std::string name;  // "Chi-Quadrat", "Poisson", "Anderson-Darling", "H", …
+    double wert = 0.0; // the statistic (for a count: the observed count)
+    Verteilung verteilung = Verteilung::ChiQuadrat;
+    double parameter = 0.0; // degrees of freedom, mean or sample size
+    double p = 0.0;         // the p-value: the right tail, or the two-sided rule for counts
+    std::vector<Klasse> klassen;
+};
+
+// What a test returns: its statistics (one or more), and a note where the
+// generator's M has fewer bits than the test reads.
+struct TestErgebnis {
+    std::string test;
+    std::vector<Statistik> statistiken;
+    std::string hinweis;
+    std::uint64_t gelesen = 0; // numbers of the stream read
+};
+
+// How a long computation reports progress and is cancelled: fortschritt gets a
+// share in [0, 1]; a set abbrechen flag ends the work with Abgebrochen at the
+// next check. Both may be left empty.
+struct Steuerung {
+    std::function<void(double)> fortschritt;
+    const std::atomic<bool>* abbrechen = nullptr;
+
+    bool sollAbbrechen() const {
+        return abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed);
+    }
+};
+
+struct Abgebrochen : std::runtime_error {
+    Abgebrochen() : std::runtime_error("abgebrochen") {}
+};
+
+// The verdict on a p-value: outside [0.001, 0.999] is "auffällig", outside
+// [1e-10, 1 - 1e-10] "durchgefallen".
+enum class Urteil { unauffaellig, auffaellig, durchgefallen };
+Urteil urteil(double p);
+std::string urteilText(Urteil u);
+
+// A p-value as the reference prints it: below 1e-300 "eps", above 1 - 1e-15
+// "1 - eps1", in [0.01, 0.99] with two decimals, else with two significant
+// digits ("4.0e-3", "1 - 2.5e-4").
+std::string pText(double p);
+
+// A number for the CSV: full precision (17 significant digits), '.' as the point.
+std::string csvZahl(double v);
+
+} // namespace tyvarin::statistik

@@ -1,0 +1,31 @@
+#include "statistik/Leser.h"
+
+#include <algorithm>
+
+namespace tyvarin::statistik {
+
+namespace {
+constexpr std::size_t blockGroesse = std::size_t{1} << 16U;
+} // namespace
+
+Leser::Leser(Strom strom, const Steuerung& steuerung, std::uint64_t erwartet)
+    : strom_(std::move(strom)), steuerung_(steuerung),
+      erwartet_(std::max<std::uint64_t>(erwartet, 1)) {}
+
+void Leser::nachfuellen() {
+    pruefen();
+    if (steuerung_.fortschritt) {
+        steuerung_.fortschritt(
+            std::min(1.0, static_cast<double>(geholt_) / static_cast<double>(erwartet_)));
+    }
+    // A short test reads a short block, so that tiny runs stay cheap.
+    const std::uint64_t fehlend = erwartet_ > geholt_ ? erwartet_ - geholt_ : blockGroesse;
+    const std::size_t groesse = static_cast<std::size_t>(
+        std::min<std::uint64_t>(blockGroesse, std::max<std::uint64_t>(fehlend, 64)));
+    puffer_.resize(groesse);
+    strom_.fuellen(puffer_);
+    geholt_ += groesse;
+    position_ = 0;
+}
+
+} // namespace tyvarin::statistik

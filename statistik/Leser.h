@@ -1,0 +1,46 @@
+#pragma once
+
+#include "statistik/Ergebnis.h"
+#include "statistik/Strom.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tyvarin::statistik {
+
+// Reads a stream number by number through a buffer that is filled in blocks (over
+// both cores where the block is long). At each refill it reports progress as the
+// share of `erwartet` numbers read, and stops with Abgebrochen when asked to.
+class Leser final {
+public:
+    Leser(Strom strom, const Steuerung& steuerung, std::uint64_t erwartet);
+
+    double naechste() {
+        if (position_ == puffer_.size()) {
+            nachfuellen();
+        }
+        return puffer_[position_++];
+    }
+
+    // Numbers handed out so far.
+    std::uint64_t gelesen() const { return geholt_ - (puffer_.size() - position_); }
+
+    // A check for the long loops that read no numbers (sorting, counting).
+    void pruefen() const {
+        if (steuerung_.sollAbbrechen()) {
+            throw Abgebrochen();
+        }
+    }
+
+private:
+    void nachfuellen();
+
+    Strom strom_;
+    const Steuerung& steuerung_;
+    std::uint64_t erwartet_;
+    std::vector<double> puffer_;
+    std::size_t position_ = 0;
+    std::uint64_t geholt_ = 0;
+};
+
+} // namespace tyvarin::statistik

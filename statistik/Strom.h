@@ -1,0 +1,140 @@
+#pragma once
+
+#include "generator/GanzGenerator.h"
+#include "generator/Generator.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+
+namespace tyvarin::statistik {
+
+// The numbers a statistical test reads: u(1), u(2), … in [0, 1).
+// - Linear generator: u(i) = x(i) * (1/M) in double arithmetic, 1/M the double
+//   nearest to it, as the reference library computes it; x(i) by exact integer
+//   steps (128-bit products) for every M up to 2^64. Where the product rounds to 1
+//   (M above 2^53), u is the largest double below 1. x(0), the start value, is not
+//   read.
+// - "intern": the built-in generator seeded from the seed as the window seeds it,
+//   each full 32-bit output word / 2^32.
+// A copy continues independently; ueberspringen(n) skips n numbers in O(log n).
+class Strom final {
+public:
+    // a, b and the start are reduced modulo M; M = 0 reads as 1.
+    static Strom linear(const GanzGenerator& g);
+    static Strom intern(double saat);
+
+    double naechste() {
+        if (linear_) {
+            x_ = schritt(x_);
+            return alsZahl(x_);
+        }
+        return static_cast<double>(intern_.NaechstesWort()) * 0x1p-32;
+    }
+
+    // The next ziel.size() numbers.
+    void fuellen(std::span<double> ziel);
+
+    // The same as n calls of naechste.
+    void ueberspringen(std::uint64_t n);
+
+    // How many leading bits of u the generator can fill: the bits of M - 1 (at
+    // least 1), or 32 for "intern". A test that reads more says so.
+    int bits() const { return bits_; }
+
+    // The name for reports: "x(n+1) = (16807·x(n) + 0) mod 2147483647" or "intern".
+    std::string beschreibung() const;
+
+private:
+    Strom() = default;
+
+    // How the remainder modulo M is taken.
+    enum class Rest : std::uint8_t {
+        Ganz64,    // M = 2^64: the natural wrap of 64 bits
+        Maske,     // M a power of two
+        Klein,     // a*(M-1) + b < 2^64: 64-bit product, remainder by a precomputed reciprocal
+        Allgemein, // the 128-bit product and a 128-bit remainder
+    };
+
+    std::uint64_t schritt(std::uint64_t x) const {
+        switch (rest_) {
+        case Rest::Ganz64:
+            return a_ * x + b_;
+        case Rest::Maske:
+            return (a_ * x + b_) & maske_;
+        case Rest::Klein:
+            return restKlein(a_ * x + b_);
+        case Rest::Allgemein:
+            break;
+        }
+        return static_cast<std::uint64_t>((static_cast<U128>(a_) * x + b_) % m_);
+    }
+
+    // s mod M for s < 2^64 (Barrett): q = floor(s * floor(2^64 / M) / 2^64) falls
+    // short of the quotient by at most 2.
+    std::uint64_t restKlein(std::uint64_t s) const {
+        const auto q = static_cast<std::uint64_t>((static_cast<U128>(s) * kehrwert64_) >> 64U);
+        std::uint64_t r = s - q * m64_;
+        while (r >= m64_) {
+            r -= m64_;
+        }
+        return r;
+    }
+
+    double alsZahl(std::uint64_t x) const {
+        const double u = static_cast<double>(x) * kehrwertM_;
+        return u < 1.0 ? u : groessteUnterEins;
+    }
+
+    static constexpr double groessteUnterEins = 1.0 - 0x1p-53;
+
+    bool linear_ = true;
+    Rest rest_ = Rest::Allgemein;
+    std::uint64_t a_ = 0, b_ = 0, x_ = 0;
+    U128 m_ = 1;
+    std::uint64_t m64_ = 1;   // M where it fits 64 bits
+    std::uint64_t maske_ = 0; // M - 1 for a power of two
+    std::uint64_t kehrwert64_ = 0;
+    double kehrwertM_ = 1.0; // the double nearest to 1/M
+    InternerGenerator intern_;
+    int bits_ = 32;
+};
+
+// The double nearest to 1/M (ties to even), for 1 <= M <= 2^64, computed in
+// integers: 1.0 / double(M) would round twice where M has more than 53 bits.
+double naechsterKehrwert(U128 M);
+
+// floor(frac(u * 2^r) * 2^s): the s bits of u after its r leading bits
+// (r + s <= 64). Scaling by a power of two is exact; below 2^63 the signed
+// conversion is one instruction.
+inline std::uint64_t bitsVon(double u, int r, int s) {
+    if (s == 0) {
+        return 0;
+    }
+    const int breite = r + s;
+    if (breite <= 62) {
+        const auto ganz = static_cast<std::uint64_t>(static_cast<std::int64_t>(
+            u * static_cast<double>(std::int64_t{1} << static_cast<unsigned>(breite))));
+        return ganz & ((std::uint64_t{1} << static_cast<unsigned>(s)) - 1);
+    }
+    const auto wort = static_cast<std::uint64_t>(u * 0x1p64);
+    return (wort << static_cast<unsigned>(r)) >> static_cast<unsigned>(64 - s);
+}
+
+// frac(u * 2^r), exact: scaling by a power of two and taking the fraction lose no bits.
+inline double nachBits(double u, int r) {
+    if (r == 0) {
+        return u;
+    }
+    const double v = u * static_cast<double>(std::uint64_t{1} << static_cast<unsigned>(r));
+    return v - static_cast<double>(static_cast<std::int64_t>(v));
+}
+
+// floor(d * frac(u * 2^r)): one of d classes (the reference's rule for d values).
+inline std::uint64_t klasseVon(double u, int r, std::uint64_t d) {
+    return static_cast<std::uint64_t>(
+        static_cast<std::int64_t>(static_cast<double>(d) * nachBits(u, r)));
+}
+
+} // namespace tyvarin::statistik
