@@ -524,9 +524,16 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
                 tafel.linie(aufTafel(state_.spurY.wert(), m), aufTafel(state_.spurZ.wert(), m),
                             aufTafel(xVor1, m), aufTafel(x, m));
             }
-            state_.spurX = state_.xVor2;
-            state_.spurY = state_.xVor1;
-            state_.spurZ = state_.x;
+            if (ganz_) {
+                // The trace keeps its triple as doubles: only the board uses it.
+                state_.spurX = Zahl::doppelt(state_.xVor2.wert());
+                state_.spurY = Zahl::doppelt(state_.xVor1.wert());
+                state_.spurZ = Zahl::doppelt(state_.x.wert());
+            } else {
+                state_.spurX = state_.xVor2;
+                state_.spurY = state_.xVor1;
+                state_.spurZ = state_.x;
+            }
         }
         // The built-in generator's period: the first value after seeding coming back.
         if (!linear && i > 1 && txtPeriode->text().size() < 100 &&
