@@ -30,18 +30,22 @@ struct Fenster {
         setze("Text1_1", bWert);
         setze("Text1_2", mWert);
         setze("txtN", n);
-        fenster->findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(punktStaerke - 1))->setChecked(true);
+        fenster->findChild<QRadioButton*>(QStringLiteral("Option2_%1").arg(punktStaerke - 1))
+            ->setChecked(true);
         fenster->resize(1280, 1000);
         fenster->show();
     }
     void setze(const char* name, double wert) {
         // Whole values as digits, a fraction (the double path) as far as it goes.
-        fenster->findChild<QLineEdit*>(QLatin1String(name))->setText(QString::number(wert, 'g', 17));
+        fenster->findChild<QLineEdit*>(QLatin1String(name))
+            ->setText(QString::number(wert, 'g', 17));
     }
     void setze(const char* name, const char* text) {
         fenster->findChild<QLineEdit*>(QLatin1String(name))->setText(QLatin1String(text));
     }
-    void startwert(const char* text) { fenster->findChild<QLineEdit*>("Text1_3")->setText(QLatin1String(text)); }
+    void startwert(const char* text) {
+        fenster->findChild<QLineEdit*>("Text1_3")->setText(QLatin1String(text));
+    }
 };
 
 // The plain double step, as many times as the command iterates.
@@ -70,7 +74,11 @@ void BM_Graphik_Befehl(benchmark::State& state) {
         f.fenster->Command1_Click();
     }
 }
-BENCHMARK(BM_Graphik_Befehl)->Args({1000000, 1})->Args({100000, 1})->Args({100000, 3})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Graphik_Befehl)
+    ->Args({1000000, 1})
+    ->Args({100000, 1})
+    ->Args({100000, 3})
+    ->Unit(benchmark::kMillisecond);
 
 // A million triples of a generator modulo 2^32, exact in doubles, and of one that is not
 // (a*x + b beyond 2^53, and a modulus with a fraction: the double path): the whole command
@@ -97,7 +105,9 @@ constexpr GraphikFall graphikFaelle[] = {
 };
 // The texts of the whole generators (a double holds neither 2^64 - 59 nor Knuth's values).
 constexpr const char* graphikTexte[][3] = {
-    {}, {}, {},
+    {},
+    {},
+    {},
     {"1103515245", "12345", "2147483648"},
     {"25214903917", "11", "281474976710656"},
     {"6364136223846793005", "1442695040888963407", "18446744073709551616"},

@@ -33,8 +33,8 @@ struct GanzEinstellung {
 };
 const GanzEinstellung cBibliothek{{1103515245, 12345, U128{1} << 31U, 1}, 999'999'999};
 const GanzEinstellung java48{{25214903917ULL, 11, U128{1} << 48U, 1}, 999'999'999};
-const GanzEinstellung knuth64{
-    {6364136223846793005ULL, 1442695040888963407ULL, U128{1} << 64U, 1}, 999'999'999};
+const GanzEinstellung knuth64{{6364136223846793005ULL, 1442695040888963407ULL, U128{1} << 64U, 1},
+                              999'999'999};
 const GanzEinstellung knuthUnter64{
     {6364136223846793005ULL, 1442695040888963407ULL, (U128{1} << 64U) - 59, 1}, 999'999'999};
 constexpr std::uint64_t scheibe = std::uint64_t{1} << 22U;
@@ -91,9 +91,9 @@ void linearSchnellGanz(benchmark::State& state, const GanzEinstellung& e) {
         }
         benchmark::DoNotOptimize(lauf.zustand());
     }
-    state.counters["proIteration"] =
-        benchmark::Counter(e.n + 3 - ersteIterationen,
-                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["proIteration"] = benchmark::Counter(
+        e.n + 3 - ersteIterationen,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The built-in generator with n = 999,999,999: not a requirement, for comparison.
@@ -174,7 +174,8 @@ BENCHMARK_CAPTURE(linearSchlicht, Ueber2Hoch53, ueber2Hoch53)
 BENCHMARK_CAPTURE(linearSchnell, Ueber2Hoch53, ueber2Hoch53)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3);
-BENCHMARK_CAPTURE(linearSchnellGanz, CBibliothek2Hoch31, cBibliothek)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchnellGanz, CBibliothek2Hoch31, cBibliothek)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(linearSchnellGanz, Java2Hoch48, java48)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(linearSchnellGanz, Knuth2Hoch64, knuth64)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(linearSchnellGanz, Knuth2Hoch64Minus59, knuthUnter64)

@@ -16,8 +16,10 @@ namespace tyvarin {
 //   (Granlund and Montgomery), as the double path's exact range has always used;
 // - otherwise the two-word remainder with a precomputed reciprocal of the normalised M
 //   (Moeller and Granlund, "Improved division by invariant integers", algorithm 4):
-//   one 64x64->128 and one 64-bit multiply, no loop. (Measured against the hardware
-//   division and a Barrett reduction with a 128-bit reciprocal: both slower.)
+//   one 64x64->128 and one 64-bit multiply, no loop. Measured on a chain of 5*10^7
+//   dependent steps against the compiler's 128-bit remainder (a library call) and the
+//   hardware's 128/64 division: about equal on the build machine, while the division's
+//   latency varies several times over between processors; the multiplies do not.
 class GanzSchritt final {
 public:
     enum class Art : std::uint8_t { Maske, Klein, Gross };
