@@ -2,6 +2,9 @@
 
 #include "app/FormState.h"
 #include "files/GeneratorDatei.h"
+#include "generator/GanzGenerator.h"
+#include "generator/GanzGraphikStrecke.h"
+#include "generator/GanzSchritt.h"
 #include "generator/Generator.h"
 #include "generator/GraphikStrecke.h"
 #include "oberflaeche/Dialoge.h"
@@ -12,6 +15,7 @@
 
 #include <array>
 #include <cstddef>
+#include <optional>
 
 class QAction;
 class QCheckBox;
@@ -123,9 +127,10 @@ private:
     // Keeps the run's settings with the board, for what refers to the plot later.
     void graphikLaufMerken(Tafel& tafel, bool linear) const;
     bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
-    bool graphikLinearRest(Tafel& tafel, GraphikStrecke& strecke, double iVon, double iBis);
-    void graphikStrecke(Tafel& tafel, GraphikStrecke& strecke, std::uint64_t von,
-                        std::uint64_t bis);
+    template <typename Strecke>
+    bool graphikLinearRest(Tafel& tafel, Strecke& strecke, double iVon, double iBis);
+    template <typename Strecke>
+    void graphikStrecke(Tafel& tafel, Strecke& strecke, std::uint64_t von, std::uint64_t bis);
     // Reports the period at iteration i; whether the watch goes on.
     bool periodeGefunden(std::uint64_t i);
     QElapsedTimer weichUhr_;
@@ -161,6 +166,10 @@ private:
     Dialoge& dialoge_;
     FormState state_;
     InternerGenerator interner_;
+    // The linear generator of the run going on, where it is whole: then every step is
+    // exact integer arithmetic and the values in state_ are exact ones.
+    std::optional<GanzGenerator> ganz_;
+    std::optional<GanzSchritt> ganzSchritt_;
 
     // Controls, in the inventory's names.
     QWidget* flaeche_ = nullptr; // the client area

@@ -7,6 +7,7 @@
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 #include "oberflaeche/Texte.h"
+#include "generator/GanzLesen.h"
 #include "settings/ZahlText.h"
 #include "tools/Periode.h"
 
@@ -50,6 +51,50 @@ auto mitSpur(Tafel& tafel, double m) {
         tafel.linie(aufTafel(spurX, m), aufTafel(spurY, m), aufTafel(xVor2, m), aufTafel(xVor1, m));
         tafel.linie(aufTafel(spurY, m), aufTafel(spurZ, m), aufTafel(xVor1, m), aufTafel(x, m));
     };
+}
+
+// The limits test of one value: exact for the exact path's values.
+bool innen(Zahl wert, double unten, double oben) {
+    if (wert.typ() == ZahlTyp::Exakt) {
+        return hoechstens(unten, wert.ganz()) && hoechstens(wert.ganz(), oben);
+    }
+    return unten <= wert.wert() && wert.wert() <= oben;
+}
+
+// A start value of the exact path in the state: of the list command's 32-bit type where it
+// fits, as today, a double where that holds it, else exact.
+Zahl startZahl(U128 start, bool startRunden) {
+    if (startRunden && start <= 2147483647U) {
+        return Zahl::ganz32(static_cast<std::int32_t>(start));
+    }
+    if (start < (U128{1} << 53U) || start == zweiHoch64) {
+        return Zahl::doppelt(static_cast<double>(start));
+    }
+    return Zahl::exakt(static_cast<std::uint64_t>(start));
+}
+
+void werteZurueck(FormState& s, const GraphikWerte& w, double i) {
+    s.xVor2 = Zahl::doppelt(w.xVor2);
+    s.xVor1 = Zahl::doppelt(w.xVor1);
+    s.x = Zahl::doppelt(w.x);
+    s.i = Zahl::doppelt(i);
+    if (w.gezeichnet) {
+        s.spurX = Zahl::doppelt(w.spurX);
+        s.spurY = Zahl::doppelt(w.spurY);
+        s.spurZ = Zahl::doppelt(w.spurZ);
+    }
+}
+
+void werteZurueck(FormState& s, const GanzGraphikWerte& w, double i) {
+    s.xVor2 = Zahl::exakt(w.xVor2);
+    s.xVor1 = Zahl::exakt(w.xVor1);
+    s.x = Zahl::exakt(w.x);
+    s.i = Zahl::doppelt(i);
+    if (w.gezeichnet) {
+        s.spurX = Zahl::doppelt(w.spurX);
+        s.spurY = Zahl::doppelt(w.spurY);
+        s.spurZ = Zahl::doppelt(w.spurZ);
+    }
 }
 
 // Text positions depend on the length only: the period watch gets a stand-in of
@@ -137,7 +182,21 @@ void formZufall::fortschrittZeigen() {
 }
 
 bool formZufall::GeneratorStarten(bool startRunden) {
+    ganz_.reset();
+    ganzSchritt_.reset();
     if (Option3[1]->isChecked()) {
+        const auto text = [this](int k) { return Text1[k]->text().toStdString(); };
+        const GeneratorEinstellung e =
+            generatorLesen(text(0), text(1), text(2), text(3),
+                           startRunden ? StartRegel::gerundet : StartRegel::wieGelesen);
+        if (e.ganz) {
+            // Whole a, b, M and start: every step is exact, also beyond 2^53, and the
+            // start keeps all its digits.
+            ganz_ = e.ganz;
+            ganzSchritt_.emplace(*e.ganz);
+            state_.x = startZahl(e.ganz->start, startRunden);
+            return true;
+        }
         const double t = feldWert(Text1[3]);
         // A start beyond the 32-bit range (only from a loaded file) is capped.
         state_.x = startRunden ? Zahl::ganz32(alsGanz32(t)) : Zahl::doppelt(t);
@@ -154,6 +213,12 @@ bool formZufall::GeneratorStarten(bool startRunden) {
 }
 
 void formZufall::GeneratorSchritt(bool linear) {
+    if (linear && ganzSchritt_) {
+        state_.xVor2 = state_.xVor1;
+        state_.xVor1 = state_.x;
+        state_.x = Zahl::exakt(ganzSchritt_->ersterSchritt(ganzWert(state_.xVor1)));
+        return;
+    }
     Zustand z{state_.x, state_.xVor1, state_.xVor2};
     if (linear) {
         GeneratorSchrittLinear(z, state_.a.wert(), state_.b.wert(), state_.M.wert());
@@ -166,7 +231,10 @@ void formZufall::GeneratorSchritt(bool linear) {
 }
 
 void formZufall::StartwertZurueckschreiben(bool linear) {
-    Text1[linear ? 3 : 4]->setText(zahlText(state_.x));
+    const int k = linear ? 3 : 4;
+    Text1[k]->setText(zahlText(state_.x));
+    // Not typed: the focus check leaves the value of every digit as it stands.
+    text1Geladen_[static_cast<std::size_t>(k)] = true;
 }
 
 void formZufall::periodeMelden(double zaehler, bool ersetzen) {
@@ -220,14 +288,18 @@ bool formZufall::listeLinear(Tafel& tafel) {
     const double b = state_.b.wert();
     const double M = state_.M.wert();
     const auto startGanz = static_cast<std::int32_t>(state_.x.wert());
-    const double bezug = periodenBezugLinear(a, b, M, startGanz);
+    const double bezug = ganz_ ? 0.0 : periodenBezugLinear(a, b, M, startGanz);
+    // The exact path's reference: x(1), exact.
+    const std::uint64_t bezugGanz = ganz_ ? ganzSchritt_->ersterSchritt(ganz_->start) : 0;
+    const auto zurueck = [&] {
+        return ganz_ ? state_.x.ganz() == bezugGanz : periodenRest(state_.x.wert(), M) == bezug;
+    };
     const double iBis = state_.n.wert() + 2;
     double i = 0;
     for (; i <= iBis && i < 1000; ++i) {
         state_.i = Zahl::doppelt(i);
         GeneratorSchritt(true);
-        if (txtPeriode->text().size() < 100 && i >= 1 &&
-            periodenRest(state_.x.wert(), M) == bezug) {
+        if (txtPeriode->text().size() < 100 && i >= 1 && zurueck()) {
             tafel.druckeZeile();
             tafel.druckeZeile();
             periodeMelden(i, false);
@@ -239,8 +311,11 @@ bool formZufall::listeLinear(Tafel& tafel) {
         tafel.drucke({Tab{static_cast<int>(std::fmod(i, 5.0)) * 8}, state_.x}, Zeilenende::nein);
     }
     if (i <= iBis) {
-        PeriodenLauf lauf(a, b, M, Zustand{state_.x, state_.xVor1, state_.xVor2}, i, iBis, bezug,
-                          platzhalter(txtPeriode->text()));
+        const Zustand zustand{state_.x, state_.xVor1, state_.xVor2};
+        PeriodenLauf lauf =
+            ganz_
+                ? PeriodenLauf(*ganz_, zustand, i, iBis, bezugGanz, platzhalter(txtPeriode->text()))
+                : PeriodenLauf(a, b, M, zustand, i, iBis, bezug, platzhalter(txtPeriode->text()));
         if (!zuEndeRechnen(lauf)) {
             return false;
         }
@@ -354,6 +429,7 @@ void formZufall::graphikLaufMerken(Tafel& tafel, bool linear) const {
     lauf.b = state_.b.wert();
     lauf.M = linear ? state_.M.wert() : 0.0;
     lauf.startwert = linear ? state_.x.wert() : ZahlLesen(Text1[4]->text().toStdString());
+    lauf.ganz = linear ? ganz_ : std::nullopt;
     lauf.n = state_.n.wert();
     lauf.grenzen = {state_.grenze0.wert(), state_.grenze1.wert(), state_.grenze2.wert(),
                     state_.grenze3,        state_.grenze4.wert(), state_.grenze5.wert()};
@@ -374,6 +450,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     const double zOben = (state_.grenze5 * M).wert();
     const double startWert = state_.x.wert();
     const double bezugLinear = periodenRest(a * startWert + b, m);
+    const std::uint64_t bezugGanz = ganz_ ? ganzSchritt_->ersterSchritt(ganz_->start) : 0;
     float bezugIntern = 0.0f;
     const LcgSchritt schritt(a, b, m);
     const SchnellerRest schnellerRest(m);
@@ -383,6 +460,18 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     uhr.start();
     double i = 1;
     for (; i <= iBis; ++i) {
+        if (linear && i >= 100 && ganz_) {
+            // Past the listed iterations every value is an exact one in [0, M).
+            GanzGraphikStrecke strecke(
+                *ganzSchritt_, GraphikGrenzen{xUnten, xOben, yUnten, yOben, zUnten, zOben},
+                bezugGanz,
+                GanzGraphikWerte{state_.xVor2.ganz(), state_.xVor1.ganz(), state_.x.ganz(),
+                                 state_.spurX.wert(), state_.spurY.wert(), state_.spurZ.wert(),
+                                 false, treffer});
+            const bool fertig = graphikLinearRest(tafel, strecke, i, iBis);
+            treffer = strecke.werte().treffer;
+            return fertig;
+        }
         if (linear && i >= 100) {
             // Past the listed iterations every value is a double: the rest of the
             // run goes in stretches between looks at the clock, on integers where
@@ -397,7 +486,12 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             treffer = strecke.werte().treffer;
             return fertig;
         }
-        if (linear) {
+        if (linear && ganz_) {
+            GeneratorSchritt(true);
+            if (i > 1 && state_.x.ganz() == bezugGanz && txtPeriode->text().size() < 100) {
+                periodeMelden(i - 1, false);
+            }
+        } else if (linear) {
             state_.xVor2 = state_.xVor1;
             state_.xVor1 = state_.x;
             state_.x = Zahl::doppelt(schritt.naechster(state_.xVor1.wert()));
@@ -424,8 +518,8 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
         const double x = state_.x.wert();
         const double xVor1 = state_.xVor1.wert();
         const double xVor2 = state_.xVor2.wert();
-        if (i >= 2 && zUnten <= x && x <= zOben && xUnten <= xVor2 && xVor2 <= xOben &&
-            yUnten <= xVor1 && xVor1 <= yOben) {
+        if (i >= 2 && innen(state_.x, zUnten, zOben) && innen(state_.xVor2, xUnten, xOben) &&
+            innen(state_.xVor1, yUnten, yOben)) {
             tafel.punkt(aufTafel(xVor2, m), aufTafel(xVor1, m));
             ++treffer;
             if (i > 2 && Check1->isChecked()) {
@@ -434,9 +528,16 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
                 tafel.linie(aufTafel(state_.spurY.wert(), m), aufTafel(state_.spurZ.wert(), m),
                             aufTafel(xVor1, m), aufTafel(x, m));
             }
-            state_.spurX = state_.xVor2;
-            state_.spurY = state_.xVor1;
-            state_.spurZ = state_.x;
+            if (ganz_) {
+                // The trace keeps its triple as doubles: only the board uses it.
+                state_.spurX = Zahl::doppelt(state_.xVor2.wert());
+                state_.spurY = Zahl::doppelt(state_.xVor1.wert());
+                state_.spurZ = Zahl::doppelt(state_.x.wert());
+            } else {
+                state_.spurX = state_.xVor2;
+                state_.spurY = state_.xVor1;
+                state_.spurZ = state_.x;
+            }
         }
         // The built-in generator's period: the first value after seeding coming back.
         if (!linear && i > 1 && txtPeriode->text().size() < 100 &&
@@ -449,22 +550,13 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
     return true;
 }
 
-bool formZufall::graphikLinearRest(Tafel& tafel, GraphikStrecke& strecke, double iVon,
-                                   double iBis) {
+template <typename Strecke>
+bool formZufall::graphikLinearRest(Tafel& tafel, Strecke& strecke, double iVon, double iBis) {
     const double m = state_.M.wert();
     auto i = static_cast<std::uint64_t>(iVon);
     const auto letzte = static_cast<std::uint64_t>(std::floor(iBis));
     const auto zurueckschreiben = [&] {
-        const GraphikWerte& w = strecke.werte();
-        state_.xVor2 = Zahl::doppelt(w.xVor2);
-        state_.xVor1 = Zahl::doppelt(w.xVor1);
-        state_.x = Zahl::doppelt(w.x);
-        state_.i = Zahl::doppelt(static_cast<double>(i));
-        if (w.gezeichnet) {
-            state_.spurX = Zahl::doppelt(w.spurX);
-            state_.spurY = Zahl::doppelt(w.spurY);
-            state_.spurZ = Zahl::doppelt(w.spurZ);
-        }
+        werteZurueck(state_, strecke.werte(), static_cast<double>(i));
     };
     QElapsedTimer uhr;
     uhr.start();
@@ -498,7 +590,8 @@ bool formZufall::graphikLinearRest(Tafel& tafel, GraphikStrecke& strecke, double
     return true;
 }
 
-void formZufall::graphikStrecke(Tafel& tafel, GraphikStrecke& strecke, std::uint64_t von,
+template <typename Strecke>
+void formZufall::graphikStrecke(Tafel& tafel, Strecke& strecke, std::uint64_t von,
                                 std::uint64_t bis) {
     const double m = state_.M.wert();
     bool wache = txtPeriode->text().size() < 100;

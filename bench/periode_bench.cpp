@@ -2,6 +2,7 @@
 // against the resumable run, over the iterations after the window's first 1000.
 // Compare each pair's times: Schnell / Schlicht.
 
+#include "generator/GanzSchritt.h"
 #include "tools/Periode.h"
 
 #include <benchmark/benchmark.h>
@@ -23,6 +24,19 @@ constexpr Einstellung vollePeriode{1664525, 12345, 536870912, 1, 999'999'999};
 constexpr Einstellung ueber2Hoch53{37037038, 1, 999999999, 1, 100'000'000};
 
 constexpr double ersteIterationen = 1000; // the window runs these itself
+
+// Whole generators beyond 2^53 over 10^9 iterations, on the exact engine: compare
+// linearSchnellGanz with linearSchnell on the cases above.
+struct GanzEinstellung {
+    GanzGenerator g;
+    double n;
+};
+const GanzEinstellung cBibliothek{{1103515245, 12345, U128{1} << 31U, 1}, 999'999'999};
+const GanzEinstellung java48{{25214903917ULL, 11, U128{1} << 48U, 1}, 999'999'999};
+const GanzEinstellung knuth64{{6364136223846793005ULL, 1442695040888963407ULL, U128{1} << 64U, 1},
+                              999'999'999};
+const GanzEinstellung knuthUnter64{
+    {6364136223846793005ULL, 1442695040888963407ULL, (U128{1} << 64U) - 59, 1}, 999'999'999};
 constexpr std::uint64_t scheibe = std::uint64_t{1} << 22U;
 
 // The state and the period text after the window's first 1000 iterations.
@@ -60,6 +74,26 @@ void linearSchnell(benchmark::State& state, const Einstellung& e) {
         benchmark::DoNotOptimize(lauf.zustand());
     }
     zeitProIteration(state, e);
+}
+
+void linearSchnellGanz(benchmark::State& state, const GanzEinstellung& e) {
+    const GanzSchritt f(e.g);
+    const std::uint64_t bezug = f.ersterSchritt(e.g.start);
+    // The state after the window's first 1000 iterations.
+    PeriodenLauf anfang(e.g, {Zahl::ganz32(static_cast<std::int32_t>(e.g.start)), Zahl(), Zahl()},
+                        0, ersteIterationen - 1, bezug, "");
+    anfang.rechne(1);
+    for (auto _ : state) {
+        PeriodenLauf lauf(e.g, anfang.zustand(), ersteIterationen, e.n + 2, bezug,
+                          anfang.periodenText());
+        while (!lauf.fertig()) {
+            lauf.rechne(scheibe);
+        }
+        benchmark::DoNotOptimize(lauf.zustand());
+    }
+    state.counters["proIteration"] = benchmark::Counter(
+        e.n + 3 - ersteIterationen,
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The built-in generator with n = 999,999,999: not a requirement, for comparison.
@@ -140,6 +174,12 @@ BENCHMARK_CAPTURE(linearSchlicht, Ueber2Hoch53, ueber2Hoch53)
 BENCHMARK_CAPTURE(linearSchnell, Ueber2Hoch53, ueber2Hoch53)
     ->Unit(benchmark::kMillisecond)
     ->Repetitions(3);
+BENCHMARK_CAPTURE(linearSchnellGanz, CBibliothek2Hoch31, cBibliothek)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchnellGanz, Java2Hoch48, java48)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchnellGanz, Knuth2Hoch64, knuth64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(linearSchnellGanz, Knuth2Hoch64Minus59, knuthUnter64)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(internSchlicht)->Unit(benchmark::kMillisecond);
 BENCHMARK(internSchnell)->Unit(benchmark::kMillisecond);
 BENCHMARK(grafikDoppelt)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "generator/GanzGenerator.h"
+
 #include <array>
+#include <optional>
 
 namespace tyvarin {
 
@@ -15,6 +18,9 @@ struct GraphikLauf {
     double M = 0.0;
     // x(0) of the linear generator, or the seed of the built-in one, as read.
     double startwert = 0.0;
+    // The linear generator held exactly, where it is whole (generatorLesen): then its
+    // steps are exact integer arithmetic.
+    std::optional<GanzGenerator> ganz;
     double n = 0.0;
     // x min, x max, y min, y max, z min, z max as fractions of M; the whole cube unless set.
     std::array<double, 6> grenzen{0.0, 1.0, 0.0, 1.0, 0.0, 1.0};

@@ -1,8 +1,23 @@
 #include "settings/Grenzen.h"
 
+#include <cmath>
+
 namespace tyvarin {
 
+namespace {
+
+// A limit too small to be a normal double (1e-320 from a file) reads as 0: it has no
+// scroll bar position and no display text other than 0, so every command that reads
+// the text, before and after a run wrote it back, takes the same range.
+double normal(double v) {
+    return std::fpclassify(v) == FP_SUBNORMAL ? 0.0 : v;
+}
+
+} // namespace
+
 AchsenGrenzen grenzenKorrigieren(double unten, double oben) {
+    unten = normal(unten);
+    oben = normal(oben);
     AchsenGrenzen g{Zahl::doppelt(unten), Zahl::doppelt(oben)};
     if (g.unten.wert() <= 0) {
         g.unten = Zahl::ganz16(0);

@@ -1,5 +1,6 @@
 #include "settings/Normalisierung.h"
 
+#include "generator/GanzLesen.h"
 #include "settings/Zahl.h"
 #include "settings/ZahlText.h"
 
@@ -97,19 +98,29 @@ GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldText
         gelesen[index] = "999999999";
     }
 
+    // A whole text keeps its exact value beside the double, so that a value of 20 digits
+    // is neither rounded nor turned into exponent notation.
     std::array<double, generatorFelder> z{};
+    std::array<std::optional<U128>, 4> ganz{};
     for (std::size_t j = 0; j < 4; ++j) {
         z[j] = std::floor(ZahlLesen(gelesen[j]));
+        ganz[j] = ganzLesen(gelesen[j]);
     }
     if (z[2] < 1) {
         z[2] = 1;
+        ganz[2] = 1;
     }
     if (ZahlLesen(gelesen[2]) < restGrenzeModul) {
+        // Whole and below 100000 here, whatever the text.
+        const auto modul = static_cast<U128>(z[2]);
         for (const std::size_t j : {0U, 1U, 3U}) {
             if (z[j] >= z[2]) {
                 // Both are whole and the remainder of whole doubles is exact: the same
                 // as the 32-bit remainder wherever that exists, and sound beyond it.
                 z[j] = std::fmod(z[j], z[2]);
+            }
+            if (ganz[j]) {
+                ganz[j] = *ganz[j] % modul;
             }
         }
     }
@@ -118,7 +129,7 @@ GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldText
         z[4] = static_cast<double>(neueSaat());
     }
     for (std::size_t j = 0; j < generatorFelder; ++j) {
-        ergebnis.texte[j] = getrimmt(Zahl::doppelt(z[j]));
+        ergebnis.texte[j] = j < 4 && ganz[j] ? ganzText(*ganz[j]) : getrimmt(Zahl::doppelt(z[j]));
     }
     return ergebnis;
 }

@@ -64,7 +64,9 @@ struct GeneratorFelderNormalisiert {
 //    replaced by their remainder modulo M.
 // 3. The seed keeps its fraction; a seed above 1 is replaced by neueSaat(), which
 //    is called at most once.
-// Every text is written back as the trimmed display text of its value.
+// Every text is written back as the trimmed display text of its value; a whole value of
+// a, b, M or the start (digits, or a whole value in exponent form, up to 2^64) keeps
+// every digit: it is reduced exactly and written as digits, never in exponent notation.
 // mitGroessenPruefung = false leaves out step 1: the field's text was not typed (it came
 // from a file or an example) and keeps its value, ten digits or more.
 GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldTexte& texte,

@@ -10,6 +10,9 @@ namespace {
 
 ZahlTyp breiter(ZahlTyp l, ZahlTyp r) {
     const ZahlTyp t = std::max(l, r);
+    if (t == ZahlTyp::Exakt) {
+        return ZahlTyp::Doppelt;
+    }
     return t == ZahlTyp::Leer ? ZahlTyp::Ganz16 : t;
 }
 
@@ -63,7 +66,7 @@ Zahl abrunden(Zahl z) {
         return Zahl::einfach(std::floor(static_cast<float>(z.wert())));
     case ZahlTyp::Leer:
         return Zahl::ganz16(0);
-    default:
+    default: // whole already
         return z;
     }
 }

@@ -5,8 +5,10 @@
 
 namespace tyvarin {
 
-// The number types of a dynamically typed value, ordered from narrow to wide.
-enum class ZahlTyp : std::uint8_t { Leer, Ganz16, Ganz32, Einfach, Doppelt };
+// The number types of a dynamically typed value, ordered from narrow to wide. `Exakt` is a
+// whole value of the exact generator path (0 to 2^64 - 1), held as an integer beside its
+// nearest double; in arithmetic it counts as a double.
+enum class ZahlTyp : std::uint8_t { Leer, Ganz16, Ganz32, Einfach, Doppelt, Exakt };
 
 // A number together with its type, as the form's working record holds it.
 // An empty value reads as 0. Arithmetic widens to the wider operand type, and a
@@ -22,9 +24,15 @@ public:
         return Zahl(ZahlTyp::Einfach, static_cast<double>(v));
     }
     static constexpr Zahl doppelt(double v) { return Zahl(ZahlTyp::Doppelt, v); }
+    static constexpr Zahl exakt(std::uint64_t v) {
+        return Zahl(ZahlTyp::Exakt, static_cast<double>(v), v);
+    }
 
     constexpr ZahlTyp typ() const { return typ_; }
+    // The value as a double: for `Exakt` the nearest one.
     constexpr double wert() const { return wert_; }
+    // The exact whole value of an `Exakt` number (0 for the other types).
+    constexpr std::uint64_t ganz() const { return ganz_; }
     constexpr bool leer() const { return typ_ == ZahlTyp::Leer; }
     constexpr bool istGanz() const {
         return typ_ == ZahlTyp::Leer || typ_ == ZahlTyp::Ganz16 || typ_ == ZahlTyp::Ganz32;
@@ -38,16 +46,27 @@ public:
 
     // Comparison by value: both sides widen to the wider type, and every narrower
     // value is exact in the wider one, so comparing the held doubles is the same.
-    friend constexpr bool operator==(Zahl l, Zahl r) { return l.wert_ == r.wert_; }
+    // Two exact values compare as integers, where their doubles may coincide.
+    friend constexpr bool operator==(Zahl l, Zahl r) {
+        if (l.typ_ == ZahlTyp::Exakt && r.typ_ == ZahlTyp::Exakt) {
+            return l.ganz_ == r.ganz_;
+        }
+        return l.wert_ == r.wert_;
+    }
     friend constexpr std::partial_ordering operator<=>(Zahl l, Zahl r) {
+        if (l.typ_ == ZahlTyp::Exakt && r.typ_ == ZahlTyp::Exakt) {
+            return l.ganz_ <=> r.ganz_;
+        }
         return l.wert_ <=> r.wert_;
     }
 
 private:
-    constexpr Zahl(ZahlTyp typ, double wert) : typ_(typ), wert_(wert) {}
+    constexpr Zahl(ZahlTyp typ, double wert, std::uint64_t ganz = 0)
+        : typ_(typ), wert_(wert), ganz_(ganz) {}
 
     ZahlTyp typ_ = ZahlTyp::Leer;
     double wert_ = 0.0;
+    std::uint64_t ganz_ = 0;
 };
 
 // The largest whole number not above the value, in the value's own type.

@@ -141,6 +141,10 @@ double ZahlLesen(std::string_view text) {
 }
 
 std::string ZahlText(Zahl z) {
+    if (z.typ() == ZahlTyp::Exakt) {
+        // Every digit: an exact value must read back as itself.
+        return z.ganz() == 0 ? " 0" : " " + std::to_string(z.ganz());
+    }
     double v = z.wert();
     if (v == 0.0 || std::isnan(v)) {
         return " 0";

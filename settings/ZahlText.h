@@ -20,7 +20,8 @@ double ZahlLesen(std::string_view text);
 // without a point; at most 7 significant digits for a single, 15 for a double.
 // Exponent notation ("1.234568E+07", "1E-05") is used when the decimal exponent
 // reaches the number of significant digits or lies below -4, so that every whole
-// double below 10^15 is written as plain digits.
+// double below 10^15 is written as plain digits. An exact whole value (ZahlTyp::Exakt)
+// is written with all its digits.
 std::string ZahlText(Zahl z);
 
 // The display text of a double.

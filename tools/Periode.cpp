@@ -6,18 +6,17 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 namespace tyvarin {
 
 namespace {
 
-__extension__ using U128 = unsigned __int128;
-
 // Single steps before the exact path searches: afterwards every value lies on its
 // cycle. The image of f^k is a coset of gcd(a^k, M)*Z/M; it stops shrinking once
-// gcd(a^k, M) does, after at most log2(M) <= 53 steps, and from then on f permutes it.
-constexpr int vorlaufSchritte = 64;
+// gcd(a^k, M) does, after at most log2(M) <= 64 steps, and from then on f permutes it.
+constexpr int vorlaufSchritte = 72;
 
 // The number of iterations of "for i = iVon to iBis".
 std::uint64_t anzahlIterationen(double iVon, double iBis) {
@@ -57,9 +56,9 @@ double anteil(std::uint64_t erledigt, std::uint64_t gesamt) {
 // to the start, and f^(j*m)(von) = f^k(ziel) points at t = j*m - k. The start must
 // lie on its cycle: then a match proves a hit if `ziel` lies on that cycle too,
 // and a match that fails the check proves that `ziel` is never reached.
-class Rueckkehrsuche final {
+template <typename Schritt> class Rueckkehrsuche final {
 public:
-    Rueckkehrsuche(const LcgSchritt& f, std::uint64_t ziel, std::uint64_t grenze)
+    Rueckkehrsuche(const Schritt& f, std::uint64_t ziel, std::uint64_t grenze)
         : f_(f), ziel_(ziel) {
         constexpr std::uint64_t groessteTafel = std::uint64_t{1} << 20U;
         auto m = static_cast<std::uint64_t>(std::ceil(std::sqrt(static_cast<double>(grenze))));
@@ -69,7 +68,7 @@ public:
         std::uint64_t wert = ziel;
         for (std::uint64_t k = 0; k < m_; ++k) {
             tafel_.emplace_back(wert, k);
-            wert = f_.naechsterGanz(wert);
+            wert = schritt(wert);
             if (wert == ziel) {
                 zyklus_ = k + 1; // the table holds the whole cycle of `ziel`
                 break;
@@ -77,9 +76,10 @@ public:
         }
         std::sort(tafel_.begin(), tafel_.end());
 
-        const std::uint64_t M = f_.modul();
+        const U128 M = f_.modul();
         riesenSumme_ = f_.sprung(0, m_);
-        riesenFaktor_ = (f_.sprung(1 % M, m_) + M - riesenSumme_) % M;
+        riesenFaktor_ = static_cast<std::uint64_t>(
+            (f_.sprung(static_cast<std::uint64_t>(1 % M), m_) + M - riesenSumme_) % M);
     }
 
     // The smallest t in [1, grenze] with f^t(von) == ziel, if there is one.
@@ -111,6 +111,14 @@ public:
     }
 
 private:
+    std::uint64_t schritt(std::uint64_t wert) const {
+        if constexpr (std::is_same_v<Schritt, LcgSchritt>) {
+            return f_.naechsterGanz(wert);
+        } else {
+            return f_.naechster(wert);
+        }
+    }
+
     std::optional<std::uint64_t> stelle(std::uint64_t wert) const {
         const auto it =
             std::lower_bound(tafel_.begin(), tafel_.end(), std::pair(wert, std::uint64_t{0}));
@@ -125,7 +133,7 @@ private:
         return static_cast<std::uint64_t>(s % f_.modul());
     }
 
-    const LcgSchritt& f_;
+    const Schritt& f_;
     std::uint64_t ziel_;
     std::uint64_t m_ = 1;
     std::uint64_t zyklus_ = 0;
@@ -187,11 +195,21 @@ PeriodenLauf::PeriodenLauf(double a, double b, double M, Zustand start, double i
       gesamt_(anzahlIterationen(iVon, iBis)), bezug_(periodenBezug),
       protokoll_(std::move(periodenText)) {}
 
+PeriodenLauf::PeriodenLauf(const GanzGenerator& g, Zustand start, double iVon, double iBis,
+                           std::uint64_t periodenBezug, std::string periodenText)
+    : a_(0), b_(0), M_(1), schritt_(0, 0, 1), schnellerRest_(1), zustand_(start), iVon_(iVon),
+      gesamt_(anzahlIterationen(iVon, iBis)), bezug_(0), protokoll_(std::move(periodenText)),
+      ganz_(GanzSchritt(g)), bezugGanz_(periodenBezug) {}
+
 double PeriodenLauf::fortschritt() const {
     return anteil(erledigt_, gesamt_);
 }
 
 void PeriodenLauf::rechne(std::uint64_t hoechstensSchritte) {
+    if (ganz_ && hoechstensSchritte > 0 && !fertig()) {
+        ganzZuEnde();
+        return;
+    }
     while (hoechstensSchritte > 0 && !fertig()) {
         if (schritt_.exaktAb(zustand_.x.wert())) {
             exaktZuEnde();
@@ -267,36 +285,81 @@ void PeriodenLauf::exaktZuEnde() {
     }
     const auto wert = static_cast<std::uint64_t>(zustand_.x.wert());
     const std::uint64_t rest = gesamt_ - erledigt_;
-    // The t-th step from here is iteration basis + t. Every value from here on is
-    // whole in [0, M), so periodenRest leaves it alone and only a whole reference
-    // in [0, M) can match.
-    const double basis = zaehler() - 1.0;
+    // Every value from here on is whole in [0, M), so periodenRest leaves it alone and
+    // only a whole reference in [0, M) can match.
+    if (protokoll_.offen() && schritt_.exaktAb(bezug_)) {
+        rueckkehrenMelden(schritt_, wert, static_cast<std::uint64_t>(bezug_), rest,
+                          zaehler() - 1.0);
+    }
+    springen(wert, rest);
+}
+
+// The t-th step from `wert` is iteration basis + t.
+template <typename Schritt>
+void PeriodenLauf::rueckkehrenMelden(const Schritt& f, std::uint64_t wert, std::uint64_t ziel,
+                                     std::uint64_t rest, double basis) {
     const auto meldeFallsGezaehlt = [this, basis](std::uint64_t t) {
         const double i = basis + static_cast<double>(t);
         if (i >= 1.0) {
             protokoll_.melden(i);
         }
     };
-    if (protokoll_.offen() && schritt_.exaktAb(bezug_)) {
-        const auto ziel = static_cast<std::uint64_t>(bezug_);
-        // A cycle holds at most M values: a first hit and the period are at most M
-        // away, whatever the length of the run.
-        const std::uint64_t M = schritt_.modul();
-        const std::uint64_t suchGrenze = std::min(rest, M);
-        const Rueckkehrsuche suche(schritt_, ziel, suchGrenze);
-        if (const auto erster = suche.ersterTreffer(wert, suchGrenze)) {
-            meldeFallsGezaehlt(*erster);
-            if (protokoll_.offen()) {
-                if (const auto periode = suche.ersterTreffer(ziel, std::min(rest - *erster, M))) {
-                    for (std::uint64_t t = *erster + *periode; t <= rest && protokoll_.offen();
-                         t += *periode) {
-                        meldeFallsGezaehlt(t);
-                    }
+    // A cycle holds at most M values: a first hit and the period are at most M
+    // away, whatever the length of the run.
+    const U128 M = f.modul();
+    const auto bisM = [M](std::uint64_t n) {
+        return static_cast<U128>(n) < M ? n : static_cast<std::uint64_t>(M);
+    };
+    const std::uint64_t suchGrenze = bisM(rest);
+    const Rueckkehrsuche<Schritt> suche(f, ziel, suchGrenze);
+    if (const auto erster = suche.ersterTreffer(wert, suchGrenze)) {
+        meldeFallsGezaehlt(*erster);
+        if (protokoll_.offen()) {
+            if (const auto periode = suche.ersterTreffer(ziel, bisM(rest - *erster))) {
+                for (std::uint64_t t = *erster + *periode; t <= rest && protokoll_.offen();
+                     t += *periode) {
+                    meldeFallsGezaehlt(t);
                 }
             }
         }
     }
-    springen(wert, rest);
+}
+
+void PeriodenLauf::ganzSchritt() {
+    const std::uint64_t neu = ganz_->ersterSchritt(ganzWert(zustand_.x));
+    schieben(zustand_, Zahl::exakt(neu));
+    const double i = zaehler();
+    ++erledigt_;
+    if (protokoll_.offen() && i >= 1.0 && neu == bezugGanz_) {
+        protokoll_.melden(i);
+    }
+}
+
+void PeriodenLauf::ganzZuEnde() {
+    for (int s = 0; s < vorlaufSchritte && !fertig(); ++s) {
+        ganzSchritt();
+    }
+    if (fertig()) {
+        return;
+    }
+    const GanzSchritt& f = *ganz_;
+    const std::uint64_t wert = zustand_.x.ganz();
+    const std::uint64_t rest = gesamt_ - erledigt_;
+    if (protokoll_.offen() && static_cast<U128>(bezugGanz_) < f.modul()) {
+        rueckkehrenMelden(f, wert, bezugGanz_, rest, zaehler() - 1.0);
+    }
+    if (rest >= 3) {
+        const std::uint64_t vor2 = f.sprung(wert, rest - 2);
+        const std::uint64_t vor1 = f.naechster(vor2);
+        zustand_ = {Zahl::exakt(f.naechster(vor1)), Zahl::exakt(vor1), Zahl::exakt(vor2)};
+    } else {
+        std::uint64_t x = wert;
+        for (std::uint64_t k = 0; k < rest; ++k) {
+            x = f.naechster(x);
+            schieben(zustand_, Zahl::exakt(x));
+        }
+    }
+    erledigt_ = gesamt_;
 }
 
 void PeriodenLauf::springen(std::uint64_t wert, std::uint64_t anzahl) {

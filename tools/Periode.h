@@ -1,9 +1,11 @@
 #pragma once
 
+#include "generator/GanzSchritt.h"
 #include "generator/Generator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -74,11 +76,17 @@ PeriodenErgebnis periodenLaufInternSchlicht(InternerGenerator& generator, Zustan
 // affine map modulo M is shorter than 53 steps), then finds where the reference
 // value comes back by a baby-step giant-step search (O(sqrt(n)) steps), adds the
 // later reports at the period's distances, and jumps to the final values in
-// O(log n). Elsewhere it runs the plain double loop.
+// O(log n). Elsewhere it runs the plain double loop. A whole generator up to M = 2^64
+// takes the same way on exact integers (GanzSchritt).
 class PeriodenLauf final {
 public:
     PeriodenLauf(double a, double b, double M, Zustand start, double iVon, double iBis,
                  double periodenBezug, std::string periodenText);
+    // The same run of a whole generator in exact integer arithmetic: the values of
+    // `start` are whole and not negative, every value stepped is an exact one
+    // (ZahlTyp::Exakt), and a report is made where a value equals `periodenBezug`.
+    PeriodenLauf(const GanzGenerator& g, Zustand start, double iVon, double iBis,
+                 std::uint64_t periodenBezug, std::string periodenText);
 
     bool fertig() const { return erledigt_ == gesamt_; }
 
@@ -100,6 +108,12 @@ private:
     template <bool ExaktWechsel> std::uint64_t schlichteSchleife(std::uint64_t anzahl);
     void exaktZuEnde();
     void springen(std::uint64_t wert, std::uint64_t anzahl);
+    void ganzSchritt();
+    void ganzZuEnde();
+    // The reports of the rest of an exact run from the value `wert` at iteration basis + 0.
+    template <typename Schritt>
+    void rueckkehrenMelden(const Schritt& f, std::uint64_t wert, std::uint64_t ziel,
+                           std::uint64_t rest, double basis);
 
     double a_;
     double b_;
@@ -112,6 +126,8 @@ private:
     std::uint64_t erledigt_ = 0;
     double bezug_;
     PeriodenProtokoll protokoll_;
+    std::optional<GanzSchritt> ganz_;
+    std::uint64_t bezugGanz_ = 0;
 };
 
 // The built-in generator's list loop from iteration iVon to iBis, with exactly the

@@ -1,23 +1,23 @@
 #include "wuerfel/WuerfelSteuerung.h"
 
+#include "generator/GanzLesen.h"
 #include "settings/Grenzen.h"
 #include "settings/ZahlText.h"
 #include "wuerfel/WuerfelEbenen.h"
 #include "wuerfel/WuerfelFenster.h"
 
-#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QEvent>
-#include <QLineEdit>
 #include <QMenu>
 
-#include <string>
+#include <utility>
 
 namespace tyvarin {
 
-WuerfelSteuerung::WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge)
-    : QObject(&hauptfenster), hauptfenster_(hauptfenster), dialoge_(dialoge) {
+WuerfelSteuerung::WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder)
+    : QObject(&hauptfenster), hauptfenster_(hauptfenster), dialoge_(dialoge),
+      felder_(std::move(felder)) {
     setObjectName(QStringLiteral("wuerfelSteuerung"));
     hauptfenster_.installEventFilter(this);
 }
@@ -59,29 +59,25 @@ bool WuerfelSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QObject::eventFilter(objekt, ereignis);
 }
 
-QString WuerfelSteuerung::feldText(const char* name) const {
-    const auto* feld = hauptfenster_.findChild<const QLineEdit*>(QLatin1String(name));
-    return feld ? feld->text() : QString();
-}
-
 GraphikLauf WuerfelSteuerung::eingabenLesen() const {
-    auto lies = [this](const char* name) { return ZahlLesen(feldText(name).toStdString()); };
-    const auto* linear =
-        hauptfenster_.findChild<const QAbstractButton*>(QStringLiteral("Option3_1"));
+    const auto lies = [](const QString& text) { return text.toStdString(); };
     GraphikLauf t;
-    t.linear = linear == nullptr || linear->isChecked();
-    // The graphics command's reader corrects these values; here they are only read.
-    t.a = nichtNegativKorrigieren(lies("Text1_0")).wert.wert();
-    t.b = nichtNegativKorrigieren(lies("Text1_1")).wert.wert();
-    t.M = modulKorrigieren(lies("Text1_2")).wert.wert();
-    t.startwert = lies(t.linear ? "Text1_3" : "Text1_4");
-    t.n = lies("txtN");
-    for (int achse = 0; achse < 3; ++achse) {
-        const std::string unten = "txtGrenze_" + std::to_string(2 * achse);
-        const std::string oben = "txtGrenze_" + std::to_string(2 * achse + 1);
-        const AchsenGrenzen g = grenzenKorrigieren(lies(unten.c_str()), lies(oben.c_str()));
-        t.grenzen[static_cast<std::size_t>(2 * achse)] = g.unten.wert();
-        t.grenzen[static_cast<std::size_t>(2 * achse + 1)] = g.oben.wert();
+    t.linear = felder_.linear();
+    // The generator by the rule of the runs, exact where it is whole; the fields stay.
+    const std::array<QString, 4> g = felder_.generator();
+    const GeneratorEinstellung e = generatorLesen(lies(g[0]), lies(g[1]), lies(g[2]), lies(g[3]));
+    t.a = e.a;
+    t.b = e.b;
+    t.M = e.M;
+    t.startwert = t.linear ? e.start : ZahlLesen(lies(felder_.saat()));
+    t.ganz = t.linear ? e.ganz : std::nullopt;
+    t.n = ZahlLesen(lies(felder_.anzahl()));
+    const std::array<QString, 6> grenzen = felder_.grenzen();
+    for (std::size_t achse = 0; achse < 3; ++achse) {
+        const AchsenGrenzen gr = grenzenKorrigieren(ZahlLesen(lies(grenzen[2 * achse])),
+                                                    ZahlLesen(lies(grenzen[2 * achse + 1])));
+        t.grenzen[2 * achse] = gr.unten.wert();
+        t.grenzen[2 * achse + 1] = gr.oben.wert();
     }
     return t;
 }

@@ -4,6 +4,10 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
 
 class QAction;
 class QMenu;
@@ -23,7 +27,16 @@ class WuerfelSteuerung final : public QObject {
     Q_DISABLE_COPY_MOVE(WuerfelSteuerung)
 
 public:
-    WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge);
+    // What the view reads from the main window: the texts of its fields, as they stand.
+    struct Fenster {
+        std::function<bool()> linear;                      // the linear generator is selected
+        std::function<std::array<QString, 4>()> generator; // a, b, M and the start value
+        std::function<QString()> saat;                     // the built-in generator's seed
+        std::function<QString()> anzahl;                   // n
+        std::function<std::array<QString, 6>()> grenzen;   // x min, x max, y min, … z max
+    };
+
+    WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder);
     ~WuerfelSteuerung() override;
 
     // Adds the entry "Würfel drehen (3D)" to the menu.
@@ -40,12 +53,12 @@ protected:
 private:
     // The settings as the graphics command's reader would see them.
     GraphikLauf eingabenLesen() const;
-    QString feldText(const char* name) const;
     void neuBerechnen();
     void ebenenZeigen();
 
     QWidget& hauptfenster_;
     Dialoge& dialoge_;
+    Fenster felder_;
     QPointer<WuerfelFenster> fenster_;
     // The settings the points shown were made with; their planes come from these too.
     GraphikLauf gelesen_;

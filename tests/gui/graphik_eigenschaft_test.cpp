@@ -147,6 +147,18 @@ private:
     std::mt19937_64 gen_;
 };
 
+__extension__ using U128 = unsigned __int128;
+
+bool ganzNichtNegativ(double v) {
+    return v >= 0.0 && v == std::floor(v) && v <= 0x1p64;
+}
+
+// A whole value against a double limit, exactly: long double holds both.
+bool imBereich(std::uint64_t v, double unten, double oben) {
+    const auto w = static_cast<long double>(v);
+    return static_cast<long double>(unten) <= w && w <= static_cast<long double>(oben);
+}
+
 // What a run leaves behind, as the plain loop computes it.
 struct Erwartung {
     QString liste;
@@ -196,6 +208,12 @@ private:
             return koordinate;
         };
 
+        // A whole generator with a whole start steps in exact integer arithmetic, also where
+        // the double step rounds; its values are exact ones.
+        if (ganzNichtNegativ(a) && ganzNichtNegativ(b) && ganzNichtNegativ(M) &&
+            ganzNichtNegativ(startWert)) {
+            return ganzeSchleife(vorher, s, startWert, spur, vergleich);
+        }
         Erwartung e;
         e.x = Zahl::doppelt(startWert);
         e.xVor1 = vorher.xVor1;
@@ -232,6 +250,80 @@ private:
                 e.spurX = e.xVor2;
                 e.spurY = e.xVor1;
                 e.spurZ = e.x;
+            }
+        }
+        e.i = Zahl::doppelt(i);
+        const Koordinaten k = vergleich.koordinaten();
+        vergleich.rechteckFuellen(k.links, k.oben, k.links + k.breite / 4.0f,
+                                  k.oben + k.hoehe / 15.0f, Qt::white);
+        vergleich.setTextPosition(k.links, k.oben);
+        const double getestet = s.n.wert() + 2;
+        e.prozent = getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
+        vergleich.drucke({Zahl::einfach(e.prozent), QStringLiteral("%")}, Zeilenende::ja);
+        return e;
+    }
+
+    // The same loop on exact integers, with the remainder of the 128-bit division.
+    Erwartung ganzeSchleife(const FormState& vorher, const FormState& s, double startWert,
+                            bool spur, Tafel& vergleich) {
+        const double M = s.M.wert();
+        const auto a = static_cast<U128>(s.a.wert());
+        const auto b = static_cast<U128>(s.b.wert());
+        const auto m = static_cast<U128>(M);
+        const double xU = (s.grenze0 * s.M).wert();
+        const double xO = (s.grenze1 * s.M).wert();
+        const double yU = (s.grenze2 * s.M).wert();
+        const double yO = (Zahl::doppelt(s.grenze3) * s.M).wert();
+        const double zU = (s.grenze4 * s.M).wert();
+        const double zO = (s.grenze5 * s.M).wert();
+        const auto start = static_cast<U128>(startWert);
+        const auto bezug = static_cast<std::uint64_t>((a * (start % m) + b) % m);
+        const auto koordinate = [M](double v) {
+            const volatile float k = static_cast<float>(v / M);
+            return k;
+        };
+        Erwartung e;
+        e.xVor1 = vorher.xVor1;
+        e.xVor2 = vorher.xVor2;
+        e.spurX = vorher.spurX;
+        e.spurY = vorher.spurY;
+        e.spurZ = vorher.spurZ;
+        // The start stands as a double (whole below 2^53 here); the values as exact ones.
+        e.x = Zahl::doppelt(startWert);
+        const auto ganz = [](Zahl z) {
+            return z.typ() == ZahlTyp::Exakt ? z.ganz() : static_cast<std::uint64_t>(z.wert());
+        };
+        std::int32_t treffer = 0;
+        const double iBis = s.n.wert() + 3;
+        double i = 1;
+        for (; i <= iBis; ++i) {
+            e.xVor2 = e.xVor1;
+            e.xVor1 = e.x;
+            const U128 vor = i == 1 ? start % m : U128{ganz(e.xVor1)};
+            e.x = Zahl::exakt(static_cast<std::uint64_t>((a * vor + b) % m));
+            if (e.periode.size() < 100 && i > 1 && e.x.ganz() == bezug) {
+                e.periode += zahlText(Zahl::doppelt(i - 1)) + crlf;
+                if (e.periode.size() >= 100) {
+                    e.periode += QStringLiteral("usw.");
+                }
+            }
+            if (i < 100) {
+                e.liste += zahlText(e.x) + crlf;
+            }
+            if (i >= 2 && imBereich(e.x.ganz(), zU, zO) && imBereich(ganz(e.xVor2), xU, xO) &&
+                imBereich(ganz(e.xVor1), yU, yO)) {
+                vergleich.punkt(koordinate(e.xVor2.wert()), koordinate(e.xVor1.wert()));
+                ++treffer;
+                if (spur && i > 2) {
+                    vergleich.linie(koordinate(e.spurX.wert()), koordinate(e.spurY.wert()),
+                                    koordinate(e.xVor2.wert()), koordinate(e.xVor1.wert()));
+                    vergleich.linie(koordinate(e.spurY.wert()), koordinate(e.spurZ.wert()),
+                                    koordinate(e.xVor1.wert()), koordinate(e.x.wert()));
+                }
+                // The trace keeps its triple as doubles: only the board uses it.
+                e.spurX = Zahl::doppelt(e.xVor2.wert());
+                e.spurY = Zahl::doppelt(e.xVor1.wert());
+                e.spurZ = Zahl::doppelt(e.x.wert());
             }
         }
         e.i = Zahl::doppelt(i);

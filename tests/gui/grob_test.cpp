@@ -352,8 +352,9 @@ private slots:
         QTest::addColumn<QStringList>("generator");
         QTest::addColumn<QString>("n");
         QTest::newRow("graphik") << "Command1" << QStringList{"3", "7", "23", "1"} << "1000000";
-        // Inexact arithmetic: the plain period watch, minutes for the whole run.
-        QTest::newRow("liste") << "Command4" << QStringList{"37037038", "1", "999999999", "1"}
+        // Inexact arithmetic (a modulus with a fraction keeps the double path): the plain
+        // period watch, minutes for the whole run.
+        QTest::newRow("liste") << "Command4" << QStringList{"37037038", "1", "999999999.5", "1"}
                                << "999999999";
     }
     void schliessenMittenImLauf() {

@@ -750,8 +750,9 @@ private slots:
     void schliessenWaehrendLangerListe() {
         QFETCH(bool, spaet);
         dialoge->meldungenErlaubt = true;
-        // Inexact arithmetic: the plain loop, minutes for the whole run.
-        generator("37037038", "1", "999999999", "1");
+        // Inexact arithmetic (a modulus with a fraction keeps the double path): the plain
+        // loop, minutes for the whole run.
+        generator("37037038", "1", "999999999.5", "1");
         feld("txtN")->setText("999999999");
         auto* balken = ctl<Fortschrittsanzeige>("Picture3");
         QElapsedTimer seitSchliessen;
@@ -777,7 +778,7 @@ private slots:
         QCOMPARE(dialoge->meldungen.size(), std::size_t{1}); // the notice on n > 1000 only
         // The list is the run's own up to where it stopped; the start stays.
         const auto gelistet = static_cast<int>(listeText().count(crlf));
-        QCOMPARE(listeText(), zeilen(lcgFolgeDoppelt(37037038, 1, 999999999, 1, gelistet)));
+        QCOMPARE(listeText(), zeilen(lcgFolgeDoppelt(37037038, 1, 999999999.5, 1, gelistet)));
         QCOMPARE(gelistet == 1000, spaet);
         QCOMPARE(text("Text1_3"), QStringLiteral("1"));
         // Nothing of the run is left standing in the window.
@@ -816,7 +817,8 @@ private slots:
 
     void fortschrittsbalkenImLangenLauf() {
         dialoge->meldungenErlaubt = true;
-        generator("37037038", "1", "999999999", "1");
+        // The double path: a modulus with a fraction.
+        generator("37037038", "1", "999999999.5", "1");
         feld("txtN")->setText("999999999");
         auto* balken = ctl<Fortschrittsanzeige>("Picture3");
         int roteBalkenPixel = -1;

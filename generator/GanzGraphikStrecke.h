@@ -1,0 +1,220 @@
+#pragma once
+
+#include "generator/GanzSchritt.h"
+#include "generator/GraphikStrecke.h"
+
+#include <cmath>
+#include <cstdint>
+
+namespace tyvarin {
+
+// Whole values v in [0, M) with unten <= v <= oben for double bounds: (v - ab) <= spanne,
+// unsigned. For a whole v, unten <= v is ceil(unten) <= v, and v <= oben is v <= floor(oben).
+struct GanzerBereich {
+    std::uint64_t ab = 1;
+    std::uint64_t spanne = 0;
+    bool leer = true;
+
+    GanzerBereich() = default;
+    GanzerBereich(double unten, double oben, U128 M) {
+        if (!(unten <= oben)) { // also NaN
+            return;
+        }
+        const double ganzUnten = std::max(std::ceil(unten), 0.0);
+        if (!(ganzUnten < static_cast<double>(M))) {
+            return;
+        }
+        const auto von = static_cast<U128>(ganzUnten);
+        const double ganzOben = std::floor(oben);
+        if (ganzOben < 0.0) {
+            return;
+        }
+        // 2^64 as a double is the largest bound that matters: values lie below M <= 2^64.
+        const U128 bis = ganzOben >= 0x1p64 ? M - 1 : std::min(static_cast<U128>(ganzOben), M - 1);
+        if (von > bis) {
+            return;
+        }
+        ab = static_cast<std::uint64_t>(von);
+        spanne = static_cast<std::uint64_t>(bis - von);
+        leer = false;
+    }
+
+    bool enthaelt(std::uint64_t v) const { return !leer && v - ab <= spanne; }
+};
+
+// d <= v and v <= d for a whole v, exactly (the nearest double of v may differ from v).
+inline bool hoechstens(double d, std::uint64_t v) {
+    if (!(d < 0x1p64)) { // also NaN
+        return false;
+    }
+    return d <= 0.0 || static_cast<std::uint64_t>(std::ceil(d)) <= v;
+}
+inline bool hoechstens(std::uint64_t v, double d) {
+    if (d >= 0x1p64) {
+        return true;
+    }
+    return d >= 0.0 && v <= static_cast<std::uint64_t>(std::floor(d));
+}
+
+// A whole value of the exact path as a double: the nearest one.
+inline double alsDoppelt(std::uint64_t v) {
+    return static_cast<double>(v);
+}
+
+// What the exact plot loop carries from one iteration to the next.
+struct GanzGraphikWerte {
+    std::uint64_t xVor2 = 0;
+    std::uint64_t xVor1 = 0;
+    std::uint64_t x = 0;
+    // The triple of the last dot, as the trace draws from it (also a previous run's).
+    double spurX = 0.0;
+    double spurY = 0.0;
+    double spurZ = 0.0;
+    bool gezeichnet = false;
+    std::int32_t treffer = 0;
+};
+
+// The plot's loop past the listed iterations for a whole generator (GanzSchritt, M up to
+// 2^64), on values in [0, M): the step, the period watch against x(1) and the test of the
+// triple against the sub-cuboid as integer comparisons. The same interface as
+// GraphikStrecke: `punkt(xVor2, xVor1, x, spurX, spurY, spurZ)` gets the values as
+// doubles (their nearest), `periode(i)` a return of x(1) while the watch is on.
+class GanzGraphikStrecke {
+public:
+    GanzGraphikStrecke(const GanzSchritt& schritt, const GraphikGrenzen& grenzen,
+                       std::uint64_t bezug, const GanzGraphikWerte& werte)
+        : schritt_(schritt), x_(grenzen.xUnten, grenzen.xOben, schritt.modul()),
+          y_(grenzen.yUnten, grenzen.yOben, schritt.modul()),
+          z_(grenzen.zUnten, grenzen.zOben, schritt.modul()), bezug_(bezug), werte_(werte) {}
+
+    const GanzGraphikWerte& werte() const { return werte_; }
+
+    // Iterations von to bis - 1, complete.
+    template <typename Punkt, typename Periode>
+    void rechne(std::uint64_t von, std::uint64_t bis, bool& wache, Punkt&& punkt,
+                Periode&& periode) {
+        const bool alleDrin = ganzerWuerfel();
+        switch (schritt_.art()) {
+        case GanzSchritt::Art::Maske:
+            alleDrin ? rechneGanz<GanzSchritt::Art::Maske, true>(von, bis, wache, punkt, periode)
+                     : rechneGanz<GanzSchritt::Art::Maske, false>(von, bis, wache, punkt, periode);
+            break;
+        case GanzSchritt::Art::Klein:
+            alleDrin ? rechneGanz<GanzSchritt::Art::Klein, true>(von, bis, wache, punkt, periode)
+                     : rechneGanz<GanzSchritt::Art::Klein, false>(von, bis, wache, punkt, periode);
+            break;
+        default:
+            alleDrin ? rechneGanz<GanzSchritt::Art::Gross, true>(von, bis, wache, punkt, periode)
+                     : rechneGanz<GanzSchritt::Art::Gross, false>(von, bis, wache, punkt, periode);
+            break;
+        }
+    }
+
+    // The first half of iteration i: the step and the period watch.
+    template <typename Periode>
+    void schrittMitWache(std::uint64_t i, bool& wache, Periode&& periode) {
+        GanzGraphikWerte& w = werte_;
+        w.xVor2 = w.xVor1;
+        w.xVor1 = w.x;
+        w.x = schritt_.naechster(w.xVor1);
+        if (w.x == bezug_ && wache) {
+            wache = periode(i);
+        }
+    }
+
+    // The second half: the plot test of the triple and its dot.
+    template <typename Punkt> void pruefen(Punkt&& punkt) {
+        GanzGraphikWerte& w = werte_;
+        if (z_.enthaelt(w.x) && x_.enthaelt(w.xVor2) && y_.enthaelt(w.xVor1)) {
+            punkt(alsDoppelt(w.xVor2), alsDoppelt(w.xVor1), alsDoppelt(w.x), w.spurX, w.spurY,
+                  w.spurZ);
+            ++w.treffer;
+            w.spurX = alsDoppelt(w.xVor2);
+            w.spurY = alsDoppelt(w.xVor1);
+            w.spurZ = alsDoppelt(w.x);
+            w.gezeichnet = true;
+        }
+    }
+
+private:
+    bool ganzerWuerfel() const {
+        const U128 groesster = schritt_.modul() - 1;
+        const auto ganz = [groesster](const GanzerBereich& g) {
+            return !g.leer && g.ab == 0 && g.spanne == groesster;
+        };
+        return ganz(x_) && ganz(y_) && ganz(z_);
+    }
+
+    // A function of its own, with the step's path and the whole cube fixed, so that the
+    // chain of the step stays in registers.
+    template <GanzSchritt::Art art, bool alleDrin, typename Punkt, typename Periode>
+    [[gnu::noinline]] void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache,
+                                      Punkt& punkt, Periode& periode) {
+        if (von >= bis) {
+            return;
+        }
+        GanzGraphikWerte& w = werte_;
+        const GanzSchritt schritt = schritt_;
+        const std::uint64_t bezug = bezug_;
+        const GanzerBereich bx = x_;
+        const GanzerBereich by = y_;
+        const GanzerBereich bz = z_;
+        const bool keinPunkt = bx.leer || by.leer || bz.leer;
+        std::uint64_t vor2 = w.xVor2;
+        std::uint64_t vor1 = w.xVor1;
+        std::uint64_t x = w.x;
+        std::int32_t treffer = w.treffer;
+        // The last dot of the stretch, as integers: a plot that needs no trace never
+        // turns them into doubles inside the loop.
+        bool gezeichnet = false;
+        std::uint64_t letzt2 = 0;
+        std::uint64_t letzt1 = 0;
+        std::uint64_t letzt0 = 0;
+        for (std::uint64_t i = von; i < bis; ++i) {
+            vor2 = vor1;
+            vor1 = x;
+            if constexpr (art == GanzSchritt::Art::Maske) {
+                x = schritt.naechsterMaske(vor1);
+            } else if constexpr (art == GanzSchritt::Art::Klein) {
+                x = schritt.naechsterKlein(vor1);
+            } else {
+                x = schritt.naechsterGross(vor1);
+            }
+            if (x == bezug && wache) [[unlikely]] {
+                wache = periode(i);
+            }
+            const bool drin = alleDrin || (x - bz.ab <= bz.spanne) & (vor2 - bx.ab <= bx.spanne) &
+                                              (vor1 - by.ab <= by.spanne);
+            if (drin && !keinPunkt) {
+                punkt(alsDoppelt(vor2), alsDoppelt(vor1), alsDoppelt(x),
+                      gezeichnet ? alsDoppelt(letzt2) : w.spurX,
+                      gezeichnet ? alsDoppelt(letzt1) : w.spurY,
+                      gezeichnet ? alsDoppelt(letzt0) : w.spurZ);
+                ++treffer;
+                letzt2 = vor2;
+                letzt1 = vor1;
+                letzt0 = x;
+                gezeichnet = true;
+            }
+        }
+        if (gezeichnet) {
+            w.spurX = alsDoppelt(letzt2);
+            w.spurY = alsDoppelt(letzt1);
+            w.spurZ = alsDoppelt(letzt0);
+            w.gezeichnet = true;
+        }
+        w.treffer = treffer;
+        w.xVor2 = vor2;
+        w.xVor1 = vor1;
+        w.x = x;
+    }
+
+    GanzSchritt schritt_;
+    GanzerBereich x_;
+    GanzerBereich y_;
+    GanzerBereich z_;
+    std::uint64_t bezug_;
+    GanzGraphikWerte werte_;
+};
+
+} // namespace tyvarin
