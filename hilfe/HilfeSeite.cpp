@@ -522,10 +522,12 @@ abhängige Zahl von Stellen ist nicht linear, und die Tripel liegen auf keiner S
 Gitter in 2<sup>64</sup> Punkten wäre viel zu fein, um es auf einer Tafel zu sehen. Deshalb gelten die
 Gitterberichte nur für den linearen Generator; „intern“ dient als Vergleich: So sieht eine Tafel aus, auf der
 kein Muster zu finden ist.</p>
+)";
+}
 
 std::string statistik() {
     return R"(
-<h2 id="statistik"><a name="statistik"></a>8 Statistische Tests und Zahlen für andere Testprogramme</h2>
+<h2 id="statistik"><a name="statistik"></a>13 Statistische Tests und Zahlen für andere Testprogramme</h2>
 <p>Die Tests lesen die Zahlen <i>u</i>(<i>i</i>) = <i>x</i>(<i>i</i>) · (1/<i>M</i>) für <i>i</i> = 1, 2, …
 (der Startwert <i>x</i>(0) selbst wird nicht getestet), mit exakten ganzzahligen Schritten für jedes ganze
 <i>M</i> bis 2<sup>64</sup>; beim Generator „intern“ ist <i>u</i> sein volles 32-Bit-Wort geteilt durch
