@@ -1,4 +1,5 @@
 // The pictures "Bitmuster" and "Zyklusgraph": the window connects their controller.
+#include "analyse/NurLinear.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "bilder/BilderSteuerung.h"
@@ -18,6 +19,8 @@ void formZufall::bilderAnschliessen() {
          },
          [this] { return Text1[4]->text(); }, [this]() -> Tafel& { return aktiveTafel(); }},
         this);
+    // The cycle graph steps the linear generator; the bit pattern takes "intern" too.
+    nurFuerLinearenGenerator(*bilder_->zyklusgraphEintrag());
 }
 
 } // namespace tyvarin
