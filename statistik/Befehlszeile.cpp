@@ -1,6 +1,7 @@
 #include "statistik/Befehlszeile.h"
 
 #include "files/GeneratorDatei.h"
+#include "generator/GanzLesen.h"
 #include "settings/ZahlText.h"
 #include "statistik/Strom.h"
 
@@ -37,38 +38,6 @@ std::optional<std::uint64_t> anzahlLesen(const std::string& text) {
         return std::nullopt;
     }
     return wert;
-}
-
-std::string ohneRaender(const std::string& text) {
-    const auto anfang = text.find_first_not_of(" \t");
-    if (anfang == std::string::npos) {
-        return "";
-    }
-    const auto ende = text.find_last_not_of(" \t");
-    return text.substr(anfang, ende - anfang + 1);
-}
-
-// A field's whole value up to 2^64; negative values read as 0, as a run corrects them.
-std::optional<U128> ganzLesen(const std::string& feld) {
-    const std::string text = ohneRaender(feld);
-    if (!text.empty() && text.find_first_not_of("0123456789") == std::string::npos) {
-        U128 wert = 0;
-        for (const char c : text) {
-            wert = wert * 10 + static_cast<unsigned>(c - '0');
-            if (wert > zweiHoch64) {
-                return std::nullopt;
-            }
-        }
-        return wert;
-    }
-    const double wert = ZahlLesen(text);
-    if (wert <= 0.0) {
-        return U128{0};
-    }
-    if (wert != std::floor(wert) || wert > 0x1p64) {
-        return std::nullopt;
-    }
-    return wert == 0x1p64 ? zweiHoch64 : U128{static_cast<std::uint64_t>(wert)};
 }
 
 constexpr std::size_t blockZahlen = std::size_t{1} << 16U;
@@ -250,20 +219,23 @@ DateiGenerator generatorAusDatei(const std::string& bytes) {
         ergebnis.fehler = "ist keine vollständige Generatordatei (13 Textzeilen).";
         return ergebnis;
     }
-    // Lines 8 to 12 hold a, b, M, the start value and the seed.
-    const std::array<const char*, 4> namen = {"a", "b", "M", "Startwert"};
-    std::array<U128, 4> werte{};
-    for (std::size_t k = 0; k < 4; ++k) {
-        const auto wert = ganzLesen(gelesen.zeilen[7 + k]);
-        if (!wert) {
-            ergebnis.fehler = std::string("Das Feld ") + namen[k] + " hält " +
-                              zitat(gelesen.zeilen[7 + k]) +
-                              ": die Tests brauchen ganze Zahlen von 0 bis 2^64.";
-            return ergebnis;
+    // Lines 8 to 12 hold a, b, M, the start value and the seed. They are read by the
+    // rule every command beyond the window's runs uses, as the next run would take them.
+    const GeneratorEinstellung einstellung =
+        generatorLesen(gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]);
+    if (!einstellung.ganz) {
+        const std::array<const char*, 4> namen = {"a", "b", "M", "Startwert"};
+        std::size_t k = 0;
+        while (k < 3 && (ZahlLesen(gelesen.zeilen[7 + k]) <= 0.0 ||
+                         tyvarin::ganzLesen(gelesen.zeilen[7 + k]))) {
+            ++k;
         }
-        werte[k] = *wert;
+        ergebnis.fehler = std::string("Das Feld ") + namen[k] + " hält " +
+                          zitat(gelesen.zeilen[7 + k]) +
+                          ": die Tests brauchen ganze Zahlen von 0 bis 2^64.";
+        return ergebnis;
     }
-    ergebnis.linear = {werte[0], werte[1], werte[2] < 2 ? U128{2} : werte[2], werte[3]};
+    ergebnis.linear = *einstellung.ganz;
     ergebnis.saat = ZahlLesen(gelesen.zeilen[11]);
     return ergebnis;
 }
