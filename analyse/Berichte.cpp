@@ -16,8 +16,8 @@ constexpr std::size_t zeilenBreite = 38;
 
 // A whole number as the program prints numbers, with its blank before and after; also
 // from 10^15 on, where the display of doubles turns to 15 significant digits.
-std::string ganz(std::uint64_t n) {
-    return " " + std::to_string(n) + " ";
+std::string ganz(U128 n) {
+    return " " + ganzText(n) + " ";
 }
 
 // Characters, not bytes: umlauts take two bytes in UTF-8.

@@ -79,8 +79,10 @@ public:
     void dateiLaden(const QString& pfad);
     void cmdCR_Click();
     void cmdMathe_Click();
-    // Additions: the examples of the menu "Datei" and the help window.
+    // Additions: the examples of the menu "Datei", the dialog "Generator eingeben" and
+    // the help window.
     void cmdBeispiel_Click(std::size_t nummer);
+    void cmdGeneratorEingeben_Click();
     void cmdHilfe_Click();
 
     // The settings reader of the list and graphics commands.
@@ -140,6 +142,8 @@ private:
     void dateiAblageEinrichten();
     // Puts the texts of a read generator file into the fields and shows its comment.
     void generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen);
+    // Puts a text into a generator field as loading does: as it stands, unedited.
+    void text1Einsetzen(int index, const std::string& text);
     // Per generator field: its text came from a file or an example and the user has
     // not edited it since. Such a text keeps its value when the field loses the
     // focus: the size limit is one of typing, and M = 2^31 has ten digits.
@@ -199,6 +203,7 @@ private:
     QAction* cmdLaden = nullptr;
     QAction* cmdSpeichern = nullptr;
     QMenu* cmdBeispiele = nullptr;
+    QAction* cmdGeneratorEingeben = nullptr;
     QAction* cmdBeenden = nullptr;
     QMenu* cmdAnsicht = nullptr;
     QAction* cmdGroesser = nullptr;

@@ -74,6 +74,7 @@ public:
         f_.cmdLaden->setEnabled(false);
         f_.cmdSpeichern->setEnabled(false);
         f_.cmdBeispiele->menuAction()->setEnabled(false);
+        f_.cmdGeneratorEingeben->setEnabled(false);
         f_.analyse_->setGesperrt(true);
     }
     ~LaufSperre() {
@@ -87,6 +88,7 @@ public:
         f_.cmdLaden->setEnabled(true);
         f_.cmdSpeichern->setEnabled(true);
         f_.cmdBeispiele->menuAction()->setEnabled(true);
+        f_.cmdGeneratorEingeben->setEnabled(true);
         f_.analyse_->setGesperrt(false);
     }
     Q_DISABLE_COPY_MOVE(LaufSperre)

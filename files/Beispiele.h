@@ -14,9 +14,9 @@ struct Beispiel {
     GeneratorDateiTexte zeilen;
 };
 
-// The examples in menu order. Each generator's arithmetic is exact in the program
-// (a·(M - 1) + b < 2^53), and every comment holds only characters that a
-// generator file can store.
+// The examples in menu order. Each generator is whole, with a, b and the start
+// below M <= 2^64, so the program computes it exactly, and every comment holds only
+// characters that a generator file can store.
 std::span<const Beispiel> beispiele();
 
 } // namespace tyvarin

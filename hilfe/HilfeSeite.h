@@ -46,6 +46,6 @@ std::string vierStellenHtml(double wert);
 std::string vektorHtml(const std::vector<std::int64_t>& c);
 
 // Groups of three digits with a narrow space from five digits on: 2 147 483 648.
-std::string ganzeZahl(std::uint64_t wert);
+std::string ganzeZahl(U128 wert);
 
 } // namespace tyvarin

@@ -75,9 +75,7 @@ private:
 
 private slots:
     void initTestCase() { QVERIFY(ordner_.isValid()); }
-    void init() {
-        QVERIFY(fensterAktivOeffnen());
-    }
+    void init() { QVERIFY(fensterAktivOeffnen()); }
     void cleanup() { fensterSchliessen(); }
 
     void menueNachSpeichern() {
@@ -87,7 +85,8 @@ private slots:
             texte << a->text();
         }
         QCOMPARE(texte, (QStringList{"Tyvarin laden", "Tyvarin speichern", "Beispiele",
-                                     "Tafel als Bild speichern…", "Programm beenden"}));
+                                     "Generator eingeben…", "Tafel als Bild speichern…",
+                                     "Programm beenden"}));
         const QList<QAction*> liste = ctl<QMenu>("cmdBeispiele")->actions();
         QCOMPARE(liste.size(), static_cast<qsizetype>(beispiele().size()));
         for (const QAction* a : liste) {
