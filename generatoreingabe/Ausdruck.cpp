@@ -81,6 +81,14 @@ private:
         return wert;
     }
 
+    static I128 mal(I128 x, I128 y) {
+        I128 produkt = 0;
+        if (__builtin_mul_overflow(x, y, &produkt)) {
+            throw Fehler{"Wert größer als 2^64"};
+        }
+        return begrenzt(produkt);
+    }
+
     I128 summe() {
         I128 wert = produkt();
         for (;;) {
@@ -97,12 +105,7 @@ private:
     I128 produkt() {
         I128 wert = potenz();
         while (nimm("*") || nimm("·") || nimm("×")) {
-            const I128 faktor = potenz();
-            I128 ergebnis = 0;
-            if (__builtin_mul_overflow(wert, faktor, &ergebnis)) {
-                throw Fehler{"Wert größer als 2^64"};
-            }
-            wert = begrenzt(ergebnis);
+            wert = mal(wert, potenz());
         }
         return wert;
     }
@@ -135,7 +138,7 @@ private:
         }
         I128 wert = 1;
         for (I128 k = 0; k < exponent; ++k) {
-            wert = begrenzt(wert * basis);
+            wert = mal(wert, basis);
         }
         return wert;
     }

@@ -42,6 +42,8 @@ TEST(Ausdruck, WerteUndFehler) {
         {"2^64+1", nullptr, "Wert größer als 2^64"},
         {"18446744073709551617", nullptr, "Wert größer als 2^64"},
         {"2^200", nullptr, "Wert größer als 2^64"},
+        {"(2^90)^2", nullptr, "Wert größer als 2^64"},
+        {"2^90*2^90", nullptr, "Wert größer als 2^64"},
         {"10^40/10^20", nullptr, "Wert größer als 2^64"},
         {"99999999999999999999999999999999999", nullptr, "Wert größer als 2^64"},
         {"-5", nullptr, "Wert negativ"},

@@ -79,11 +79,12 @@ private slots:
         tippen(d, 0, QStringLiteral("6364136223846793005"));
         tippen(d, 1, QStringLiteral("1442695040888963407"));
         tippen(d, 2, QStringLiteral("0"));
+        tippen(d, 3, QStringLiteral("1")); // the cursor elsewhere than in the wrong field
         QTest::mouseClick(d.findChild<QPushButton*>("cmdUebernehmen"), Qt::LeftButton);
         QVERIFY(d.isVisible());
         QCOMPARE(d.findChild<QLabel*>("lblMeldung")->text(),
                  QStringLiteral("M: muss mindestens 1 sein"));
-        QCOMPARE(QApplication::focusWidget(), eingabe(d, 2));
+        QCOMPARE(d.focusWidget(), static_cast<QWidget*>(eingabe(d, 2)));
         QVERIFY(!d.ergebnis());
         QTest::keyClicks(eingabe(d, 2), "2^64");
         QVERIFY(d.findChild<QLabel*>("lblMeldung")->text().isEmpty());
