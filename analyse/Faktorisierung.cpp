@@ -1,7 +1,5 @@
 #include "analyse/Faktorisierung.h"
 
-#include "analyse/Lcg.h"
-
 #include <algorithm>
 #include <map>
 #include <numeric>
@@ -99,8 +97,14 @@ bool istPrimzahl(std::uint64_t n) {
     return true;
 }
 
-std::vector<PrimPotenz> primfaktoren(std::uint64_t n) {
+std::vector<PrimPotenz> primfaktoren(U128 gross) {
     std::map<std::uint64_t, int> faktoren;
+    // Beyond 64 bits (n = 2^64 only) halve first.
+    while (gross > UINT64_MAX && gross % 2 == 0) {
+        ++faktoren[2];
+        gross /= 2;
+    }
+    auto n = static_cast<std::uint64_t>(gross);
     // Small primes first: they are most of the work for most moduli, and rho needs odd n.
     for (std::uint64_t p = 2; p < 100 && p * p <= n; ++p) {
         while (n % p == 0) {

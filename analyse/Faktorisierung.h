@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/Modular.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -15,8 +17,9 @@ struct PrimPotenz {
 // Whether n is prime: Miller-Rabin with bases that decide every n below 2^64.
 bool istPrimzahl(std::uint64_t n);
 
-// The prime factorisation of n >= 1 in ascending primes (empty for 1), by Pollard's rho
-// (Brent's variant); for n below 2^63 it takes milliseconds at most.
-std::vector<PrimPotenz> primfaktoren(std::uint64_t n);
+// The prime factorisation of 1 <= n <= 2^64 in ascending primes (empty for 1), by
+// Pollard's rho (Brent's variant); it takes milliseconds at most. Every prime factor
+// fits 64 bits, also of n = 2^64.
+std::vector<PrimPotenz> primfaktoren(U128 n);
 
 } // namespace tyvarin

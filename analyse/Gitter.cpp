@@ -14,7 +14,10 @@ namespace tyvarin {
 
 namespace {
 
-using Vektor = std::vector<std::int64_t>;
+using Vektor = std::vector<std::int64_t>; // a family's dual vector, as reported
+// A lattice vector: basis vectors of a lattice of determinant M' up to 2^64 may have
+// entries beyond 64 bits; enumeration stays near the short ones.
+using GrossVektor = std::vector<I128>;
 
 constexpr int kleinsteDimension = 2;
 constexpr int groessteDimension = 6;
@@ -22,17 +25,28 @@ constexpr int groessteDimension = 6;
 // γ_t^t, t = 2 .. 6: Hermite's constants of the densest lattices.
 constexpr std::array<double, 7> hermiteHochT{0, 0, 4.0 / 3.0, 2.0, 4.0, 8.0, 64.0 / 3.0};
 
-I128 normQuadrat(const Vektor& v) {
+// A vector with an entry beyond this is far longer than any family of interest (those
+// stay near M'^(1/t) <= 2^33): its squared norm saturates at `riesig` instead of
+// overflowing, and it never becomes a reported family.
+constexpr I128 grosserEintrag = I128{1} << 60U;
+constexpr I128 riesig = I128{1} << 125U;
+
+template <typename V> I128 normQuadrat(const V& v) {
     I128 summe = 0;
-    for (const std::int64_t x : v) {
-        summe += static_cast<I128>(x) * x;
+    for (const auto eintrag : v) {
+        const I128 x = eintrag;
+        if (x > grosserEintrag || x < -grosserEintrag) {
+            return riesig;
+        }
+        summe += x * x;
     }
     return summe;
 }
 
-std::int64_t betragssumme(const Vektor& v) {
-    std::int64_t summe = 0;
-    for (const std::int64_t x : v) {
+template <typename V> I128 betragssumme(const V& v) {
+    I128 summe = 0;
+    for (const auto eintrag : v) {
+        const I128 x = eintrag;
         summe += x < 0 ? -x : x;
     }
     return summe;
@@ -48,32 +62,71 @@ void vorzeichenNormieren(Vektor& v) {
     }
 }
 
+// A lattice vector as a family's vector; a reported family always fits.
+Vektor alsFamilienVektor(const GrossVektor& v) {
+    Vektor c;
+    for (const I128 x : v) {
+        if (x > INT64_MAX || x < -INT64_MAX) {
+            throw std::runtime_error("Vektor zu lang");
+        }
+        c.push_back(static_cast<std::int64_t>(x));
+    }
+    return c;
+}
+
+void setzen(fplll::Z_NR<mpz_t>& z, I128 wert) {
+    const U128 betrag = wert < 0 ? -static_cast<U128>(wert) : static_cast<U128>(wert);
+    mpz_t& d = z.get_data();
+    mpz_set_ui(d, static_cast<unsigned long>(betrag >> 64U));
+    mpz_mul_2exp(d, d, 64);
+    mpz_add_ui(d, d, static_cast<unsigned long>(betrag & UINT64_MAX));
+    if (wert < 0) {
+        mpz_neg(d, d);
+    }
+}
+
+I128 lesen(const fplll::Z_NR<mpz_t>& z) {
+    const mpz_t& d = z.get_data();
+    if (mpz_sizeinbase(d, 2) > 120) {
+        throw std::runtime_error("Eintrag zu groß");
+    }
+    std::array<std::uint64_t, 2> worte{};
+    std::size_t anzahl = 0;
+    mpz_export(worte.data(), &anzahl, -1, sizeof(std::uint64_t), 0, 0, d);
+    const auto betrag = static_cast<I128>((static_cast<U128>(worte[1]) << 64U) | worte[0]);
+    return mpz_sgn(d) < 0 ? -betrag : betrag;
+}
+
 // The dual lattice {c : c1 + c2·a + ... + ct·a^(t-1) = 0 modulo M'} of the cycle in
 // dimension t, with an LLL-reduced basis and its Gram-Schmidt data for enumeration.
 class DualGitter {
 public:
-    DualGitter(const LcgParameter& p, std::uint64_t modulGitter, std::uint64_t zyklusAnfang, int t)
+    DualGitter(const GanzGenerator& p, U128 modulGitter, std::uint64_t zyklusAnfang, int t)
         : M_(p.M), t_(t) {
+        const AffineAbbildung schritt{M_.rest(p.a), M_.rest(p.b)};
         std::uint64_t x = zyklusAnfang;
         for (int j = 0; j < t; ++j) {
             tupel_.push_back(x);
-            x = anwenden({p.a, p.b}, x, p.M);
+            x = M_.anwenden(schritt, x);
         }
+        // Integers of any size: M' and the powers of a go up to 2^64.
         fplll::ZZ_mat<mpz_t> basis(t, t);
-        basis[0][0] = static_cast<long>(modulGitter);
-        std::uint64_t potenz = 1 % modulGitter;
+        setzen(basis[0][0], static_cast<I128>(modulGitter));
+        const Restklassen mStrich(modulGitter);
+        const std::uint64_t a = mStrich.rest(p.a);
+        std::uint64_t potenz = mStrich.rest(1);
         for (int j = 1; j < t; ++j) {
-            potenz = mulMod(potenz, p.a % modulGitter, modulGitter);
-            basis[j][0] = -static_cast<long>(potenz);
+            potenz = mStrich.produkt(potenz, a);
+            setzen(basis[j][0], -static_cast<I128>(potenz));
             basis[j][j] = 1L;
         }
         if (fplll::lll_reduction(basis) != fplll::RED_SUCCESS) {
             throw std::runtime_error("LLL-Reduktion fehlgeschlagen");
         }
         for (int i = 0; i < t; ++i) {
-            Vektor zeile(t);
+            GrossVektor zeile(t);
             for (int j = 0; j < t; ++j) {
-                zeile[j] = basis[i][j].get_si();
+                zeile[j] = lesen(basis[i][j]);
             }
             basis_.push_back(std::move(zeile));
         }
@@ -84,27 +137,30 @@ public:
         }
         kuerzester_.assign(t, 0);
         for (int i = 0; i < t; ++i) {
-            const long k = koordinaten[i].get_si();
+            const I128 k = lesen(koordinaten[i]);
             for (int j = 0; j < t; ++j) {
                 kuerzester_[j] += k * basis_[i][j];
             }
         }
     }
 
-    const Vektor& kuerzester() const { return kuerzester_; }
-    const std::vector<Vektor>& basis() const { return basis_; }
+    const GrossVektor& kuerzester() const { return kuerzester_; }
+    const std::vector<GrossVektor>& basis() const { return basis_; }
 
-    EbenenFamilie familie(Vektor c) const {
+    EbenenFamilie familie(const GrossVektor& v) const {
+        Vektor c = alsFamilienVektor(v);
         vorzeichenNormieren(c);
-        I128 wert = 0;
+        // c·x(0..t-1) modulo M, term by term: each product of residues fits 128 bits.
+        std::uint64_t rest = 0;
         for (int j = 0; j < t_; ++j) {
-            wert += static_cast<I128>(c[j]) * static_cast<I128>(tupel_[j]);
+            const std::uint64_t betrag =
+                M_.rest(static_cast<U128>(c[j] < 0 ? -static_cast<I128>(c[j]) : c[j]));
+            const std::uint64_t eintrag = c[j] < 0 ? M_.differenz(0, betrag) : betrag;
+            rest = M_.summe(rest, M_.produkt(eintrag, tupel_[j]));
         }
-        const auto m = static_cast<I128>(M_);
-        const auto rest = static_cast<std::uint64_t>(((wert % m) + m) % m);
         EbenenFamilie f;
         f.abstand = 1.0 / std::sqrt(static_cast<double>(normQuadrat(c)));
-        f.verschiebung = static_cast<double>(rest) / static_cast<double>(M_);
+        f.verschiebung = static_cast<double>(rest) / static_cast<double>(M_.modul());
         f.ebenen = ebenenImWuerfel(c, rest == 0);
         f.c = std::move(c);
         return f;
@@ -165,13 +221,13 @@ private:
             if (i > 0) {
                 aufzaehlenAb(i - 1, norm, x, radiusQuadrat, besuchen);
             } else {
-                Vektor v(t_, 0);
+                GrossVektor v(t_, 0);
                 for (int b = 0; b < t_; ++b) {
                     for (int j = 0; j < t_; ++j) {
                         v[j] += x[b] * basis_[b][j];
                     }
                 }
-                if (std::any_of(v.begin(), v.end(), [](std::int64_t e) { return e != 0; })) {
+                if (std::any_of(v.begin(), v.end(), [](I128 e) { return e != 0; })) {
                     besuchen(v);
                 }
             }
@@ -179,13 +235,13 @@ private:
         x[i] = 0;
     }
 
-    std::uint64_t M_;
+    Restklassen M_;
     int t_;
     std::vector<std::uint64_t> tupel_; // the first t values of the cycle
-    std::vector<Vektor> basis_;
+    std::vector<GrossVektor> basis_;
     std::vector<std::vector<long double>> mu_;
     std::vector<long double> bStern_;
-    Vektor kuerzester_;
+    GrossVektor kuerzester_;
 };
 
 // Orders candidate families: fewer planes, then larger distance, then the entries.
@@ -216,10 +272,10 @@ bool besserBeiAbstand(const EbenenFamilie& l, const EbenenFamilie& r) {
 
 // The shortest vector among those that passen, as a family; start must passen.
 template <typename P>
-EbenenFamilie kuerzesteFamilie(const DualGitter& gitter, const Vektor& start, P&& passt) {
+EbenenFamilie kuerzesteFamilie(const DualGitter& gitter, const GrossVektor& start, P&& passt) {
     EbenenFamilie beste = gitter.familie(start);
     long double radius = static_cast<long double>(normQuadrat(beste.c));
-    gitter.aufzaehlen(radius, [&](const Vektor& v) {
+    gitter.aufzaehlen(radius, [&](const GrossVektor& v) {
         if (!passt(v) || normQuadrat(v) > normQuadrat(beste.c)) {
             return;
         }
@@ -235,7 +291,10 @@ EbenenFamilie kuerzesteFamilie(const DualGitter& gitter, const Vektor& start, P&
 // The family with the fewest planes in the cube: a family of L1 norm n has n - 1 or n
 // planes, so only vectors with |c|_2 <= |c|_1 <= best + 1 need looking at.
 EbenenFamilie wenigsteEbenen(const DualGitter& gitter, EbenenFamilie beste) {
-    for (const Vektor& b : gitter.basis()) {
+    for (const GrossVektor& b : gitter.basis()) {
+        if (betragssumme(b) > beste.ebenen + 1) {
+            continue; // at least as many planes as the L1 norm less one
+        }
         EbenenFamilie f = gitter.familie(b);
         if (besserBeiEbenen(f, beste)) {
             beste = std::move(f);
@@ -246,7 +305,7 @@ EbenenFamilie wenigsteEbenen(const DualGitter& gitter, EbenenFamilie beste) {
         return r * r;
     };
     long double radius = radiusFuer(beste.ebenen);
-    gitter.aufzaehlen(radius, [&](const Vektor& v) {
+    gitter.aufzaehlen(radius, [&](const GrossVektor& v) {
         if (betragssumme(v) > beste.ebenen + 1) {
             return;
         }
@@ -261,15 +320,15 @@ EbenenFamilie wenigsteEbenen(const DualGitter& gitter, EbenenFamilie beste) {
 
 struct Zyklus {
     std::uint64_t anfang = 0;
-    std::uint64_t modulGitter = 1;
+    U128 modulGitter = 1;
 };
 
-Zyklus zyklusBestimmen(const LcgParameter& p) {
+Zyklus zyklusBestimmen(const GanzGenerator& p) {
+    const Restklassen m(p.M);
     Zyklus z;
     z.anfang = bahnBerechnen(p).zyklusAnfang;
-    const std::uint64_t naechster = anwenden({p.a, p.b}, z.anfang, p.M);
-    const std::uint64_t differenz = (naechster + p.M - z.anfang) % p.M;
-    z.modulGitter = p.M / std::gcd(p.M, differenz);
+    const std::uint64_t naechster = m.anwenden({m.rest(p.a), m.rest(p.b)}, z.anfang);
+    z.modulGitter = p.M / ggT(p.M, m.differenz(naechster, z.anfang));
     return z;
 }
 
@@ -278,10 +337,10 @@ Zyklus zyklusBestimmen(const LcgParameter& p) {
 std::int64_t ebenenImWuerfel(const std::vector<std::int64_t>& c, bool verschiebungNull) {
     // The whole k with min c·u < k + δ < max c·u over the open cube, where the extremes
     // are the sums of the negative and of the positive entries.
-    return betragssumme(c) - (verschiebungNull ? 1 : 0);
+    return static_cast<std::int64_t>(betragssumme(c)) - (verschiebungNull ? 1 : 0);
 }
 
-GitterBericht gitterAnalysieren(const LcgParameter& p, int hoechstesT) {
+GitterBericht gitterAnalysieren(const GanzGenerator& p, int hoechstesT) {
     GitterBericht bericht;
     const Zyklus zyklus = zyklusBestimmen(p);
     bericht.modulGitter = zyklus.modulGitter;
@@ -292,7 +351,7 @@ GitterBericht gitterAnalysieren(const LcgParameter& p, int hoechstesT) {
         GitterZeile zeile;
         zeile.t = t;
         zeile.kuerzester =
-            kuerzesteFamilie(gitter, gitter.kuerzester(), [](const Vektor&) { return true; });
+            kuerzesteFamilie(gitter, gitter.kuerzester(), [](const GrossVektor&) { return true; });
         zeile.wenigsteEbenen = wenigsteEbenen(gitter, zeile.kuerzester);
         const double td = t;
         zeile.schranke = std::exp((std::lgamma(td + 1.0) + std::log(mStrich)) / td);
@@ -303,16 +362,17 @@ GitterBericht gitterAnalysieren(const LcgParameter& p, int hoechstesT) {
     return bericht;
 }
 
-EbenenFamilie schnittFamilie(const LcgParameter& p, int t) {
+EbenenFamilie schnittFamilie(const GanzGenerator& p, int t) {
     const Zyklus zyklus = zyklusBestimmen(p);
     const DualGitter gitter(p, zyklus.modulGitter, zyklus.anfang, t);
-    const auto schneidet = [](const Vektor& v) { return v[0] != 0 || v[1] != 0; };
+    const auto schneidet = [](const GrossVektor& v) { return v[0] != 0 || v[1] != 0; };
     if (schneidet(gitter.kuerzester())) {
         return kuerzesteFamilie(gitter, gitter.kuerzester(), schneidet);
     }
-    // Some basis vector cuts: the basis spans the whole lattice.
-    Vektor start;
-    for (const Vektor& b : gitter.basis()) {
+    // Some basis vector cuts: the basis spans the whole lattice. The vectors that do not
+    // cut lie on one line, so one of the two first basis vectors cuts, and it is short.
+    GrossVektor start;
+    for (const GrossVektor& b : gitter.basis()) {
         if (schneidet(b) && (start.empty() || normQuadrat(b) < normQuadrat(start))) {
             start = b;
         }

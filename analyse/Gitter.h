@@ -8,7 +8,8 @@
 namespace tyvarin {
 
 // A family of parallel hyperplanes c·u = k + verschiebung (k whole) that holds every
-// t-tuple u = (x(n), ..., x(n+t-1))/M of the cycle.
+// t-tuple u = (x(n), ..., x(n+t-1))/M of the cycle. The families reported are short
+// vectors of a lattice of determinant at most 2^64: their entries fit 64 bits.
 struct EbenenFamilie {
     std::vector<std::int64_t> c; // the dual vector, length t; first non-zero entry > 0
     double abstand = 0;          // distance of adjacent planes, 1/|c|
@@ -25,18 +26,19 @@ struct GitterZeile {
 };
 
 struct GitterBericht {
-    std::uint64_t modulGitter = 1;   // M' = M / gcd(M, x(1) - x(0)) on the cycle
+    U128 modulGitter = 1;            // M' = M / gcd(M, x(1) - x(0)) on the cycle, up to 2^64
     std::uint64_t zyklusAnfang = 0;  // x(0) of the cycle: the first value after the tail
     std::vector<GitterZeile> zeilen; // t = 2 .. 6
 };
 
 // The lattice of the cycle through the start: spectral test and plane counts for
-// t = 2 .. hoechstesT (at most 6). Takes a few milliseconds for M near 2^53.
-GitterBericht gitterAnalysieren(const LcgParameter& p, int hoechstesT = 6);
+// t = 2 .. hoechstesT (at most 6). Takes a few milliseconds for M near 2^64. Throws
+// std::runtime_error where the lattice library fails.
+GitterBericht gitterAnalysieren(const GanzGenerator& p, int hoechstesT = 6);
 
 // The shortest dual vector in dimension t whose first two entries are not both 0 (for
 // t = 2 the shortest of all): the family whose planes cut a slice z = const in lines.
-EbenenFamilie schnittFamilie(const LcgParameter& p, int t);
+EbenenFamilie schnittFamilie(const GanzGenerator& p, int t);
 
 // The number of planes c·u = k + δ (k whole) meeting the open unit cube, where δ is
 // fixed by verschiebungNull (δ = 0) or not.

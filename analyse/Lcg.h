@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/GanzGenerator.h"
 #include "generator/Modular.h"
 
 #include <cstdint>
@@ -11,31 +12,71 @@ namespace tyvarin {
 
 __extension__ using I128 = __int128;
 
-// A linear generator x(n+1) = (a*x(n) + b) mod M with whole parameters for which the
-// program's double arithmetic is exact: 1 <= M < 2^53, a*(M-1) + b < 2^53, and the
-// first step from a start beyond M - 1 below 2^53 as well.
-struct LcgParameter {
-    std::uint64_t a = 0, b = 0, M = 1, start = 0;
-};
+// The analysis reads the generator as the exact whole-number record: 1 <= M <= 2^64,
+// a, b and the start up to 2^64, not yet reduced below M.
+using LcgParameter = GanzGenerator;
 
 // The largest whole number below which every double step is exact: 2^53.
 inline constexpr std::uint64_t exakteGrenze = std::uint64_t{1} << 53U;
 
-// Reads a, b, M and the start value from their field texts with ZahlLesen and checks
-// the preconditions (whole a >= 0, b >= 0, start >= 0; 1 <= M < 2^53;
-// a*(M-1) + b < 2^53; a*start + b < 2^53 for a start >= M); on failure `fehler` holds
-// the one German line to print.
+// Arithmetic modulo m for 1 <= m <= 2^64: every residue fits 64 bits, m itself need not
+// (2^64). Products of two residues plus a residue stay below 2^128.
+class Restklassen {
+public:
+    explicit constexpr Restklassen(U128 m) : m_(m) {}
+
+    constexpr U128 modul() const { return m_; }
+    constexpr std::uint64_t rest(U128 x) const { return static_cast<std::uint64_t>(x % m_); }
+    // Operands are residues, below m.
+    constexpr std::uint64_t summe(std::uint64_t x, std::uint64_t y) const {
+        return rest(static_cast<U128>(x) + y);
+    }
+    constexpr std::uint64_t differenz(std::uint64_t x, std::uint64_t y) const {
+        return rest(static_cast<U128>(x) + m_ - y);
+    }
+    constexpr std::uint64_t produkt(std::uint64_t x, std::uint64_t y) const {
+        return rest(static_cast<U128>(x) * y);
+    }
+    std::uint64_t potenz(std::uint64_t basis, U128 exponent) const;
+    // x -> (faktor*x + summand) mod m; faktor and summand are residues.
+    constexpr std::uint64_t anwenden(AffineAbbildung f, std::uint64_t x) const {
+        return rest(static_cast<U128>(f.faktor) * x + f.summand);
+    }
+    // The map applied n times, in O(log n) compositions.
+    AffineAbbildung affinePotenz(AffineAbbildung f, U128 n) const;
+
+private:
+    U128 m_;
+};
+
+// gcd of two whole numbers, gcd(0, y) = y.
+U128 ggT(U128 x, U128 y);
+
+// All digits of a whole number: 18446744073709551616 for 2^64.
+std::string ganzText(U128 n);
+
+// Reads a, b, M and the start value from their field texts, exactly: digits, or a whole
+// value in exponent form (1e9, 2.5e1), read as far as ZahlLesen reads; an empty text is 0.
+// The analysis takes whole a, b, start >= 0 and 1 <= M, each up to 2^64; on failure
+// `fehler` holds the one German line to print.
 struct LcgLesen {
-    std::optional<LcgParameter> parameter;
+    std::optional<GanzGenerator> parameter;
     std::string fehler;
 };
 LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
                       std::string_view start);
-// The same checks on values already read.
+// The same checks on values already read as doubles (a plot's settings): a whole
+// double stands for its exact value.
 LcgLesen lcgAusWerten(double a, double b, double M, double start);
+
+// The texts of the failures.
+inline constexpr std::string_view nurGanzzahlig = "nur für ganzzahlige a, b und M";
+inline constexpr std::string_view modulBereich = "M muss ganz sein, von 1 bis 2^64";
+inline constexpr std::string_view nichtNegativ = "a, b und Start müssen ganz und >= 0 sein";
+inline constexpr std::string_view hoechstensZweiHoch64 = "a, b und Start höchstens 2^64";
 
 // x(n) of the generator for any n: x(0) is the start itself, every later value lies
 // in 0 .. M-1.
-std::uint64_t folgenglied(const LcgParameter& p, std::uint64_t n);
+U128 folgenglied(const GanzGenerator& p, std::uint64_t n);
 
 } // namespace tyvarin

@@ -217,6 +217,8 @@ void formZufall::menueAnlegen() {
         a->setObjectName(QStringLiteral("cmdBeispiel_%1").arg(k));
         connect(a, &QAction::triggered, this, [this, k] { cmdBeispiel_Click(k); });
     }
+    cmdGeneratorEingeben = eintrag(cmdDatei, QStringLiteral("Generator eingeben…"),
+                                   "cmdGeneratorEingeben", QKeySequence());
     cmdBeenden =
         eintrag(cmdDatei, QStringLiteral("Programm beenden"), "cmdBeenden", Qt::CTRL | Qt::Key_E);
     cmdAnsicht = menuBar()->addMenu(QStringLiteral("Ansicht"));
@@ -297,6 +299,8 @@ void formZufall::ereignisseVerbinden() {
     connect(VScroll1, &QScrollBar::valueChanged, this, &formZufall::VScroll1_Change);
     connect(cmdLaden, &QAction::triggered, this, &formZufall::cmdLaden_Click);
     connect(cmdSpeichern, &QAction::triggered, this, &formZufall::cmdSpeichern_Click);
+    connect(cmdGeneratorEingeben, &QAction::triggered, this,
+            &formZufall::cmdGeneratorEingeben_Click);
     connect(cmdBeenden, &QAction::triggered, this, &formZufall::cmdBeenden_Click);
     connect(cmdGroesser, &QAction::triggered, this, &formZufall::cmdGroesser_Click);
     connect(cmdKleiner, &QAction::triggered, this, &formZufall::cmdKleiner_Click);

@@ -84,8 +84,10 @@ public:
     void dateiLaden(const QString& pfad);
     void cmdCR_Click();
     void cmdMathe_Click();
-    // Additions: the examples of the menu "Datei" and the help window.
+    // Additions: the examples of the menu "Datei", the dialog "Generator eingeben" and
+    // the help window.
     void cmdBeispiel_Click(std::size_t nummer);
+    void cmdGeneratorEingeben_Click();
     void cmdHilfe_Click();
 
     // The settings reader of the list and graphics commands.
@@ -150,6 +152,8 @@ private:
     void generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen);
     // The 13 lines a save writes: the fields' texts as they stand, then the comment.
     GeneratorDateiTexte generatorTexte(std::string kommentar);
+    // Puts a text into a generator field as loading does: as it stands, unedited.
+    void text1Einsetzen(int index, const std::string& text);
     // Per generator field: its text came from a file or an example and the user has
     // not edited it since. Such a text keeps its value when the field loses the
     // focus: the size limit is one of typing, and M = 2^31 has ten digits.
@@ -213,6 +217,7 @@ private:
     QAction* cmdLaden = nullptr;
     QAction* cmdSpeichern = nullptr;
     QMenu* cmdBeispiele = nullptr;
+    QAction* cmdGeneratorEingeben = nullptr;
     QAction* cmdBeenden = nullptr;
     QMenu* cmdAnsicht = nullptr;
     QAction* cmdGroesser = nullptr;

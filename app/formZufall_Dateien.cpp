@@ -1,4 +1,6 @@
-// Generator files: save and load.
+// Generator files: save and load; the examples and the dialog "Generator eingeben" put
+// their values into the fields in the same way.
+#include "analyse/Lcg.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "files/Beispiele.h"
@@ -286,16 +288,34 @@ void formZufall::generatorTexteEinsetzen(const GeneratorDateiTexte& zeilen) {
         txtGrenze[k]->setText(alsQString(zeilen[1 + k]));
     }
     for (int k = 0; k < 5; ++k) {
-        state_.i = Zahl::ganz16(static_cast<std::int16_t>(k));
-        Text1[k]->setText(alsQString(zeilen[7 + k]));
+        text1Einsetzen(k, zeilen[7 + static_cast<std::size_t>(k)]);
     }
     state_.i = Zahl::ganz16(5);
-    text1Geladen_.fill(true);
 
     const std::string& kommentar = zeilen[12];
     if (kommentar != keinKommentar) {
         dialoge_.meldung(Dialoge::Symbol::Information, QStringLiteral("Information zum Generator"),
                          alsQString(kommentar).left(laengsterKommentar));
+    }
+}
+
+void formZufall::text1Einsetzen(int index, const std::string& text) {
+    state_.i = Zahl::ganz16(static_cast<std::int16_t>(index));
+    Text1[index]->setText(alsQString(text));
+    text1Geladen_[static_cast<std::size_t>(index)] = true;
+}
+
+// The dialog's values go into a, b, M and the start field as a file's would, with all
+// their digits; the seed of "intern" stays.
+void formZufall::cmdGeneratorEingeben_Click() {
+    const std::optional<GanzGenerator> g = dialoge_.generatorEingeben(
+        {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
+    if (!g) {
+        return;
+    }
+    const std::array<U128, 4> werte{g->a, g->b, g->M, g->start};
+    for (int k = 0; k < 4; ++k) {
+        text1Einsetzen(k, ganzText(werte[static_cast<std::size_t>(k)]));
     }
 }
 

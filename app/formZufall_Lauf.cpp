@@ -121,6 +121,7 @@ public:
         f_.cmdLaden->setEnabled(false);
         f_.cmdSpeichern->setEnabled(false);
         f_.cmdBeispiele->menuAction()->setEnabled(false);
+        f_.cmdGeneratorEingeben->setEnabled(false);
         f_.analyse_->setGesperrt(true);
         f_.bilder_->setGesperrt(true);
     }
@@ -135,6 +136,7 @@ public:
         f_.cmdLaden->setEnabled(true);
         f_.cmdSpeichern->setEnabled(true);
         f_.cmdBeispiele->menuAction()->setEnabled(true);
+        f_.cmdGeneratorEingeben->setEnabled(true);
         f_.analyse_->setGesperrt(false);
         f_.bilder_->setGesperrt(false);
     }

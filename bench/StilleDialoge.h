@@ -13,6 +13,9 @@ public:
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
     bool drucken(QPrinter&) override { return false; }
+    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>&) override {
+        return std::nullopt;
+    }
 };
 
 } // namespace tyvarin

@@ -1,4 +1,4 @@
-// The reports of the menu "Analyse" for moduli near 2^53, where factorising M and the
+// The reports of the menu "Analyse" for moduli near 2^53 and 2^64, where factorising M and the
 // lattice's numbers are largest; the baseline is the primality report of the same M
 // (trial division), which the window already offers. Goal: each report well under 100 ms.
 
@@ -23,6 +23,12 @@ constexpr LcgParameter eins{1, 12345, 9007199254740881ULL, 1};
 constexpr LcgParameter zwei{2, 1, 4503599627370449ULL, 1};
 constexpr LcgParameter zweierpotenz{6364136223845ULL, 1442695040888963ULL, std::uint64_t{1} << 52U,
                                     7};
+// Beyond 2^53, where the analysis works in 128 bits and the lattice in GMP integers: Knuth's
+// 64-bit generator, and a product of two primes near 2^32 (the hardest M below 2^64 to
+// factorise).
+constexpr LcgParameter knuth64{6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1};
+constexpr LcgParameter halbprim64{6364136223846793005ULL, 1442695040888963407ULL,
+                                  4294967291ULL * 4294967279ULL, 1};
 
 void primzahltest(benchmark::State& state, const LcgParameter& p) {
     for (auto _ : state) {
@@ -64,3 +70,8 @@ BENCHMARK_CAPTURE(periodeTheorie, zwei, zwei)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ebenenEinzeichnen, halbprim, halbprim)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ebenenEinzeichnen, prim, prim)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(ebenenEinzeichnen, eins, eins)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(gitterstruktur, knuth64, knuth64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(gitterstruktur, halbprim64, halbprim64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(periodeTheorie, knuth64, knuth64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(periodeTheorie, halbprim64, halbprim64)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ebenenEinzeichnen, knuth64, knuth64)->Unit(benchmark::kMillisecond);

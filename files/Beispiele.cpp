@@ -8,7 +8,7 @@ namespace {
 
 // Lines: n, the limits x min, x max, y min, y max, z min, z max, then a, b, M, the
 // start value, the seed of "intern" and the comment.
-const std::array<Beispiel, 6> tabelle{{
+const std::array<Beispiel, 10> tabelle{{
     {"Starteinstellungen (a = 3, b = 7, M = 23)",
      {"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", "1", "0.5",
       "Starteinstellungen: a = 3, b = 7, M = 23, Startwert 1. Die Periode ist 11, nicht 23: "
@@ -39,6 +39,29 @@ const std::array<Beispiel, 6> tabelle{{
       "Vorlauf und Kreis: a = 22, b = 6, M = 56, Startwert 1. Die Werte 1, 28, 6 kommen nie "
       "wieder; danach läuft die Folge im Kreis 26, 18, 10, 2, 50, 42, 34: Die Periode ist 7. "
       "Einen Vorlauf gibt es, weil a und M den Teiler 2 gemeinsam haben."}},
+    {"C-Norm (a = 1103515245, b = 12345, M = 2^31)",
+     {"20000", "0", "1", "0", "1", "0", "1", "1103515245", "12345", "2147483648", "1", "0.5",
+      "a = 1103515245, b = 12345, M = 2^31: das Beispiel für rand() aus der C-Norm von 1989, "
+      "das viele Laufzeitbibliotheken übernommen haben. Volle Periode 2^31 nach Hull und "
+      "Dobell; weil die niedrigen Bits schwach sind, gab das Beispiel nur die Bits 16 bis 30 "
+      "aus."}},
+    {"48 Bit (a = 25214903917, b = 11, M = 2^48)",
+     {"20000", "0", "1", "0", "1", "0", "1", "25214903917", "11", "281474976710656", "1", "0.5",
+      "a = 25214903917, b = 11, M = 2^48: der Generator drand48 der POSIX-Norm, den auch die "
+      "Laufzeitumgebung einer verbreiteten Programmiersprache benutzt. Volle Periode 2^48, "
+      "denn b ist ungerade und a - 1 ist durch 4 teilbar; ausgegeben werden dort nur die "
+      "oberen Bits."}},
+    {"64 Bit nach Knuth (a = 6364136223846793005, M = 2^64)",
+     {"20000", "0", "1", "0", "1", "0", "1", "6364136223846793005", "1442695040888963407",
+      "18446744073709551616", "1", "0.5",
+      "a = 6364136223846793005, b = 1442695040888963407, M = 2^64: Knuth wählte diese "
+      "Konstanten für den 64-Bit-Lehrrechner seiner Bücher. Volle Periode 2^64 nach Hull und "
+      "Dobell; das Menü „Analyse“ zeigt das Gitter bis in 6 Dimensionen."}},
+    {"Pascal-Übersetzer (a = 134775813, b = 1, M = 2^32)",
+     {"20000", "0", "1", "0", "1", "0", "1", "134775813", "1", "4294967296", "1", "0.5",
+      "a = 134775813, b = 1, M = 2^32: der Generator eines verbreiteten Pascal-Übersetzers der "
+      "1980er und 1990er Jahre. Volle Periode 2^32 nach Hull und Dobell, denn b ist ungerade "
+      "und a - 1 = 134775812 ist durch 4 teilbar."}},
 }};
 
 } // namespace

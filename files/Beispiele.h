@@ -15,9 +15,9 @@ struct Beispiel {
 };
 
 // The examples in menu order. Every one is a linear generator (loading one selects
-// it in the window). Each generator's arithmetic is exact in the program
-// (a·(M - 1) + b < 2^53), and every comment holds only characters that a
-// generator file can store.
+// it in the window). Each generator is whole, with a, b and the start below
+// M <= 2^64, so the program computes it exactly, and every comment holds only
+// characters that a generator file can store.
 std::span<const Beispiel> beispiele();
 
 } // namespace tyvarin

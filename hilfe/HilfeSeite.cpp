@@ -39,7 +39,7 @@ std::string einsetzen(std::string text,
 std::string folgeText(const LcgParameter& p, std::uint64_t anzahl) {
     std::string text;
     for (std::uint64_t n = 0; n < anzahl; ++n) {
-        text += (n == 0 ? "" : ", ") + std::to_string(folgenglied(p, n));
+        text += (n == 0 ? "" : ", ") + ganzText(folgenglied(p, n));
     }
     return text;
 }
@@ -207,6 +207,8 @@ wie viel Prozent der Punkte im Teilquader lagen.</li>
 schreiben die Einstellungen mit einem Kommentar als Datei „.rnd“; <b>Beispiele</b> lädt fertige Generatoren
 wie eine Datei und zeigt ihren Kommentar (<a href="#beispiele">Abschnitt 10</a>); <b>Tafel als Bild
 speichern…</b> speichert die aktive Tafel als PNG-Bild (<a href="#bilder">Abschnitt 9</a>);
+<b>Generator eingeben…</b> nimmt <i>a</i>, <i>b</i>, <i>M</i> und den Startwert als ganze Zahlen bis
+2<sup>64</sup>, auch als kurze Ausdrücke wie 2^31-1 oder 7^5, und setzt sie wie eine Datei in die Felder;
 <b>Programm beenden</b> (Strg+E).</li>
 <li>Menü <b>Ansicht</b>: <b>größer</b> (Strg+G), <b>kleiner</b> (Strg+K) und <b>Vollbild</b> (Strg+V)
 ändern die Größe des ganzen Fensterinhalts.</li>
@@ -243,10 +245,10 @@ ist er etwa das Volumen des Teilquaders in Prozent.</li>
 
 std::string periode(const HilfeZahlen& z) {
     const HullDobell& hd = *z.startPeriode.hullDobell;
-    const std::string primText =
-        hd.primOhneTeiler ? "nein, " + std::to_string(*hd.primOhneTeiler) +
-                                " teilt a − 1 = " + std::to_string(z.start.a - 1) + " nicht"
-                          : "ja";
+    const std::string primText = hd.primOhneTeiler
+                                     ? "nein, " + std::to_string(*hd.primOhneTeiler) +
+                                           " teilt a − 1 = " + ganzText(z.start.a - 1) + " nicht"
+                                     : "ja";
     const HullDobell& voll = *z.vollZweiHoch32.hullDobell;
     return einsetzen(R"(
 <h2 id="periode"><a name="periode"></a>4 Die Periode: Hull und Dobell, die Starteinstellungen</h2>
@@ -284,17 +286,19 @@ so ist sie höchstens <i>M</i> − 1, und genau die primitiven Wurzeln modulo <i
 ≠ 0). Volle Periode <i>M</i> ist mit <i>b</i> = 0 für <i>M</i> &gt; 1 nie möglich, denn 0 bleibt 0.</p>
 )",
                      {{"vorlauf", std::to_string(z.vorlauf.bahn.vorperiode)},
-                      {"vorlaufPeriode", std::to_string(z.vorlauf.bahn.periode)},
-                      {"ggTbM", std::to_string(hd.ggTbM)},
+                      {"vorlaufPeriode", ganzText(z.vorlauf.bahn.periode)},
+                      {"ggTbM", ganzText(hd.ggTbM)},
                       {"b1", jaNein(hd.bTeilerfremd)},
                       {"b2", primText},
                       {"b3", jaNein(hd.vierBedingung)},
                       {"fixpunkt", std::to_string(z.fixpunkt)},
-                      {"fixBild", std::to_string(z.start.a * z.fixpunkt + z.start.b)},
+                      {"fixBild", ganzText(z.start.a * z.fixpunkt + z.start.b)},
                       {"ordnung", std::to_string(z.ordnungA)},
                       {"wurzel", std::to_string(z.wurzelAusA)},
-                      {"periode", std::to_string(z.startPeriode.bahn.periode)},
-                      {"folge", folgeText(z.start, z.startPeriode.bahn.periode + 1)}}) +
+                      {"periode", ganzText(z.startPeriode.bahn.periode)},
+                      {"folge",
+                       folgeText(z.start,
+                                 static_cast<std::uint64_t>(z.startPeriode.bahn.periode) + 1)}}) +
            einsetzen(R"(
 <h2 id="zweihoch"><a name="zweihoch"></a>5 Moduln M = 2<sup>e</sup></h2>
 <p>Zweierpotenzen als Modul sind schnell zu rechnen und häufig. Für sie gilt:</p>

@@ -1,6 +1,11 @@
 #pragma once
 
+#include "generator/GanzGenerator.h"
+
 #include <QString>
+
+#include <array>
+#include <optional>
 
 class QPrinter;
 
@@ -28,6 +33,10 @@ public:
                                    const QString& filter) = 0;
     // The print dialog for the printer, which it sets up; false when the user cancels.
     virtual bool drucken(QPrinter& drucker) = 0;
+    // "Generator eingeben": a, b, M and the start value as whole numbers up to 2^64,
+    // starting from the texts of the fields; nothing when the user cancels.
+    virtual std::optional<GanzGenerator>
+    generatorEingeben(const std::array<QString, 4>& vorgabe) = 0;
 };
 
 // Whether a save may write to `pfad`: the file dialogs do not ask about overwriting,

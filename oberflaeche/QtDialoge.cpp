@@ -1,5 +1,7 @@
 #include "oberflaeche/QtDialoge.h"
 
+#include "generatoreingabe/GeneratorEingabeDialog.h"
+
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -67,6 +69,12 @@ QString QtDialoge::dateiSpeichern(const QString& startOrdner, const QString& dat
 bool QtDialoge::drucken(QPrinter& drucker) {
     QPrintDialog dialog(&drucker, fenster_);
     return dialog.exec() == QDialog::Accepted;
+}
+
+std::optional<GanzGenerator> QtDialoge::generatorEingeben(const std::array<QString, 4>& vorgabe) {
+    GeneratorEingabeDialog dialog(vorgabe, fenster_);
+    dialog.exec();
+    return dialog.ergebnis();
 }
 
 } // namespace tyvarin

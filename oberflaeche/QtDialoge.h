@@ -20,6 +20,7 @@ public:
     QString dateiSpeichern(const QString& startOrdner, const QString& dateiName,
                            const QString& filter) override;
     bool drucken(QPrinter& drucker) override;
+    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe) override;
 
 private:
     QWidget* fenster_ = nullptr;

@@ -55,12 +55,13 @@ TEST(Beispiele, exaktUndAlsDateiSpeicherbar) {
 // What the comments of the small examples say about tail and cycle, stepped out.
 TEST(Beispiele, vorlaufUndKreisWieImKommentar) {
     for (const Beispiel& b : beispiele()) {
+        // Only the small ones: M = 2^64 does not even fit the 64 bits below.
+        if (ZahlLesen(b.zeilen[9]) > 1000.0) {
+            continue;
+        }
         const auto a = static_cast<std::uint64_t>(ZahlLesen(b.zeilen[7]));
         const auto inkrement = static_cast<std::uint64_t>(ZahlLesen(b.zeilen[8]));
         const auto M = static_cast<std::uint64_t>(ZahlLesen(b.zeilen[9]));
-        if (M > 1000) {
-            continue;
-        }
         SCOPED_TRACE(std::string(b.eintrag));
         std::map<std::uint64_t, std::size_t> gesehen;
         std::vector<std::uint64_t> folge;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <numeric>
@@ -155,8 +156,9 @@ TEST(Gitter, StimmtBeiKleinemModulMitDemDurchprobierenUeberein) {
             const int t = zeile.t;
             const std::vector<Vektor> tupel = t == 2 ? tupel2 : zyklusTupel(p, t);
             const auto ort = [&] {
-                return testing::Message() << "a=" << p.a << " b=" << p.b << " M=" << p.M
-                                          << " start=" << p.start << " t=" << t;
+                return testing::Message()
+                       << "a=" << ganzText(p.a) << " b=" << ganzText(p.b) << " M=" << ganzText(p.M)
+                       << " start=" << ganzText(p.start) << " t=" << t;
             };
             for (const EbenenFamilie* f : {&zeile.kuerzester, &zeile.wenigsteEbenen}) {
                 ASSERT_TRUE(ueberdeckt(f->c, tupel, M)) << ort();
@@ -188,6 +190,107 @@ TEST(Gitter, StimmtBeiKleinemModulMitDemDurchprobierenUeberein) {
             });
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+using Vektor = std::vector<std::int64_t>;
+
+std::int64_t skalarQuadrat(const Vektor& c) {
+    std::int64_t s = 0;
+    for (const std::int64_t x : c) {
+        s += x * x;
+    }
+    return s;
+}
+
+// Generators beyond 2^53 against an independent exact computation: tests/core/
+// gitter_referenz.py reduces the same dual lattices with a textbook LLL in exact
+// fractions and enumerates every vector up to the needed radius. Its results, pinned:
+// per t the shortest vector and its planes, the family with the fewest planes, and S.
+struct ReferenzZeile {
+    Vektor kuerzester;
+    std::int64_t ebenenKuerzester;
+    Vektor wenigste;
+    std::int64_t ebenen;
+    double s;
+};
+struct ReferenzFall {
+    const char* name;
+    GanzGenerator p;
+    U128 modulGitter;
+    std::array<ReferenzZeile, 5> zeilen; // t = 2 .. 6
+};
+
+constexpr U128 zweiHoch48 = U128{1} << 48U;
+
+const ReferenzFall referenzFaelle[] = {
+    {"48 Bit: a = 25214903917, b = 11",
+     {25214903917ULL, 11, zweiHoch48, 1},
+     zweiHoch48,
+     {{{{4824621, -7847617}, 12672238, {4824621, -7847617}, 12672238, 0.511},
+       {{43587, 36586, 15843}, 96016, {43587, 36586, 15843}, 96016, 0.803},
+       {{1039, -1529, -1082, 448}, 4098, {1039, -1529, -1082, 448}, 4098, 0.4493},
+       {{215, 249, 6, -263, -367}, 1100, {215, 249, 6, -263, -367}, 1100, 0.5847},
+       {{32, -32, -22, -71, -189, -66}, 412, {32, -32, -22, -71, -189, -66}, 412, 0.6607}}}},
+    {"Knuth, M = 2^64",
+     {6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1},
+     zweiHoch64,
+     {{{{1381628436, 2627121436}, 4008749872, {1381628436, 2627121436}, 4008749872, 0.6431},
+       {{2498093, 397201, -8218}, 2903512, {2498093, 397201, -8218}, 2903512, 0.8529},
+       {{28729, 22523, -11836, 51380}, 114468, {28729, 22523, -11836, 51380}, 114468, 0.8229},
+       {{1079, -547, 5024, -4057, 1581}, 12288, {1079, -547, 5024, -4057, 1581}, 12288, 0.7696},
+       // The fewest planes belong to a longer vector than the shortest.
+       {{801, -177, 290, 952, 345, 253}, 2818, {1502, 30, 36, -6, -264, -458}, 2296, 0.6478}}}},
+    {"Knuth multiplikativ, M = 2^64: Zyklus modulo 2^62",
+     {6364136223846793005ULL, 0, zweiHoch64, 1},
+     U128{1} << 62U,
+     {{{{345407109, 656780359}, 1002187468, {345407109, 656780359}, 1002187468, 0.3216},
+       {{69575, -168769, -1491274}, 1729618, {69575, -168769, -1491274}, 1729618, 0.8041},
+       {{20925, -3138, 25070, 16355}, 65488, {20925, -3138, 25070, 16355}, 65488, 0.6652},
+       {{2192, -686, -1693, -2841, 344}, 7756, {2192, -686, -1693, -2841, 344}, 7756, 0.6073},
+       {{751, 15, 18, -3, -132, -229}, 1148, {751, 15, 18, -3, -132, -229}, 1148, 0.4784}}}},
+    // a = 1: the reduced basis holds a vector with entries near 2^64 / t.
+    {"a = 1, M = 2^64",
+     {1, 1, zweiHoch64, 0},
+     zweiHoch64,
+     {{{{1, -1}, 2, {1, -1}, 2, 3.064e-10},
+       {{1, 0, -1}, 2, {1, 0, -1}, 2, 4.768e-07},
+       {{1, 0, 0, -1}, 2, {1, 0, 0, -1}, 2, 1.815e-05},
+       {{1, 0, 0, 0, -1}, 2, {1, 0, 0, 0, -1}, 2, 0.0001611},
+       {{1, 0, 0, 0, 0, -1}, 2, {1, 0, 0, 0, 0, -1}, 2, 0.0006742}}}},
+};
+
+TEST(Gitter, UeberZweiHoch53WieDieExakteReferenz) {
+    for (const ReferenzFall& fall : referenzFaelle) {
+        SCOPED_TRACE(fall.name);
+        const GitterBericht bericht = gitterAnalysieren(fall.p);
+        EXPECT_TRUE(bericht.modulGitter == fall.modulGitter) << ganzText(bericht.modulGitter);
+        ASSERT_EQ(bericht.zeilen.size(), 5U);
+        for (int t = 2; t <= 6; ++t) {
+            const ReferenzZeile& r = fall.zeilen.at(static_cast<std::size_t>(t - 2));
+            const GitterZeile& z = zeile(bericht, t);
+            EXPECT_EQ(z.kuerzester.c, r.kuerzester) << "t=" << t;
+            EXPECT_EQ(z.kuerzester.ebenen, r.ebenenKuerzester) << "t=" << t;
+            EXPECT_DOUBLE_EQ(z.kuerzester.abstand,
+                             1.0 / std::sqrt(static_cast<double>(skalarQuadrat(r.kuerzester))));
+            EXPECT_EQ(z.wenigsteEbenen.c, r.wenigste) << "t=" << t;
+            EXPECT_EQ(z.wenigsteEbenen.ebenen, r.ebenen) << "t=" << t;
+            EXPECT_NEAR(z.s, r.s, r.s * 6e-4) << "t=" << t;
+        }
+    }
+}
+
+// The lines over a plot of pairs and a slice use the same lattice: at 2^64 the t = 3
+// family that cuts a slice z = const in lines is Knuth's shortest vector itself.
+TEST(Gitter, SchnittFamilieBei2hoch64) {
+    const EbenenFamilie f =
+        schnittFamilie({6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1}, 3);
+    EXPECT_EQ(f.c, (Vektor{2498093, 397201, -8218}));
+    const EbenenFamilie eins = schnittFamilie({1, 1, zweiHoch64, 0}, 3);
+    EXPECT_EQ(eins.c, (Vektor{1, 0, -1}));
 }
 
 } // namespace

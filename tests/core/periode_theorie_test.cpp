@@ -16,8 +16,8 @@ namespace {
 
 // Reference: steps until a value comes back, remembering where each value was seen.
 Bahn bahnDurchSchritte(const LcgParameter& p) {
-    std::vector<std::int64_t> gesehen(p.M, -1);
-    std::uint64_t x = p.start;
+    std::vector<std::int64_t> gesehen(static_cast<std::size_t>(p.M), -1);
+    auto x = static_cast<std::uint64_t>(p.start);
     for (std::uint64_t n = 0;; ++n) {
         if (x < p.M) {
             if (gesehen[x] >= 0) {
@@ -26,7 +26,7 @@ Bahn bahnDurchSchritte(const LcgParameter& p) {
             }
             gesehen[x] = static_cast<std::int64_t>(n);
         }
-        x = static_cast<std::uint64_t>((static_cast<U128>(p.a) * x + p.b) % p.M);
+        x = static_cast<std::uint64_t>((p.a * x + p.b) % p.M);
     }
 }
 
@@ -53,12 +53,19 @@ TEST(Faktorisierung, ZerlegtGrosseModuln) {
     }
     EXPECT_EQ(primfaktoren(9007195909437503ULL),
               (std::vector<PrimPotenz>{{94906247, 1}, {94906249, 1}}));
+    // The moduli beyond 2^53: 2^64 itself needs 65 bits; 2^64 - 1 = 3·5·17·257·641·65537·6700417.
+    EXPECT_EQ(primfaktoren(zweiHoch64), (std::vector<PrimPotenz>{{2, 64}}));
+    EXPECT_EQ(primfaktoren(zweiHoch64 - 1),
+              (std::vector<PrimPotenz>{
+                  {3, 1}, {5, 1}, {17, 1}, {257, 1}, {641, 1}, {65537, 1}, {6700417, 1}}));
+    EXPECT_EQ(primfaktoren(U128{1} << 48U), (std::vector<PrimPotenz>{{2, 48}}));
 }
 
 TEST(PeriodeTheorie, Beispiele) {
     struct Fall {
         LcgParameter p;
-        std::uint64_t vorperiode, periode;
+        std::uint64_t vorperiode;
+        U128 periode;
     };
     const Fall faelle[] = {
         {{3, 7, 23, 1}, 0, 11}, // the start settings
@@ -68,11 +75,22 @@ TEST(PeriodeTheorie, Beispiele) {
         {{1664525, 1013904223, 4294967296ULL, 0}, 0, 4294967296ULL},
         {{6, 1, 12, 30}, 2, 1}, // start beyond M: 30, 1, 7, 7, ...
         {{0, 5, 1, 0}, 0, 1},
+        // Beyond 2^53, where the theory alone knows the answer: full period 2^64 (b odd,
+        // 4 | a - 1); a = 5 mod 8 multiplicative: the odd starts have period 2^62; the
+        // 48-bit runtime generator's full period; a = 2^32 contracts onto the fixed point
+        // 2^32 + 1 = 1/(1 - 2^32) modulo 2^64 after 0, 1.
+        {{6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1}, 0, zweiHoch64},
+        {{6364136223846793005ULL, 0, zweiHoch64, 1}, 0, U128{1} << 62U},
+        {{25214903917ULL, 11, U128{1} << 48U, 0}, 0, U128{1} << 48U},
+        {{U128{1} << 32U, 1, zweiHoch64, 0}, 2, 1},
+        {{3, 1, zweiHoch64, zweiHoch64}, 1, U128{1} << 63U}, // start 2^64 itself: x(1) = 1
     };
     for (const Fall& f : faelle) {
         const Bahn bahn = bahnBerechnen(f.p);
-        EXPECT_EQ(bahn.vorperiode, f.vorperiode) << f.p.a << " " << f.p.M << " " << f.p.start;
-        EXPECT_EQ(bahn.periode, f.periode) << f.p.a << " " << f.p.M << " " << f.p.start;
+        const std::string fall =
+            ganzText(f.p.a) + " " + ganzText(f.p.M) + " " + ganzText(f.p.start);
+        EXPECT_EQ(bahn.vorperiode, f.vorperiode) << fall;
+        EXPECT_EQ(bahn.periode, f.periode) << fall;
     }
 }
 
@@ -136,10 +154,10 @@ TEST(PeriodeTheorie, StimmtMitSchrittenUeberein) {
         p.start = zufall() % (fall % 5 == 0 ? 3 * p.M : p.M);
         const Bahn soll = bahnDurchSchritte(p);
         const Bahn ist = bahnBerechnen(p);
-        ASSERT_EQ(ist.vorperiode, soll.vorperiode)
-            << "a=" << p.a << " b=" << p.b << " M=" << p.M << " start=" << p.start;
-        ASSERT_EQ(ist.periode, soll.periode)
-            << "a=" << p.a << " b=" << p.b << " M=" << p.M << " start=" << p.start;
+        const std::string ort = "a=" + ganzText(p.a) + " b=" + ganzText(p.b) +
+                                " M=" + ganzText(p.M) + " start=" + ganzText(p.start);
+        ASSERT_EQ(ist.vorperiode, soll.vorperiode) << ort;
+        ASSERT_EQ(ist.periode, soll.periode) << ort;
         ASSERT_EQ(ist.zyklusAnfang, soll.zyklusAnfang);
         mitVorperiode += soll.vorperiode > 1 ? 1 : 0;
     }
@@ -171,9 +189,10 @@ TEST(PeriodeTheorie, StimmtMitDerPeriodenmeldungUeberein) {
                           periodenBezugLinear(a, b, M, start), "");
         lauf.rechne(1U << 20U);
         const std::string text = lauf.periodenText();
-        ASSERT_FALSE(text.empty()) << "a=" << p.a << " M=" << p.M;
+        ASSERT_FALSE(text.empty()) << "a=" << ganzText(p.a) << " M=" << ganzText(p.M);
         EXPECT_EQ(text.substr(0, text.find('\r')), ZahlText(static_cast<double>(bahn.periode)))
-            << "a=" << p.a << " b=" << p.b << " M=" << p.M << " start=" << p.start;
+            << "a=" << ganzText(p.a) << " b=" << ganzText(p.b) << " M=" << ganzText(p.M)
+            << " start=" << ganzText(p.start);
     }
 }
 

@@ -36,6 +36,9 @@ public:
     // Answers a print dialog: sets the printer up and says whether to print; without
     // it the dialog is cancelled.
     std::function<bool(QPrinter&)> druckAntwort;
+    // Answers to "Generator eingeben" (none left: cancelled) and the texts it started with.
+    std::deque<std::optional<GanzGenerator>> generatoren;
+    std::vector<std::array<QString, 4>> generatorVorgaben;
     bool meldungenErlaubt = true;
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override {
@@ -75,6 +78,15 @@ public:
     bool drucken(QPrinter& drucker) override {
         ++druckDialoge;
         return druckAntwort && druckAntwort(drucker);
+    }
+    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe) override {
+        generatorVorgaben.push_back(vorgabe);
+        if (generatoren.empty()) {
+            return std::nullopt;
+        }
+        std::optional<GanzGenerator> g = generatoren.front();
+        generatoren.pop_front();
+        return g;
     }
 
 private:

@@ -189,12 +189,34 @@ private slots:
                                                    "Periode: 1 "}
                                     << 3;
         QTest::newRow("mNull") << "cmdGitter" << QStringList{"3", "7", "0", "1"}
-                               << QStringList{"M muss ganz sein, von 1 bis 2^53 - 1"} << 0;
+                               << QStringList{"M muss ganz sein, von 1 bis 2^64"} << 0;
+        QTest::newRow("mUeber2hoch64") << "cmdGitter" << QStringList{"3", "7", "2e19", "1"}
+                                       << QStringList{"M muss ganz sein, von 1 bis 2^64"} << 0;
         QTest::newRow("aGebrochen") << "cmdPeriodeTheorie" << QStringList{"2.5", "7", "23", "1"}
-                                    << QStringList{"a, b und Start müssen ganz und >= 0 sein"} << 0;
-        QTest::newRow("nichtExakt")
-            << "cmdGitter" << QStringList{"999999999", "7", "999999999", "1"}
-            << QStringList{"a·(M - 1) + b muss unter 2^53 liegen"} << 0;
+                                    << QStringList{"nur für ganzzahlige a, b und M"} << 0;
+        QTest::newRow("mGebrochen") << "cmdGitter" << QStringList{"3", "7", "1e-3", "1"}
+                                    << QStringList{"nur für ganzzahlige a, b und M"} << 0;
+        QTest::newRow("startGebrochen")
+            << "cmdGitter" << QStringList{"3", "7", "23", "2.5"}
+            << QStringList{"a, b und Start müssen ganz und >= 0 sein"} << 0;
+        QTest::newRow("aUeber2hoch64")
+            << "cmdGitter" << QStringList{"18446744073709551617", "7", "23", "1"}
+            << QStringList{"a, b und Start höchstens 2^64"} << 0;
+        // Beyond 2^53 the analysis reads the fields exactly: Knuth's 64-bit generator has
+        // the full period 2^64.
+        QTest::newRow("knuth2hoch64") << "cmdPeriodeTheorie"
+                                      << QStringList{"6364136223846793005", "1442695040888963407",
+                                                     "18446744073709551616", "1"}
+                                      << QStringList{"M = 2^64",
+                                                     "Volle Periode M (Hull-Dobell):",
+                                                     "ggT(b, M) = 1: ja",
+                                                     "p | M => p | a-1: ja",
+                                                     "4 | M => 4 | a-1: ja",
+                                                     "=> volle Periode M",
+                                                     "",
+                                                     "Vorperiode: 0 ",
+                                                     "Periode: 18446744073709551616 "}
+                                      << 2;
     }
 
     // Each report clears the board, prints what the fields say and leaves them as they were.
@@ -228,6 +250,12 @@ private slots:
         // The widest figures there are: the last column runs a little beyond the edge.
         QTest::newRow("einsNahe2hoch53")
             << QStringList{"1", "100", "9007199254740881", "1"} << false;
+        QTest::newRow("knuth2hoch64") << QStringList{"6364136223846793005", "1442695040888963407",
+                                                     "18446744073709551616", "1"}
+                                      << false;
+        QTest::newRow("c2hoch31") << QStringList{"1103515245", "12345", "2147483648", "1"} << false;
+        // Nine digits each, as typed: exact, no longer refused.
+        QTest::newRow("neunStellen") << QStringList{"999999999", "7", "999999998", "1"} << false;
     }
 
     // Whatever the widths of the numbers, each t keeps one line with its five columns,

@@ -88,7 +88,8 @@ private slots:
             texte << a->text();
         }
         QCOMPARE(texte, (QStringList{"Tyvarin laden", "Tyvarin speichern", "Beispiele",
-                                     "Tafel als Bild speichern…", "Programm beenden"}));
+                                     "Generator eingeben…", "Tafel als Bild speichern…",
+                                     "Programm beenden"}));
         const QList<QAction*> liste = ctl<QMenu>("cmdBeispiele")->actions();
         QCOMPARE(liste.size(), static_cast<qsizetype>(beispiele().size()));
         for (const QAction* a : liste) {

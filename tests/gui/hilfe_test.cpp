@@ -57,14 +57,14 @@ private slots:
         const QString seite = hilfeText();
 
         const PeriodeBericht start = periodeAnalysieren({3, 7, 23, 1});
-        QCOMPARE(start.bahn.periode, std::uint64_t{11});
-        QVERIFY(seite.contains(QStringLiteral("Periode %1.").arg(start.bahn.periode)));
+        QVERIFY(start.bahn.periode == 11);
+        QVERIFY(seite.contains(QStringLiteral("Periode 11.")));
         QVERIFY(seite.contains(QStringLiteral("1, 10, 14, 3, 16, 9, 11, 17, 12, 20, 21, 1, …")));
         QVERIFY(seite.contains(QStringLiteral("Bedingung 2: nein, 23 teilt a − 1 = 2 nicht")));
         const PeriodeBericht vorlauf = periodeAnalysieren({22, 6, 56, 1});
         QVERIFY(seite.contains(QStringLiteral("Vorlauf %1 Werte, Periode %2.")
                                    .arg(vorlauf.bahn.vorperiode)
-                                   .arg(vorlauf.bahn.periode)));
+                                   .arg(static_cast<qulonglong>(vorlauf.bahn.periode))));
 
         // The lattice examples as a reader sees them: the core's numbers (also the values
         // known from the literature) in the page's own notation.

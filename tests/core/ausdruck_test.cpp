@@ -1,0 +1,107 @@
+#include "analyse/Lcg.h"
+#include "generatoreingabe/Ausdruck.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+using namespace tyvarin;
+
+namespace {
+
+struct Fall {
+    const char* text;
+    const char* wert; // digits, or nullptr where the text is refused
+    const char* fehler;
+};
+
+// Values and refusals of the expression reader, the refusals with their German reason.
+TEST(Ausdruck, WerteUndFehler) {
+    const Fall faelle[] = {
+        {"0", "0", ""},
+        {"2147483647", "2147483647", ""},
+        {"  16807 ", "16807", ""},
+        {"2^31-1", "2147483647", ""},
+        {"2^32", "4294967296", ""},
+        {"7^5", "16807", ""},
+        {"16807*3", "50421", ""},
+        {"16807·3", "50421", ""},
+        {"2 ^ 64", "18446744073709551616", ""},
+        {"2^64-1", "18446744073709551615", ""},
+        {"18446744073709551616", "18446744073709551616", ""},
+        {"2^65-2^64", "18446744073709551616", ""}, // beyond 2^64 on the way is fine
+        {"2^3^2", "512", ""},                      // ^ binds to the right
+        {"(2^32+1)*3", "12884901891", ""},
+        {"1+2*3^2", "19", ""},
+        {"6364136223846793005", "6364136223846793005", ""},
+        {"0^0", "1", ""},
+        {"1^99999999999999999999", "1", ""},
+        {"-3+5", "2", ""},
+        {"", nullptr, "Zahl fehlt"},
+        {"   ", nullptr, "Zahl fehlt"},
+        {"2^64+1", nullptr, "Wert größer als 2^64"},
+        {"18446744073709551617", nullptr, "Wert größer als 2^64"},
+        {"2^200", nullptr, "Wert größer als 2^64"},
+        {"(2^90)^2", nullptr, "Wert größer als 2^64"},
+        {"2^90*2^90", nullptr, "Wert größer als 2^64"},
+        {"10^40/10^20", nullptr, "Wert größer als 2^64"},
+        {"99999999999999999999999999999999999", nullptr, "Wert größer als 2^64"},
+        {"-5", nullptr, "Wert negativ"},
+        {"1-2", nullptr, "Wert negativ"},
+        {"2^-1", nullptr, "negative Hochzahl"},
+        {"1.5", nullptr, "nur ganze Zahlen"},
+        {"2,5", nullptr, "nur ganze Zahlen"},
+        {"1e9", nullptr, "unerlaubtes Zeichen „e“"},
+        {"2^31/2", nullptr, "unerlaubtes Zeichen „/“"},
+        {"x", nullptr, "unerlaubtes Zeichen „x“"},
+        {"2²", nullptr, "unerlaubtes Zeichen „²“"},
+        {"2^", nullptr, "Ausdruck unvollständig"},
+        {"3*", nullptr, "Ausdruck unvollständig"},
+        {"(2^31", nullptr, "Klammer „)“ fehlt"},
+        {"2^31)", nullptr, "Klammer „)“ ohne „(“"},
+        {"2 3", nullptr, "Rechenzeichen fehlt vor „3“"},
+        {"*3", nullptr, "Zahl fehlt vor „*“"},
+    };
+    for (const Fall& f : faelle) {
+        const AusdruckWert w = ausdruckLesen(f.text);
+        if (f.wert) {
+            ASSERT_TRUE(w.wert) << f.text << ": " << w.fehler;
+            EXPECT_EQ(ganzText(*w.wert), f.wert) << f.text;
+            EXPECT_EQ(w.fehler, "") << f.text;
+        } else {
+            EXPECT_FALSE(w.wert) << f.text;
+            EXPECT_EQ(w.fehler, f.fehler) << f.text;
+        }
+    }
+}
+
+// The dialog's four fields: the first wrong one is named in the message; M = 0 is no modulus.
+TEST(Ausdruck, GeneratorEingabeNenntDasFeld) {
+    const GeneratorEingabe knuth =
+        generatorEingabeLesen({"6364136223846793005", "1442695040888963407", "2^64", "1"});
+    ASSERT_TRUE(knuth.generator);
+    EXPECT_EQ(*knuth.generator,
+              (GanzGenerator{6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1}));
+    EXPECT_EQ(knuth.feld, -1);
+
+    struct Falsch {
+        std::array<std::string_view, 4> texte;
+        int feld;
+        const char* fehler;
+    };
+    const Falsch falsche[] = {
+        {{"7^5", "0", "2^31-1", "1.5"}, 3, "Startwert: nur ganze Zahlen"},
+        {{"7^5", "0", "0", "1"}, 2, "M: muss mindestens 1 sein"},
+        {{"7^5", "0", "2^64+1", "1"}, 2, "M: Wert größer als 2^64"},
+        {{"", "x", "", ""}, 0, "a: Zahl fehlt"},
+        {{"3", "x", "", ""}, 1, "b: unerlaubtes Zeichen „x“"},
+    };
+    for (const Falsch& f : falsche) {
+        const GeneratorEingabe e = generatorEingabeLesen(f.texte);
+        EXPECT_FALSE(e.generator) << f.fehler;
+        EXPECT_EQ(e.feld, f.feld) << f.fehler;
+        EXPECT_EQ(e.fehler, f.fehler);
+    }
+}
+
+} // namespace
