@@ -241,15 +241,6 @@ void hoechstePeriodeZeilen(std::vector<BerichtZeile>& zeilen, const PeriodeBeric
 
 } // namespace
 
-std::string ganzText(U128 n) {
-    std::string ziffern;
-    do {
-        ziffern.insert(ziffern.begin(), static_cast<char>('0' + static_cast<int>(n % 10)));
-        n /= 10;
-    } while (n != 0);
-    return ziffern;
-}
-
 std::vector<std::string> generatorKopf(const LcgParameter& p, std::size_t breite) {
     return umbrechen({"a = " + ganzText(p.a), "b = " + ganzText(p.b), "M = " + ganzText(p.M),
                       "x(0) = " + ganzText(p.start)},

@@ -2,6 +2,7 @@
 
 #include "analyse/Gitter.h"
 #include "analyse/PeriodeTheorie.h"
+#include "generator/GanzLesen.h"
 #include "generator/Modular.h"
 
 #include <cstddef>
@@ -36,9 +37,6 @@ inline constexpr std::string_view keinGraphikLauf = "keine Graphik auf dieser Ta
 // Every analysis report and picture starts with it, so a sheet printed from a board
 // always says what it shows.
 std::vector<std::string> generatorKopf(const LcgParameter& p, std::size_t breite = berichtBreite);
-
-// A whole number in decimal digits, also beyond 64 bits.
-std::string ganzText(U128 n);
 
 // A value rounded to four significant digits, for distances and figures of merit.
 double vierStellen(double v);

@@ -169,16 +169,6 @@ U128 ggT(U128 x, U128 y) {
     return x;
 }
 
-std::string ganzText(U128 n) {
-    std::string ziffern;
-    do {
-        ziffern += static_cast<char>('0' + static_cast<int>(n % 10));
-        n /= 10;
-    } while (n != 0);
-    std::reverse(ziffern.begin(), ziffern.end());
-    return ziffern;
-}
-
 LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
                       std::string_view start) {
     return pruefen({ganzzahlLesen(a), ganzzahlLesen(b), ganzzahlLesen(M), ganzzahlLesen(start)});

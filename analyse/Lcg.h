@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/GanzGenerator.h"
+#include "generator/GanzLesen.h"
 #include "generator/Modular.h"
 
 #include <cstdint>
@@ -51,9 +52,6 @@ private:
 
 // gcd of two whole numbers, gcd(0, y) = y.
 U128 ggT(U128 x, U128 y);
-
-// All digits of a whole number: 18446744073709551616 for 2^64.
-std::string ganzText(U128 n);
 
 // Reads a, b, M and the start value from their field texts, exactly: digits, or a whole
 // value in exponent form (1e9, 2.5e1), read as far as ZahlLesen reads; an empty text is 0.

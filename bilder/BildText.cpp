@@ -4,16 +4,6 @@
 
 namespace tyvarin {
 
-std::string ganzText(U128 wert) {
-    std::string ziffern;
-    do {
-        ziffern.push_back(static_cast<char>('0' + static_cast<int>(wert % 10)));
-        wert /= 10;
-    } while (wert != 0);
-    std::reverse(ziffern.begin(), ziffern.end());
-    return ziffern;
-}
-
 std::string generatorZeile(const GanzGenerator& g) {
     return "a = " + ganzText(g.a) + ", b = " + ganzText(g.b) + ", M = " + ganzText(g.M) +
            ", x(0) = " + ganzText(g.start);

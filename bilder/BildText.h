@@ -1,6 +1,7 @@
 #pragma once
 
 #include "generator/GanzGenerator.h"
+#include "generator/GanzLesen.h"
 
 #include <functional>
 #include <string>
@@ -8,9 +9,6 @@
 #include <vector>
 
 namespace tyvarin {
-
-// A whole number in plain decimal digits, every value up to 2^128 - 1.
-std::string ganzText(U128 wert);
 
 // The line that names the generator a picture is about, so that a printed board reads
 // alone: "a = 65539, b = 0, M = 2147483648, x(0) = 1".
