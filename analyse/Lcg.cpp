@@ -1,5 +1,7 @@
 #include "analyse/Lcg.h"
 
+#include "settings/ZahlText.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -15,78 +17,17 @@ struct FeldWert {
     U128 wert = 0;
 };
 
-bool istZiffer(char c) {
-    return c >= '0' && c <= '9';
-}
-
-// The field-reading rule of the analysis, in this one place: the number ZahlLesen would
-// read at the start of the text (blanks, sign, digits, point, digits, exponent), taken
-// exactly. A whole value up to 2^64 comes back as it is; 1e9 and 2.50e1 are whole.
+// The analysis reads the fields by the generator's one rule for exact whole values; where
+// that finds none, the double ZahlLesen reads says why.
 FeldWert ganzzahlLesen(std::string_view text) {
-    std::size_t pos = 0;
-    while (pos < text.size() && (text[pos] == ' ' || text[pos] == '\t')) {
-        ++pos;
+    if (const std::optional<U128> wert = ganzLesen(text)) {
+        return {FeldWert::Art::ganz, *wert};
     }
-    bool negativ = false;
-    if (pos < text.size() && (text[pos] == '+' || text[pos] == '-')) {
-        negativ = text[pos] == '-';
-        ++pos;
-    }
-    std::string ziffern;
-    long long exponent = 0; // of the last digit in `ziffern`
-    for (; pos < text.size() && istZiffer(text[pos]); ++pos) {
-        ziffern += text[pos];
-    }
-    if (pos < text.size() && text[pos] == '.') {
-        for (++pos; pos < text.size() && istZiffer(text[pos]); ++pos) {
-            ziffern += text[pos];
-            --exponent;
-        }
-    }
-    if (ziffern.empty()) {
-        return {}; // no number: 0, as ZahlLesen reads it
-    }
-    if (pos < text.size() && (text[pos] == 'e' || text[pos] == 'E')) {
-        std::size_t p = pos + 1;
-        const bool minus = p < text.size() && text[p] == '-';
-        if (p < text.size() && (text[p] == '+' || text[p] == '-')) {
-            ++p;
-        }
-        long long e = 0;
-        for (; p < text.size() && istZiffer(text[p]); ++p) {
-            e = std::min(e * 10 + (text[p] - '0'), 1'000'000'000LL); // saturates far out
-        }
-        exponent += minus ? -e : e;
-    }
-    ziffern.erase(0, std::min(ziffern.find_first_not_of('0'), ziffern.size()));
-    if (ziffern.empty()) {
-        return {}; // zero, also -0
-    }
-    while (ziffern.back() == '0') {
-        ziffern.pop_back();
-        ++exponent;
-    }
-    if (exponent < 0) {
+    const double v = ZahlLesen(text);
+    if (!std::isfinite(v) || v != std::floor(v)) {
         return {FeldWert::Art::nichtGanz, 0};
     }
-    if (negativ) {
-        return {FeldWert::Art::negativ, 0};
-    }
-    // 2^64 has 20 digits.
-    if (static_cast<long long>(ziffern.size()) + exponent > 20) {
-        return {FeldWert::Art::zuGross, 0};
-    }
-    U128 wert = 0;
-    for (const char c : ziffern) {
-        wert = wert * 10 + static_cast<unsigned>(c - '0');
-    }
-    for (long long k = 0; k < exponent; ++k) {
-        wert *= 10;
-    }
-    if (wert > zweiHoch64) {
-        return {FeldWert::Art::zuGross, 0};
-    }
-    return {FeldWert::Art::ganz, wert};
+    return {v < 0.0 ? FeldWert::Art::negativ : FeldWert::Art::zuGross, 0};
 }
 
 FeldWert ausDouble(double v) {

@@ -1,5 +1,6 @@
 #include "bilder/GeneratorLesen.h"
 
+#include "generator/GanzLesen.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>
@@ -12,29 +13,17 @@ namespace {
 // Beyond every value the pictures take, and still far from the end of U128.
 constexpr U128 zuGross = zweiHoch64 + 1;
 
-// The value of a field text, or nothing when it is not a whole number >= 0; values
-// above 2^64 come back as zuGross.
+// The value of a field text by the generator's one rule for exact whole values, or
+// nothing when it is not a whole number >= 0; values above 2^64 come back as zuGross.
 std::optional<U128> ganzWert(std::string_view text) {
-    std::size_t k = text.find_first_not_of(' ');
-    if (k != std::string_view::npos && text[k] == '+') {
-        ++k;
-    }
-    if (k != std::string_view::npos && k < text.size() && text[k] >= '0' && text[k] <= '9') {
-        U128 wert = 0;
-        std::size_t ende = k;
-        for (; ende < text.size() && text[ende] >= '0' && text[ende] <= '9'; ++ende) {
-            wert = std::min<U128>(wert * 10 + static_cast<unsigned>(text[ende] - '0'), zuGross);
-        }
-        if (text.find_first_not_of(' ', ende) == std::string_view::npos) {
-            return wert;
-        }
+    if (const std::optional<U128> wert = ganzLesen(text)) {
+        return wert;
     }
     const double v = ZahlLesen(text);
     if (!std::isfinite(v) || v < 0.0 || v != std::floor(v)) {
         return std::nullopt;
     }
-    // 2^65 and more cannot be meant as one of the values taken.
-    return v >= 0x1p65 ? zuGross : std::min<U128>(static_cast<U128>(v), zuGross);
+    return zuGross;
 }
 
 } // namespace
