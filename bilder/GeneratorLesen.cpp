@@ -3,7 +3,6 @@
 #include "generator/GanzLesen.h"
 #include "settings/ZahlText.h"
 
-#include <algorithm>
 #include <cmath>
 
 namespace tyvarin {
