@@ -90,6 +90,13 @@ std::string hilfeText(std::span<const Befehlszeilenoption> optionen) {
     text += "\nArgumente:\n";
     text += zeile("datei", "Generatordatei (.rnd), die nach dem Start geladen wird,");
     text += zeile("", "wie mit „Tyvarin laden“.");
+    text += "\nOhne Fenster und ohne Anzeige:\n"
+            "  tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern]\n"
+            "                  [--csv] DATEI.rnd\n"
+            "      Statistische Tests mit dem Generator der Datei, eine Zeile je Statistik.\n"
+            "  tyvarin --zahlen ANZAHL [--format roh32|dieharder|text]\n"
+            "                  [--generator linear|intern] DATEI.rnd\n"
+            "      Schreibt die Zahlen u = x/M für andere Testprogramme (ANZAHL 0: ohne Ende).\n";
     text += "\nDazu versteht das Fenster die Optionen von Qt, etwa -platform NAME,\n"
             "-display ANZEIGE und -style STIL.\n";
     return text;
