@@ -8,8 +8,6 @@ namespace tyvarin {
 
 namespace {
 
-constexpr double grenzeDoppelt = 9007199254740992.0; // 2^53
-
 bool ganzUndNichtNegativ(double v) {
     return std::isfinite(v) && v >= 0.0 && v == std::floor(v);
 }
@@ -23,7 +21,7 @@ LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M
 
 LcgLesen lcgAusWerten(double aWert, double bWert, double mWert, double startWert) {
     LcgLesen ergebnis;
-    if (!ganzUndNichtNegativ(mWert) || mWert < 1.0 || mWert >= grenzeDoppelt) {
+    if (!ganzUndNichtNegativ(mWert) || mWert < 1.0 || mWert >= exakteGrenzeDoppelt) {
         ergebnis.fehler = "M muss ganz sein, von 1 bis 2^53 - 1";
         return ergebnis;
     }
@@ -32,7 +30,8 @@ LcgLesen lcgAusWerten(double aWert, double bWert, double mWert, double startWert
         ergebnis.fehler = "a, b und Start müssen ganz und >= 0 sein";
         return ergebnis;
     }
-    if (aWert >= grenzeDoppelt || bWert >= grenzeDoppelt || startWert >= grenzeDoppelt) {
+    if (aWert >= exakteGrenzeDoppelt || bWert >= exakteGrenzeDoppelt ||
+        startWert >= exakteGrenzeDoppelt) {
         ergebnis.fehler = "a, b und Start müssen unter 2^53 liegen";
         return ergebnis;
     }
@@ -42,7 +41,7 @@ LcgLesen lcgAusWerten(double aWert, double bWert, double mWert, double startWert
     p.M = static_cast<std::uint64_t>(mWert);
     p.start = static_cast<std::uint64_t>(startWert);
     const auto schritt = [&](std::uint64_t x) { return static_cast<U128>(p.a) * x + p.b; };
-    if (schritt(p.M - 1) >= exakteGrenze) {
+    if (!schrittExakt(p.a, p.b, p.M)) {
         ergebnis.fehler = "a·(M - 1) + b muss unter 2^53 liegen";
         return ergebnis;
     }

@@ -9,17 +9,12 @@
 
 namespace tyvarin {
 
-__extension__ using I128 = __int128;
-
 // A linear generator x(n+1) = (a*x(n) + b) mod M with whole parameters for which the
 // program's double arithmetic is exact: 1 <= M < 2^53, a*(M-1) + b < 2^53, and the
 // first step from a start beyond M - 1 below 2^53 as well.
 struct LcgParameter {
     std::uint64_t a = 0, b = 0, M = 1, start = 0;
 };
-
-// The largest whole number below which every double step is exact: 2^53.
-inline constexpr std::uint64_t exakteGrenze = std::uint64_t{1} << 53U;
 
 // Reads a, b, M and the start value from their field texts with ZahlLesen and checks
 // the preconditions (whole a >= 0, b >= 0, start >= 0; 1 <= M < 2^53;

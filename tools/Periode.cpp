@@ -1,5 +1,6 @@
 #include "tools/Periode.h"
 
+#include "generator/Modular.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>
@@ -11,8 +12,6 @@
 namespace tyvarin {
 
 namespace {
-
-__extension__ using U128 = unsigned __int128;
 
 // Single steps before the exact path searches: afterwards every value lies on its
 // cycle. The image of f^k is a coset of gcd(a^k, M)*Z/M; it stops shrinking once
@@ -77,9 +76,9 @@ public:
         }
         std::sort(tafel_.begin(), tafel_.end());
 
-        const std::uint64_t M = f_.modul();
-        riesenSumme_ = f_.sprung(0, m_);
-        riesenFaktor_ = (f_.sprung(1 % M, m_) + M - riesenSumme_) % M;
+        const AffineAbbildung riese = f_.potenz(m_);
+        riesenFaktor_ = riese.faktor;
+        riesenSumme_ = riese.summand;
     }
 
     // The smallest t in [1, grenze] with f^t(von) == ziel, if there is one.
