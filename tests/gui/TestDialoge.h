@@ -35,7 +35,7 @@ public:
     // Answers a print dialog: sets the printer up and says whether to print; without
     // it the dialog is cancelled.
     std::function<bool(QPrinter&)> druckAntwort;
-    bool meldungenErlaubt = true;
+    bool meldungenErlaubt = false;
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override {
         if (!meldungenErlaubt) {

@@ -104,6 +104,7 @@ private slots:
     void wieEineDatei() {
         QFETCH(int, nummer);
         const Beispiel& b = beispiele()[static_cast<std::size_t>(nummer)];
+        dialoge->meldungenErlaubt = true; // the comment, once from the file, once from the menu
         dateiLaden(b.zeilen);
         const QStringList ausDatei = felderTexte();
         QCOMPARE(dialoge->meldungen.size(), std::size_t{1});

@@ -266,6 +266,8 @@ private slots:
         QTest::newRow("listeIntern") << "Command4" << true << "1500";
     }
     void grobWaehrendDesLaufs() {
+        // Rough handling opens message boxes on the way; what counts is that nothing breaks.
+        dialoge->meldungenErlaubt = true;
         QFETCH(QString, befehl);
         QFETCH(bool, intern);
         QFETCH(QString, n);
@@ -318,6 +320,8 @@ private slots:
         QTest::newRow("liste") << "Command4";
     }
     void ansichtWaehrendDesLaufs() {
+        // Rough handling opens message boxes on the way; what counts is that nothing breaks.
+        dialoge->meldungenErlaubt = true;
         QFETCH(QString, befehl);
         const Einstellung e{befehl, false, befehl == "Command1" ? "200" : "1500"};
         const Ergebnis soll = ungestoert(e);
@@ -357,6 +361,8 @@ private slots:
                                << "999999999";
     }
     void schliessenMittenImLauf() {
+        // Rough handling opens message boxes on the way; what counts is that nothing breaks.
+        dialoge->meldungenErlaubt = true;
         QFETCH(QString, befehl);
         QFETCH(QStringList, generator);
         QFETCH(QString, n);
