@@ -138,6 +138,7 @@ private slots:
         QTest::newRow("Datei") << true;
     }
     void zehnStellenBleiben() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(bool, ausDatei);
         const Beispiel& randu = beispiele()[1];
         QCOMPARE(randu.zeilen[9], std::string("2147483648"));
@@ -169,7 +170,8 @@ private slots:
 
     // One typed character makes the whole text the user's.
     void einZeichenGetipptPrueft() {
-        beispielLaden(4); // M = 4294967296
+        dialoge->meldungenErlaubt = true; // this test drives messages
+        beispielLaden(4);                 // M = 4294967296
         dialoge->meldungen.clear();
         QLineEdit* m = feld("Text1_2");
         m->setFocus(Qt::MouseFocusReason);

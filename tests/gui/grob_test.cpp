@@ -164,6 +164,7 @@ private:
     // The same settings in a window of its own, left alone during the run.
     static Ergebnis ungestoert(const Einstellung& e) {
         test::TestDialoge d;
+        d.meldungenErlaubt = true; // a list run's notice on its 1000 numbers
         formZufall f(d);
         f.show();
         if (!QTest::qWaitForWindowExposed(&f)) {
