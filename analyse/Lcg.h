@@ -11,14 +11,9 @@
 
 namespace tyvarin {
 
-__extension__ using I128 = __int128;
-
 // The analysis reads the generator as the exact whole-number record: 1 <= M <= 2^64,
 // a, b and the start up to 2^64, not yet reduced below M.
 using LcgParameter = GanzGenerator;
-
-// The largest whole number below which every double step is exact: 2^53.
-inline constexpr std::uint64_t exakteGrenze = std::uint64_t{1} << 53U;
 
 // Arithmetic modulo m for 1 <= m <= 2^64: every residue fits 64 bits, m itself need not
 // (2^64). Products of two residues plus a residue stay below 2^128.

@@ -6,11 +6,9 @@ namespace tyvarin {
 
 namespace {
 
-constexpr double zweiHoch53 = 9007199254740992.0;
-
 // Whole numbers in [0, 2^53) convert to integers exactly.
 bool ganzUndKlein(double v) {
-    return v >= 0.0 && v < zweiHoch53 && v == std::floor(v);
+    return v >= 0.0 && v < exakteGrenzeDoppelt && v == std::floor(v);
 }
 
 // splitmix64: spreads every bit of the input over the whole output.
@@ -50,7 +48,7 @@ void InternerGenerator::Ueberspringen(std::uint64_t anzahl) {
 
 LcgSchritt::LcgSchritt(double a, double b, double M) : aDoppelt_(a), bDoppelt_(b), mDoppelt_(M) {
     if (!ganzUndKlein(a) || !ganzUndKlein(b) ||
-        !(M >= 1.0 && M <= zweiHoch53 && M == std::floor(M))) {
+        !(M >= 1.0 && M <= exakteGrenzeDoppelt && M == std::floor(M))) {
         return;
     }
     a_ = static_cast<std::uint64_t>(a);
@@ -58,8 +56,7 @@ LcgSchritt::LcgSchritt(double a, double b, double M) : aDoppelt_(a), bDoppelt_(b
     m_ = static_cast<std::uint64_t>(M);
     // Every s = a*x + b with x in [0, M) must stay below 2^53: then the product,
     // the sum, the quotient's floor, q*M and the difference are all exact.
-    const U128 groesstesS = static_cast<U128>(a_) * (m_ - 1) + b_;
-    if (groesstesS >= (static_cast<U128>(1) << 53U)) {
+    if (!schrittExakt(a_, b_, m_)) {
         return;
     }
     exakt_ = true;
@@ -72,7 +69,7 @@ LcgSchritt::LcgSchritt(double a, double b, double M) : aDoppelt_(a), bDoppelt_(b
 }
 
 std::uint64_t LcgSchritt::sprung(std::uint64_t x, std::uint64_t n) const {
-    return anwenden(affinePotenz({a_, b_}, n, m_), x, m_);
+    return anwenden(potenz(n), x, m_);
 }
 
 } // namespace tyvarin

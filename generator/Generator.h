@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/Modular.h"
 #include "settings/Zahl.h"
 
 #include <bit>
@@ -148,6 +149,8 @@ public:
     // n steps at once from a value x in [0, M) (n = 0 gives x); only where exakt().
     // Affine steps compose, so this takes O(log n) multiplications.
     std::uint64_t sprung(std::uint64_t x, std::uint64_t n) const;
+    // The n steps as one affine map; only where exakt().
+    AffineAbbildung potenz(std::uint64_t n) const { return affinePotenz({a_, b_}, n, m_); }
 
     std::uint64_t modul() const { return m_; }
 
@@ -159,7 +162,6 @@ private:
         if (m_ == 1) {
             return 0;
         }
-        __extension__ using U128 = unsigned __int128;
         const auto hoch = static_cast<std::uint64_t>((static_cast<U128>(s) * kehrwert_) >> 64U);
         const std::uint64_t q = hoch >> verschiebung_;
         return s - q * m_;

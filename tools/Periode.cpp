@@ -1,5 +1,6 @@
 #include "tools/Periode.h"
 
+#include "generator/Modular.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>

@@ -1,10 +1,24 @@
 #include "NotizMathe.h"
 
-#include <cmath>
+#include "analyse/Faktorisierung.h"
+#include "analyse/Gitter.h"
+#include "analyse/PeriodeTheorie.h"
+#include "generator/GraphikStrecke.h"
+#include "generator/Modular.h"
+
 #include <numeric>
 #include <stdexcept>
 
 namespace tyvarin::notiz {
+
+namespace {
+
+std::uint64_t ohneVorzeichen(Ganz v) {
+    pruefe(v >= 0, "keine negativen Zahlen in der Zahlentheorie");
+    return static_cast<std::uint64_t>(v);
+}
+
+} // namespace
 
 void pruefe(bool gilt, const std::string& aussage) {
     if (!gilt) {
@@ -38,42 +52,18 @@ Ganz periode(const Generator& g, Ganz start) {
 }
 
 Ganz potenzMod(Ganz basis, Ganz exponent, Ganz M) {
-    Ganz ergebnis = 1 % M;
-    basis %= M;
-    while (exponent > 0) {
-        if (exponent & 1) {
-            ergebnis = ergebnis * basis % M;
-        }
-        basis = basis * basis % M;
-        exponent >>= 1;
-    }
-    return ergebnis;
+    return static_cast<Ganz>(
+        tyvarin::potenzMod(ohneVorzeichen(basis), ohneVorzeichen(exponent), ohneVorzeichen(M)));
 }
 
 bool istPrim(Ganz n) {
-    if (n < 2) {
-        return false;
-    }
-    for (Ganz d = 2; d * d <= n; ++d) {
-        if (n % d == 0) {
-            return false;
-        }
-    }
-    return true;
+    return n >= 0 && istPrimzahl(static_cast<std::uint64_t>(n));
 }
 
 std::vector<Ganz> primteiler(Ganz n) {
     std::vector<Ganz> teiler;
-    for (Ganz d = 2; d * d <= n; ++d) {
-        if (n % d == 0) {
-            teiler.push_back(d);
-            while (n % d == 0) {
-                n /= d;
-            }
-        }
-    }
-    if (n > 1) {
-        teiler.push_back(n);
+    for (const PrimPotenz& f : primfaktoren(ohneVorzeichen(n))) {
+        teiler.push_back(static_cast<Ganz>(f.p));
     }
     return teiler;
 }
@@ -88,14 +78,7 @@ Ganz eulerPhi(Ganz n) {
 
 Ganz ordnung(Ganz a, Ganz M) {
     pruefe(std::gcd(a, M) == 1, "Ordnung nur für ggT(a, M) = 1");
-    // The order divides phi(M): strip every prime factor that the power does not need.
-    Ganz k = eulerPhi(M);
-    for (const Ganz q : primteiler(k)) {
-        while (k % q == 0 && potenzMod(a, k / q, M) == 1) {
-            k /= q;
-        }
-    }
-    return k;
+    return static_cast<Ganz>(ordnungModulo(ohneVorzeichen(a), primfaktoren(ohneVorzeichen(M))));
 }
 
 bool primitiveWurzelNachTest(Ganz a, Ganz M) {
@@ -107,43 +90,15 @@ bool primitiveWurzelNachTest(Ganz a, Ganz M) {
     return true;
 }
 
-namespace {
-
-// The representative of v mod M nearest to 0.
-Ganz naechsterRest(Ganz v, Ganz M) {
-    v %= M;
-    if (v < 0) {
-        v += M;
-    }
-    return v > M / 2 ? v - M : v;
-}
-
-} // namespace
-
-Vektor kuerzesterDualvektor(Ganz a, Ganz m, int dimension) {
+Vektor kuerzesterDualvektor(const Generator& g, int dimension) {
     pruefe(dimension == 2 || dimension == 3, "Spektraltest in 2 oder 3 Dimensionen");
-    // Hermite's constant bounds the shortest vector: sqrt(gamma_t) * m^(1/t).
-    const double wurzelGamma =
-        dimension == 2 ? std::pow(4.0 / 3.0, 0.25) : std::pow(2.0, 1.0 / 6.0);
-    const auto grenze = static_cast<Ganz>(
-        std::ceil(wurzelGamma * std::pow(static_cast<double>(m), 1.0 / dimension)));
-    a %= m;
-    const Ganz a2 = a * a % m;
-    Vektor kuerzester{m, 0, 0};
-    const Ganz u3Grenze = dimension == 3 ? grenze : 0;
-    for (Ganz u3 = 0; u3 <= u3Grenze; ++u3) {
-        for (Ganz u2 = -grenze; u2 <= grenze; ++u2) {
-            if (u3 == 0 && u2 <= 0) {
-                continue; // v and -v have the same length
-            }
-            const Vektor u{naechsterRest(-(a * u2 % m + a2 * u3 % m), m), u2, u3};
-            if (laengeQuadrat(u) < laengeQuadrat(kuerzester)) {
-                kuerzester = u;
-            }
-        }
-    }
-    pruefe(laengeQuadrat(kuerzester) <= grenze * grenze, "Spektraltest: Suchbereich reicht");
-    return kuerzester;
+    const LcgParameter p{ohneVorzeichen(g.a), ohneVorzeichen(g.b), ohneVorzeichen(g.M), 1};
+    const GitterBericht bericht = gitterAnalysieren(p, dimension);
+    pruefe(g.b != 0 || static_cast<Ganz>(bericht.modulGitter) == gitterModul(g),
+           "Gitter zum Modul M / ggT(a - 1, M)");
+    const std::vector<std::int64_t>& c = bericht.zeilen.back().kuerzester.c;
+    pruefe(static_cast<int>(c.size()) == dimension, "Dualvektor der Dimension");
+    return {c[0], c[1], dimension == 3 ? c[2] : 0};
 }
 
 Ganz laengeQuadrat(const Vektor& u) {
@@ -171,6 +126,28 @@ std::set<Ganz> ebenenNummern(const Generator& g, Ganz start, int anzahl, const V
         x2 = g.naechster(x2);
     }
     return nummern;
+}
+
+TafelPunkte tafelPunkte(const Generator& g, Ganz start, int n, double zMax) {
+    const auto a = static_cast<double>(g.a);
+    const auto b = static_cast<double>(g.b);
+    const auto M = static_cast<double>(g.M);
+    // The limits times M, as the graphics command compares them; no period watch.
+    GraphikStrecke strecke(LcgSchritt(a, b, M), a, b, M, GraphikGrenzen{0, M, 0, M, 0, zMax * M},
+                           -1.0, GraphikWerte{0.0, 0.0, static_cast<double>(start)});
+    bool wache = false;
+    const auto keinePeriode = [](std::uint64_t) { return false; };
+    TafelPunkte ergebnis;
+    // Iteration 1 only steps: its triple would hold the two zeros before x(0).
+    strecke.schrittMitWache(1, wache, keinePeriode);
+    strecke.rechne(
+        2, static_cast<std::uint64_t>(n) + 4, wache,
+        [&](double x, double y, double, double, double, double) {
+            ergebnis.punkte.push_back({x / M, y / M});
+        },
+        keinePeriode);
+    ergebnis.treffer = strecke.werte().treffer;
+    return ergebnis;
 }
 
 } // namespace tyvarin::notiz

@@ -1,6 +1,8 @@
 #pragma once
 
-// Exact integer arithmetic behind every number printed on the notes page.
+// The arithmetic behind every number printed on the notes page: the program's own core
+// (modular power, primality, factorisation, order, lattice and plot loop), and next to
+// it what only the page states: sequences counted step by step and the planes' numbers.
 // Moduli stay below 2^31, so a·x + b and every product of two residues fit in 64 bits.
 
 #include <array>
@@ -28,7 +30,8 @@ void pruefe(bool gilt, const std::string& aussage);
 // x(0), x(1), ..., x(anzahl - 1).
 std::vector<Ganz> folge(const Generator& g, Ganz start, int anzahl);
 
-// Length of the cycle that the sequence from start runs into (M up to a million).
+// Length of the cycle that the sequence from start runs into (M up to a million),
+// counted step by step: the check of the orders the core computes.
 Ganz periode(const Generator& g, Ganz start);
 
 Ganz potenzMod(Ganz basis, Ganz exponent, Ganz M);
@@ -44,11 +47,12 @@ bool primitiveWurzelNachTest(Ganz a, Ganz M);
 
 using Vektor = std::array<Ganz, 3>;
 
-// The shortest non-zero vector u = (u1, u2, u3) with u1 + a·u2 + a²·u3 = 0 (mod m),
-// u3 = 0 for dimension 2: its length is the spectral test value nu, and 1 / nu is the
-// largest distance of neighbouring lines (dimension 2) or planes (dimension 3) on which
-// the points lie. Found by searching the whole box that the Hermite bound leaves.
-Vektor kuerzesterDualvektor(Ganz a, Ganz m, int dimension);
+// The shortest non-zero vector u = (u1, u2, u3) of the dual lattice of the triples that
+// the generator visits from x(0) = 1, u3 = 0 for dimension 2: its length is the spectral
+// test value nu, and 1 / nu is the largest distance of neighbouring lines (dimension 2)
+// or planes (dimension 3) on which the points lie. For b = 0 it satisfies
+// u1 + a·u2 + a²·u3 = 0 (mod gitterModul(g)).
+Vektor kuerzesterDualvektor(const Generator& g, int dimension);
 
 Ganz laengeQuadrat(const Vektor& u);
 
@@ -62,5 +66,14 @@ Ganz gitterModul(const Generator& g);
 // (x(k), x(k+1), x(k+2)): the distinct numbers j. Fails if the triples leave the family,
 // that is if u·p mod M is not the same residue r for all of them.
 std::set<Ganz> ebenenNummern(const Generator& g, Ganz start, int anzahl, const Vektor& u);
+
+// The dots of the graphics command with the x and y limits 0 and 1 and the z limits
+// 0 and zMax, by the program's own plot loop: iteration i (from 1 to n + 3) tests the
+// triple (x(i-2), x(i-1), x(i)) for i >= 2; a dot is (x/M, y/M).
+struct TafelPunkte {
+    std::vector<std::array<double, 2>> punkte;
+    std::int32_t treffer = 0;
+};
+TafelPunkte tafelPunkte(const Generator& g, Ganz start, int n, double zMax);
 
 } // namespace tyvarin::notiz

@@ -7,6 +7,7 @@
 
 #include "NotizMathe.h"
 
+#include "generator/Modular.h"
 #include "info/NotizseiteLage.h"
 #include "settings/Zahl.h"
 #include "settings/ZahlText.h"
@@ -86,43 +87,29 @@ struct SeitenWerte {
     TafelLauf tafel;
 };
 
-constexpr Ganz zweiHoch53 = Ganz{1} << 53;
-
 // The program computes a·x + b in double precision: it is exact below 2^53.
 bool rechnetExakt(const Generator& g) {
-    return g.a * (g.M - 1) + g.b < zweiHoch53;
+    return tyvarin::schrittExakt(static_cast<std::uint64_t>(g.a), static_cast<std::uint64_t>(g.b),
+                                 static_cast<std::uint64_t>(g.M));
 }
 
 SpektralZeile spektralZeile(const Generator& g) {
-    const Ganz m = gitterModul(g);
-    const SpektralZeile zeile{g, ordnung(g.a, g.M), kuerzesterDualvektor(g.a, m, 2),
-                              kuerzesterDualvektor(g.a, m, 3)};
+    const SpektralZeile zeile{g, ordnung(g.a, g.M), kuerzesterDualvektor(g, 2),
+                              kuerzesterDualvektor(g, 3)};
     // Both families must hold every point the generator visits from x(0) = 1.
     ebenenNummern(g, 1, 200'000, zeile.geraden);
     ebenenNummern(g, 1, 200'000, zeile.ebenen);
     return zeile;
 }
 
-// The plot of the graphics command, step for step: iteration i draws the triple
-// (x(i-2), x(i-1), x(i)) for i >= 2; the label divides by the n + 2 triples tested.
+// The plot of the graphics command; the label divides by the n + 2 triples tested.
 TafelLauf tafelLauf(const Generator& g, Ganz start, int n, double zMax) {
     TafelLauf lauf{g, start, n, zMax, {}, {}};
-    const double M = static_cast<double>(g.M);
-    Ganz x = start;
-    Ganz xVor1 = 0;
-    Ganz xVor2 = 0;
-    int treffer = 0;
-    for (int i = 1; i <= n + 3; ++i) {
-        xVor2 = xVor1;
-        xVor1 = x;
-        x = g.naechster(x);
-        const auto z = static_cast<double>(x);
-        if (i >= 2 && z <= zMax * M) {
-            lauf.punkte.emplace_back(static_cast<double>(xVor2) / M,
-                                     static_cast<double>(xVor1) / M);
-            ++treffer;
-        }
+    const TafelPunkte gezeichnet = tafelPunkte(g, start, n, zMax);
+    for (const auto& [x, y] : gezeichnet.punkte) {
+        lauf.punkte.emplace_back(x, y);
     }
+    const std::int32_t treffer = gezeichnet.treffer;
     const auto prozent = static_cast<float>(100.0 * (static_cast<double>(treffer) / (n + 2)));
     lauf.beschriftung =
         QString::fromStdString(tyvarin::ZahlText(tyvarin::Zahl::einfach(prozent))) + " %";

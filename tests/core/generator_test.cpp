@@ -15,10 +15,6 @@ using namespace tyvarin;
 
 namespace {
 
-__extension__ using U128 = unsigned __int128;
-
-constexpr double zweiHoch53 = 9007199254740992.0;
-
 // Doubles compared bit for bit: -0 and +0 differ, NaN equals NaN of the same pattern.
 std::uint64_t bits(double v) {
     return std::bit_cast<std::uint64_t>(v);
@@ -80,10 +76,10 @@ TEST(LinearerSchritt, gleichtExakterArithmetikUnter2Hoch53) {
     std::mt19937_64 zufall(7);
     for (int fall = 0; fall < 200000; ++fall) {
         const std::uint64_t M = 2 + zufall() % (std::uint64_t{1} << (1 + fall % 52));
-        const std::uint64_t a = zufall() % ((std::uint64_t{1} << 53) / M);
-        const std::uint64_t b = zufall() % ((std::uint64_t{1} << 53) - a * (M - 1));
+        const std::uint64_t a = zufall() % (exakteGrenze / M);
+        const std::uint64_t b = zufall() % (exakteGrenze - a * (M - 1));
         const std::uint64_t x = zufall() % M;
-        ASSERT_LT(static_cast<U128>(a) * (M - 1) + b, static_cast<U128>(1) << 53);
+        ASSERT_TRUE(schrittExakt(a, b, M));
         const auto exakt = static_cast<double>((a * x + b) % M);
         ASSERT_EQ(linearerSchritt(static_cast<double>(a), static_cast<double>(b),
                                   static_cast<double>(M), static_cast<double>(x)),
@@ -110,17 +106,17 @@ TEST_P(LcgSchrittExakt, erkenntDenExaktenBereich) {
 
 INSTANTIATE_TEST_SUITE_P(
     Grenzen, LcgSchrittExakt,
-    testing::Values(ExaktFall{"Standard", 3, 7, 23, true},
-                    ExaktFall{"GroessterWertKnappUnter2Hoch53", 1, zweiHoch53 - 1000, 1000, true},
-                    ExaktFall{"GroessterWertGleich2Hoch53", 1, zweiHoch53 - 999, 1000, false},
-                    ExaktFall{"ProduktUeber2Hoch53", 37037038, 1, 999999999, false},
-                    ExaktFall{"Lcg2Hoch29", 1664525, 12345, 536870912, true},
-                    ExaktFall{"ANull", 0, 5, 23, true}, ExaktFall{"MEins", 5, 5, 1, true},
-                    ExaktFall{"BruchteilA", 2.5, 0, 23, false},
-                    ExaktFall{"BruchteilM", 3, 7, 23.5, false},
-                    ExaktFall{"NegativesB", 3, -1, 23, false}, ExaktFall{"MNull", 3, 7, 0, false},
-                    ExaktFall{"MUeber2Hoch53", 0, 1, 2 * zweiHoch53, false},
-                    ExaktFall{"NaN", std::numeric_limits<double>::quiet_NaN(), 7, 23, false}),
+    testing::Values(
+        ExaktFall{"Standard", 3, 7, 23, true},
+        ExaktFall{"GroessterWertKnappUnter2Hoch53", 1, exakteGrenzeDoppelt - 1000, 1000, true},
+        ExaktFall{"GroessterWertGleich2Hoch53", 1, exakteGrenzeDoppelt - 999, 1000, false},
+        ExaktFall{"ProduktUeber2Hoch53", 37037038, 1, 999999999, false},
+        ExaktFall{"Lcg2Hoch29", 1664525, 12345, 536870912, true},
+        ExaktFall{"ANull", 0, 5, 23, true}, ExaktFall{"MEins", 5, 5, 1, true},
+        ExaktFall{"BruchteilA", 2.5, 0, 23, false}, ExaktFall{"BruchteilM", 3, 7, 23.5, false},
+        ExaktFall{"NegativesB", 3, -1, 23, false}, ExaktFall{"MNull", 3, 7, 0, false},
+        ExaktFall{"MUeber2Hoch53", 0, 1, 2 * exakteGrenzeDoppelt, false},
+        ExaktFall{"NaN", std::numeric_limits<double>::quiet_NaN(), 7, 23, false}),
     [](const auto& info) { return info.param.name; });
 
 void vergleicheSchritt(const LcgSchritt& schritt, double a, double b, double M, double x) {
@@ -147,8 +143,7 @@ TEST(LcgSchritt, gleichtDemDoppeltSchrittFuerGrosseModuln) {
     for (int fall = 0; fall < 20000; ++fall) {
         const std::uint64_t M = 1 + zufall() % (std::uint64_t{1} << (1 + fall % 53));
         // Half of the cases stay below 2^53, the others may cross it.
-        const std::uint64_t aGrenze =
-            fall % 2 == 0 ? (std::uint64_t{1} << 53) / M : (std::uint64_t{1} << 40);
+        const std::uint64_t aGrenze = fall % 2 == 0 ? exakteGrenze / M : (std::uint64_t{1} << 40);
         const std::uint64_t a = zufall() % (aGrenze + 1);
         const std::uint64_t b = zufall() % (std::uint64_t{1} << (zufall() % 54));
         const double ad = static_cast<double>(a);

@@ -1,5 +1,7 @@
 #include "tools/Periode.h"
 
+#include "generator/Modular.h"
+
 #include <gtest/gtest.h>
 
 #include <bit>
@@ -249,8 +251,7 @@ private:
             f.a = static_cast<double>(bis(std::uint64_t{1} << 40));
             break;
         case 4: // just below or at the edge of 2^53
-            f.a = static_cast<double>((std::uint64_t{1} << 53) / std::max<std::uint64_t>(M, 1) -
-                                      bis(2));
+            f.a = static_cast<double>(exakteGrenze / std::max<std::uint64_t>(M, 1) - bis(2));
             break;
         case 5:
             f.a = static_cast<double>(bis(100)) + 0.5;

@@ -1,5 +1,8 @@
 #include "tools/Zahlentheorie.h"
 
+#include "analyse/Faktorisierung.h"
+#include "generator/Modular.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -16,7 +19,6 @@ using namespace tyvarin;
 
 namespace {
 
-constexpr double zweiHoch53 = 9007199254740992.0;
 const double keineZahl = std::numeric_limits<double>::quiet_NaN();
 
 // Reference: the largest number that divides both, by trying every candidate.
@@ -30,22 +32,6 @@ std::uint64_t ggTDurchProbieren(std::uint64_t a, std::uint64_t m) {
         }
     }
     return 1;
-}
-
-// Reference: primality by trial division in whole-number arithmetic.
-bool istPrim(std::uint64_t n) {
-    if (n < 4) {
-        return n >= 2;
-    }
-    if (n % 2 == 0) {
-        return false;
-    }
-    for (std::uint64_t d = 3; d * d <= n; d += 2) {
-        if (n % d == 0) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // --- gcd --------------------------------------------------------------------
@@ -144,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
         FehlerFall{"MKleinerEins", 3, 0.5, ZahlentheorieFehler::ModulUngueltig},
         FehlerFall{"MKeineZahl", 3, keineZahl, ZahlentheorieFehler::ModulUngueltig},
         FehlerFall{"MRiesig", 3, 1e300, ZahlentheorieFehler::ModulUngueltig},
-        FehlerFall{"MZweiHoch53", 3, zweiHoch53, ZahlentheorieFehler::ModulUngueltig},
+        FehlerFall{"MZweiHoch53", 3, exakteGrenzeDoppelt, ZahlentheorieFehler::ModulUngueltig},
         FehlerFall{"MUnendlich", 3, std::numeric_limits<double>::infinity(),
                    ZahlentheorieFehler::ModulUngueltig},
         FehlerFall{"MUndANull", 0, 0, ZahlentheorieFehler::ModulUngueltig},
@@ -252,13 +238,13 @@ void pruefeGegenReferenz(std::uint64_t m) {
     for (const double faktor : faktoren) {
         const auto f = static_cast<std::uint64_t>(faktor);
         ASSERT_EQ(static_cast<double>(f), faktor) << m;
-        ASSERT_TRUE(istPrim(f)) << f << " in " << m;
+        ASSERT_TRUE(istPrimzahl(f)) << f << " in " << m;
         ASSERT_GE(faktor, vorher) << m;
         vorher = faktor;
         produkt *= f;
     }
     ASSERT_EQ(produkt, m);
-    ASSERT_EQ(zerlegung.zerlegbar, m > 1 && !istPrim(m)) << m;
+    ASSERT_EQ(zerlegung.zerlegbar, m > 1 && !istPrimzahl(m)) << m;
 }
 
 TEST(Zerlegung, alleKleinenZahlen) {
@@ -293,7 +279,7 @@ TEST_P(ZerlegungsFehler, meldetStattZuRechnen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Eingaben, ZerlegungsFehler,
-                         testing::Values(0.0, -5.0, 2.5, 0.5, keineZahl, 1e300, zweiHoch53,
+                         testing::Values(0.0, -5.0, 2.5, 0.5, keineZahl, 1e300, exakteGrenzeDoppelt,
                                          -std::numeric_limits<double>::infinity()));
 
 } // namespace

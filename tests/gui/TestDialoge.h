@@ -39,7 +39,7 @@ public:
     // Answers to "Generator eingeben" (none left: cancelled) and the texts it started with.
     std::deque<std::optional<GanzGenerator>> generatoren;
     std::vector<std::array<QString, 4>> generatorVorgaben;
-    bool meldungenErlaubt = true;
+    bool meldungenErlaubt = false;
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override {
         if (!meldungenErlaubt) {

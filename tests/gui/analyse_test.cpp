@@ -460,6 +460,8 @@ private slots:
 
     // While a run goes on the entries wait, like the commands.
     void gesperrtWaehrendDesLaufs() {
+        // The notice on the point size for n > 100,000 is the moment to look.
+        dialoge->meldungenErlaubt = true;
         feld("txtN")->setText("150000");
         QStringList waehrend;
         dialoge->beiMeldung = [&] {

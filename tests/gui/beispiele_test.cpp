@@ -107,6 +107,7 @@ private slots:
     void wieEineDatei() {
         QFETCH(int, nummer);
         const Beispiel& b = beispiele()[static_cast<std::size_t>(nummer)];
+        dialoge->meldungenErlaubt = true; // the comment, once from the file, once from the menu
         dateiLaden(b.zeilen);
         const QStringList ausDatei = felderTexte();
         QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
@@ -161,6 +162,7 @@ private slots:
         QTest::newRow("Datei") << true;
     }
     void zehnStellenBleiben() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(bool, ausDatei);
         const Beispiel& randu = beispiele()[1];
         QCOMPARE(randu.zeilen[9], std::string("2147483648"));
@@ -192,7 +194,8 @@ private slots:
 
     // One typed character makes the whole text the user's.
     void einZeichenGetipptPrueft() {
-        beispielLaden(4); // M = 4294967296
+        dialoge->meldungenErlaubt = true; // this test drives messages
+        beispielLaden(4);                 // M = 4294967296
         dialoge->meldungen.clear();
         QLineEdit* m = feld("Text1_2");
         m->setFocus(Qt::MouseFocusReason);

@@ -1,14 +1,12 @@
 // Pictures of the boards out of the program: the context menu, the file menu's
 // entry, the PNG's pixels and text entries, the clipboard and the printed page.
 #include "FensterFixture.h"
-#include "Schreibgrenze.h"
 #include "app/formZufall.h"
 #include "bildausgabe/TafelBild.h"
 #include "boards/Tafel.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QClipboard>
 #include <QContextMenuEvent>
 #include <QDir>
 #include <QFile>
@@ -171,35 +169,6 @@ private slots:
         QCOMPARE(dialoge->vorgabeNamen.last(), QStringLiteral("tafel.png"));
     }
 
-    // A name that is taken is asked about as it is written, with its extension: "Nein"
-    // leaves the old file, "Ja" replaces it.
-    void vorhandeneDateiNurNachFrage() {
-        const QByteArray alt = "ein altes Bild";
-        {
-            QFile f(pfad("streifen.png"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(alt);
-        }
-        ctl<QPushButton>("Command1")->click();
-        dialoge->meldungenErlaubt = false;
-        dialoge->dateinamen.push_back(pfad("streifen"));
-        dialoge->antworten.push_back(false);
-        imKontextmenue(0, "Bild speichern…");
-        QCOMPARE(dialoge->fragen,
-                 QStringList{"Die Datei " + QDir::toNativeSeparators(pfad("streifen.png")) +
-                             " gibt es schon.\r\nSoll sie ersetzt werden?"});
-        QFile f(pfad("streifen.png"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), alt);
-        f.close();
-
-        dialoge->dateinamen.push_back(pfad("streifen"));
-        dialoge->antworten.push_back(true);
-        dateiEintrag()->trigger();
-        QCOMPARE(dialoge->fragen.size(), 2);
-        QCOMPARE(alsRgb32(QImage(pfad("streifen.png"))), alsRgb32(tafel(0).bild()));
-    }
-
     void abbrechenTutNichts() {
         ctl<QPushButton>("Command1")->click();
         dialoge->meldungenErlaubt = false;
@@ -209,59 +178,6 @@ private slots:
         imKontextmenue(0, "Drucken…");
         QCOMPARE(dialoge->druckDialoge, 1);
         QVERIFY(dateien().isEmpty());
-    }
-
-    void schreibfehler_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<bool>("platteVoll");
-        QTest::newRow("Ordner fehlt") << "fehlt/bild.png" << false;
-        QTest::newRow("Ordner statt Datei") << "ordner.png" << false;
-        QTest::newRow("Platte voll") << "alt.png" << true;
-    }
-    // A failed write says so and leaves the folder as it was: no cut file, no
-    // temporary file, an old file of the name unchanged.
-    void schreibfehler() {
-        QFETCH(QString, name);
-        QFETCH(bool, platteVoll);
-        QVERIFY(QDir(ordner->path()).mkdir("ordner.png"));
-        const QByteArray alt = "ein altes Bild";
-        {
-            QFile f(pfad("alt.png"));
-            QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write(alt);
-        }
-        ctl<QPushButton>("Command1")->click();
-        dialoge->dateinamen.push_back(pfad(name));
-        if (platteVoll) {
-            dialoge->antworten.push_back(true); // replace the old file
-            const test::SchreibgrenzeFuerDateien grenze(100);
-            imKontextmenue(0, "Bild speichern…");
-        } else {
-            imKontextmenue(0, "Bild speichern…");
-        }
-        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
-        QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Kritisch);
-        QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Bild speichern"));
-        QCOMPARE(dialoge->meldungen[0].text, "Das Bild konnte nicht gespeichert werden:\r\n" +
-                                                 QDir::toNativeSeparators(pfad(name)));
-        QCOMPARE(
-            QDir(ordner->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-            QStringList({"alt.png", "ordner.png"}));
-        QFile f(pfad("alt.png"));
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), alt);
-    }
-
-    void kopierenInDieZwischenablage() {
-        ctl<QRadioButton>("Option1_1")->click();
-        ctl<QPushButton>("Command1")->click();
-        QGuiApplication::clipboard()->clear();
-        imKontextmenue(1, "Bild kopieren");
-        const QImage kopie = QGuiApplication::clipboard()->image();
-        if (kopie.isNull()) {
-            QSKIP("keine Zwischenablage auf dieser Plattform");
-        }
-        QCOMPARE(alsRgb32(kopie), alsRgb32(tafel(1).bild()));
     }
 
     // Printed through the dialog into a PDF file: one page that holds the picture.

@@ -297,6 +297,7 @@ private slots:
             << QByteArray(900'000, 'k') << QString(32767, QLatin1Char('k'));
     }
     void kommentarNachDemLaden() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QByteArray, zeile13);
         QFETCH(QString, gezeigt);
         dateiAnlegen("k.rnd", startZeilen(12) + zeile13 + "\r\n");
@@ -305,6 +306,7 @@ private slots:
     }
 
     void rundreiseBehaeltFuehrendeBlanks() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         feld("Text1_3")->setText(" 14");
         feld("txtGrenze_1")->setText(" .5");
         feld("Text1_4")->setText("  7 ");
@@ -361,6 +363,7 @@ private slots:
         QTest::newRow("verzeichnis") << "ordner.rnd" << QByteArray() << qint64(-2);
     }
     void misslungenesLadenAendertKeinFeld() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QString, name);
         QFETCH(QByteArray, inhalt);
         QFETCH(qint64, groesse);
@@ -397,6 +400,7 @@ private slots:
                                                    "ber \x80\r\n";
     }
     void kodierungenLaden() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QByteArray, datei);
         dateiAnlegen("kodiert.rnd", datei);
         feldTexteSetzen(andereTexte());
@@ -472,6 +476,7 @@ private slots:
     // A drop whose file list comes back empty loads the file the drag offered
     // while it moved over the window.
     void ablegenMitVerlorenenDaten() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         dateiAnlegen("gen.rnd", startZeilen(12) + "abgelegt\r\n");
         VergesslicheDaten daten;
         dateienEinpacken(daten, {QUrl::fromLocalFile(pfad("gen.rnd"))});
@@ -509,6 +514,7 @@ private slots:
     // Both dialogs start in the folder of the file last loaded or saved, at first
     // in the working directory; a failed load or save changes nothing.
     void dialogOrdnerFolgtDerLetztenDatei() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         for (const char* unter : {"eins", "zwei", "drei", "vier"}) {
             QVERIFY(QDir(ordner->path()).mkdir(unter));
         }
@@ -541,6 +547,7 @@ private slots:
     }
 
     void dreizehnZeilenVorHundertMB() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         dateiAnlegen("vorne.rnd", startZeilen(12) + "Kommentar\r\n");
         QVERIFY(QFile::resize(pfad("vorne.rnd"), 100'000'000));
         feldTexteSetzen(andereTexte());
@@ -553,6 +560,7 @@ private slots:
     // Bytes of the code page that have no character, and the euro sign, come
     // back unchanged from a load and a save.
     void sonderbytesUeberstehenLadenUndSpeichern() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         const QByteArray datei =
             zeilen({"10", "0", "1", "0", "1", "0", "1", "3", "7", "23", "\x81\x8D\x8F\x90\x9D",
                     "\x80 5", "Gr\xFC\xDF\x65 \x96 \xBD"});
@@ -566,6 +574,7 @@ private slots:
     }
 
     void umlautImKommentarAlsWindows1252() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         speichern(pfad("umlaut.rnd"), QStringLiteral("Prüfung mit ä"));
         QVERIFY(inhalt("umlaut.rnd").endsWith("\r\nPr\xFC\x66ung mit \xE4\r\n"));
         laden(pfad("umlaut.rnd"));
@@ -612,6 +621,7 @@ private slots:
         QTest::newRow("verzeichnis") << "ordner.rnd";
     }
     void speichernScheitert() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QString, name);
         QVERIFY(QDir(ordner->path()).mkdir("ordner.rnd"));
         speichern(pfad(name));
@@ -623,6 +633,7 @@ private slots:
 
     // A write that fails half-way leaves the old file as it was, and no cut file.
     void schreibfehlerLaesstAlteDateiStehen() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         const QByteArray alt = "eine alte Datei, die nicht verloren gehen darf\r\n";
         dateiAnlegen("alt.rnd", alt);
         {

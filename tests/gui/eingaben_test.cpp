@@ -41,9 +41,7 @@ private:
     }
 
 private slots:
-    void init() {
-        QVERIFY(fensterAktivOeffnen());
-    }
+    void init() { QVERIFY(fensterAktivOeffnen()); }
     void cleanup() { fensterSchliessen(); }
 
     void tastenfilter_data() {
@@ -154,6 +152,7 @@ private slots:
                                         << "19";
     }
     void zahlZuGross() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QString, text);
         QFETCH(QString, M);
         QFETCH(QString, meldung);
@@ -194,6 +193,7 @@ private slots:
                                        << "20" << 0;
     }
     void eingefuegterText() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QString, name);
         QFETCH(QString, text);
         QFETCH(QString, danach);
@@ -234,6 +234,7 @@ private slots:
                                          << "7" << QStringList{};
     }
     void anzahl() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QString, text);
         QFETCH(QString, danach);
         QFETCH(QStringList, meldungen);
@@ -249,6 +250,7 @@ private slots:
     }
 
     void anzahlEingefuegtRiesig() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         feld("txtN")->setFocus();
         feld("txtN")->setText("1e300");
         verlassen("txtN");
@@ -351,6 +353,7 @@ private slots:
                               << "Check1";
     }
     void klickNachMeldung() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         QFETCH(QString, feldName);
         QFETCH(QString, wert);
         QFETCH(QString, ziel);

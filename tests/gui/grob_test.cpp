@@ -164,6 +164,7 @@ private:
     // The same settings in a window of its own, left alone during the run.
     static Ergebnis ungestoert(const Einstellung& e) {
         test::TestDialoge d;
+        d.meldungenErlaubt = true; // a list run's notice on its 1000 numbers
         formZufall f(d);
         f.show();
         if (!QTest::qWaitForWindowExposed(&f)) {
@@ -266,6 +267,8 @@ private slots:
         QTest::newRow("listeIntern") << "Command4" << true << "1500";
     }
     void grobWaehrendDesLaufs() {
+        // Rough handling opens message boxes on the way; what counts is that nothing breaks.
+        dialoge->meldungenErlaubt = true;
         QFETCH(QString, befehl);
         QFETCH(bool, intern);
         QFETCH(QString, n);
@@ -318,6 +321,8 @@ private slots:
         QTest::newRow("liste") << "Command4";
     }
     void ansichtWaehrendDesLaufs() {
+        // Rough handling opens message boxes on the way; what counts is that nothing breaks.
+        dialoge->meldungenErlaubt = true;
         QFETCH(QString, befehl);
         const Einstellung e{befehl, false, befehl == "Command1" ? "200" : "1500"};
         const Ergebnis soll = ungestoert(e);
@@ -358,6 +363,8 @@ private slots:
                                << "999999999";
     }
     void schliessenMittenImLauf() {
+        // Rough handling opens message boxes on the way; what counts is that nothing breaks.
+        dialoge->meldungenErlaubt = true;
         QFETCH(QString, befehl);
         QFETCH(QStringList, generator);
         QFETCH(QString, n);

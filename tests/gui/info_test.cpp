@@ -51,6 +51,7 @@ private slots:
     void cleanup() { fensterSchliessen(); }
 
     void creditMeldung() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         menue("cmdCR");
         QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
         QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Information);
@@ -222,6 +223,7 @@ private slots:
 
     // A run started while the notes are open shows its progress panel under them.
     void panelBleibtVorDerRechnung() {
+        dialoge->meldungenErlaubt = true; // this test drives messages
         menue("cmdMathe");
         QWidget* panel = ctl("Picture4");
         QWidget* fortschritt = ctl("Picture3");

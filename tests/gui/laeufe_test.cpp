@@ -570,25 +570,22 @@ private slots:
 
     // The built-in generator's period: both commands report the distance between the
     // first value after seeding and its return.
+    // The seed 3.383 is the first of 0.001, 0.002, ... whose first value comes back
+    // within 3000 steps: after 221 (a 24-bit value recurs by chance, about once in
+    // 2^24 steps).
     void periodeIntern() {
         dialoge->meldungenErlaubt = true;
-        int saatNummer = 0;
-        int abstand = 0;
-        for (int s = 1; s < 200000 && abstand == 0; ++s) {
-            InternerGenerator g = gesaet(s / 1000.0);
+        const double saatWert = 3.383;
+        const int abstand = 221;
+        {
+            InternerGenerator g = gesaet(saatWert);
             const float erster = g.NaechsteZahl();
-            for (int k = 1; k <= 3000; ++k) {
-                if (g.NaechsteZahl() == erster) {
-                    saatNummer = s;
-                    abstand = k;
-                    break;
-                }
+            for (int k = 1; k < abstand; ++k) {
+                QVERIFY(g.NaechsteZahl() != erster);
             }
+            QCOMPARE(g.NaechsteZahl(), erster);
         }
-        if (abstand == 0) {
-            QSKIP("kein Startwert mit kurzer Wiederkehr gefunden");
-        }
-        const QString saat = zt(saatNummer / 1000.0);
+        const QString saat = zt(saatWert);
         const QString n = QString::number(abstand);
         intern(saat);
         feld("txtN")->setText(n);

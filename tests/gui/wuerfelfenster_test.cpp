@@ -182,6 +182,8 @@ private slots:
         QCOMPARE(feldTexte(), vorher);
         QCOMPARE(ctl<QPlainTextEdit>(QStringLiteral("txtListe"))->toPlainText(), QString());
 
+        // Beyond 100,000 the command gives notice of the point size.
+        dialoge->meldungenErlaubt = true;
         fenster->Command1_Click();
         const double treffer = std::round(fenster->formState().trefferProzent * getestet / 100.0);
         QCOMPARE(text(w, "lblPunkte"), QStringLiteral("%1 von %2 Tripeln im Teilquader")
@@ -297,14 +299,15 @@ private slots:
         QCOMPARE(ansicht->bild(), start);
     }
 
-    void bildSpeichernUndKopieren() {
+    // The context menu offers what a board's does and saves under the picture's own name;
+    // the flow itself (ending, question, errors, clipboard) is bildspeichern_test's.
+    void kontextmenueSpeichertUnterEigenemNamen() {
         WuerfelFenster* w = oeffnen();
         QVERIFY(w);
         WuerfelAnsicht* ansicht = w->findChild<WuerfelAnsicht*>();
         QTemporaryDir ordner;
         dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("wuerfel")));
 
-        // The context menu offers what a board's does.
         QStringList eintraege;
         QTimer::singleShot(0, this, [&eintraege] {
             auto* menue = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -324,96 +327,20 @@ private slots:
         QCOMPARE(dialoge->vorgabeNamen, QStringList{"wuerfel.png"});
 
         QImage gelesen(ordner.filePath(QStringLiteral("wuerfel.png")), "PNG");
-        QVERIFY(!gelesen.isNull());
         QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32), ansicht->bild());
-
-        // A folder that does not exist: a German message, no file.
-        dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("fehlt/bild.png")));
-        w->bildSpeichern();
-        QCOMPARE(dialoge->meldungen.size(), size_t{1});
-        QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Kritisch);
-        QCOMPARE(dialoge->meldungen[0].titel, QStringLiteral("Würfel – 3D"));
-        QCOMPARE(dialoge->meldungen[0].text,
-                 QStringLiteral("Das Bild konnte nicht gespeichert werden:\r\n") +
-                     QDir::toNativeSeparators(ordner.filePath(QStringLiteral("fehlt/bild.png"))));
-        QVERIFY(!QFileInfo::exists(ordner.filePath(QStringLiteral("fehlt"))));
-        // The second dialog opened in the folder of the first save.
-        QCOMPARE(dialoge->startOrdner.last(), ordner.path());
-
-        w->bildKopieren();
-        const QImage kopiert = QApplication::clipboard()->image();
-        if (!kopiert.isNull()) { // the offscreen platform may keep no clipboard
-            QCOMPARE(kopiert.convertToFormat(QImage::Format_RGB32), ansicht->bild());
-        }
     }
 
-    // The file always holds PNG data, so it always gets the ending .png, as a board's
-    // picture does.
-    void bildSpeichernHaengtPngAn_data() {
-        QTest::addColumn<QString>("name");
-        QTest::addColumn<QString>("datei");
-        QTest::newRow("ohne Endung") << "wuerfel"
-                                     << "wuerfel.png";
-        QTest::newRow("andere Endung") << "bild.jpg"
-                                       << "bild.jpg.png";
-        QTest::newRow("Endung gross") << "BILD.PNG"
-                                      << "BILD.PNG";
-    }
-    void bildSpeichernHaengtPngAn() {
-        QFETCH(QString, name);
-        QFETCH(QString, datei);
+    // The name offered next is the one really written, ending included.
+    void bildSpeichernBietetDenLetztenNamenAn() {
         WuerfelFenster* w = oeffnen();
         QVERIFY(w);
         QTemporaryDir ordner;
-        dialoge->dateinamen.push_back(ordner.filePath(name));
+        dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("bild.jpg")));
         w->bildSpeichern();
-        QCOMPARE(QDir(ordner.path()).entryList(QDir::Files), QStringList{datei});
-        QFile gelesen(ordner.filePath(datei));
-        QVERIFY(gelesen.open(QIODevice::ReadOnly));
-        QVERIFY(gelesen.read(8) == QByteArray("\x89PNG\r\n\x1a\n", 8));
-        // Saved again, it offers the name really written.
-        dialoge->dateinamen.push_back(QString());
-        w->bildSpeichern();
-        QCOMPARE(dialoge->vorgabeNamen.last(), datei);
-    }
-
-    // A file that is there is replaced only on "Ja"; the question names the file
-    // really written, after its ending was appended.
-    void bildSpeichernFragtVorDemErsetzen() {
-        WuerfelFenster* w = oeffnen();
-        QVERIFY(w);
-        WuerfelAnsicht* ansicht = w->findChild<WuerfelAnsicht*>();
-        QTemporaryDir ordner;
-        const QString pfad = ordner.filePath(QStringLiteral("wuerfel.png"));
-        const QByteArray alt("kein Bild");
-        {
-            QFile datei(pfad);
-            QVERIFY(datei.open(QIODevice::WriteOnly));
-            datei.write(alt);
-        }
-        auto inhalt = [&pfad] {
-            QFile datei(pfad);
-            return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray();
-        };
-
-        dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("wuerfel")));
-        dialoge->antworten.push_back(false);
-        w->bildSpeichern();
-        QCOMPARE(
-            dialoge->fragen,
-            QStringList{QStringLiteral("Die Datei %1 gibt es schon.\r\nSoll sie ersetzt werden?")
-                            .arg(QDir::toNativeSeparators(pfad))});
-        QCOMPARE(inhalt(), alt);
-        QVERIFY(dialoge->meldungen.empty());
-
-        dialoge->dateinamen.push_back(pfad);
-        dialoge->antworten.push_back(true);
-        w->bildSpeichern();
-        QCOMPARE(dialoge->fragen.size(), 2);
-        QVERIFY(dialoge->antworten.empty());
-        QCOMPARE(QImage::fromData(inhalt(), "PNG").convertToFormat(QImage::Format_RGB32),
-                 ansicht->bild());
-        QVERIFY(dialoge->meldungen.empty());
+        QVERIFY(QFileInfo::exists(ordner.filePath(QStringLiteral("bild.jpg.png"))));
+        w->bildSpeichern(); // cancelled
+        QCOMPARE(dialoge->vorgabeNamen,
+                 QStringList({QStringLiteral("wuerfel.png"), QStringLiteral("bild.jpg.png")}));
     }
 };
 

@@ -17,29 +17,21 @@ for werkzeug in Xvfb xdotool xdpyinfo import convert; do
     fi
 done
 
+# shellcheck source=../xvfb_gemeinsam.sh
+source "$(dirname "$(realpath "$0")")/../xvfb_gemeinsam.sh"
+
 arbeit=$(mktemp -d)
-export XDG_RUNTIME_DIR="$arbeit/xdg"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
-unset QT_QPA_PLATFORM
-xvfb=""
-pid=""
-fenster=""
 fehler=0
 # Sanitizer builds start and draw many times slower.
 frist=60
 
 aufraeumen() {
-    if [ -n "$pid" ]; then
-        kill "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    fi
-    if [ -n "$xvfb" ]; then
-        kill "$xvfb" 2>/dev/null
-        wait "$xvfb" 2>/dev/null
-    fi
+    xvfbAufraeumen
     rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
+# The program saves into its working folder.
+cd "$arbeit" || exit 1
 
 # Waits until the command succeeds, at most $frist seconds.
 warte_bis() {
@@ -49,15 +41,6 @@ warte_bis() {
         sleep 0.1
     done
     return 0
-}
-
-xvfb_starten() {
-    local fd="$arbeit/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
-    xvfb=$!
-    warte_bis test -s "$fd" || return 1
-    export DISPLAY=":$(cat "$fd")"
-    warte_bis xdpyinfo >/dev/null
 }
 
 lage_lesen() {
@@ -84,13 +67,6 @@ tippen() {
     xdotool type --delay 30 "$1"
 }
 
-# The window is shown; a program that ended ends the wait as well.
-fenster_da() {
-    kill -0 "$pid" || return 0
-    fenster=$(xdotool search --onlyvisible --name '^Tyvarin$' | head -n1)
-    [ -n "$fenster" ]
-}
-
 # A window with exactly this title is shown.
 sichtbar() {
     xdotool search --onlyvisible --name "^$1\$" >/dev/null
@@ -100,20 +76,13 @@ unsichtbar() {
     ! sichtbar "$1"
 }
 
-tastatur_beim_fenster() {
-    [ "$(xdotool getwindowfocus)" = "$fenster" ]
-}
-
 # Without a window manager the keyboard may stay with a closed dialog.
 zum_fenster() {
-    xdotool windowfocus --sync "$fenster" 2>/dev/null
-    warte_bis tastatur_beim_fenster
+    zumFenster "$fenster"
 }
 
 programm_starten() {
-    (cd "$arbeit" && exec "$programm") &
-    pid=$!
-    if ! warte_bis fenster_da || [ -z "$fenster" ]; then
+    if ! programmStarten "$programm"; then
         echo "Kein Fenster." >&2
         return 1
     fi
@@ -126,9 +95,7 @@ programm_beenden() {
     taste ctrl+e
     if ! warte_bis eval '! kill -0 "$pid"'; then
         echo "Das Programm endete nicht." >&2
-        kill "$pid"
-        wait "$pid"
-        pid=""
+        programmBeenden
         return 1
     fi
     wait "$pid"
@@ -146,7 +113,7 @@ meldung_bestaetigen() {
         echo "Keine Meldung \"$1\"." >&2
         return 1
     fi
-    xdotool windowfocus --sync "$(xdotool search --onlyvisible --name "^$1\$" | head -n1)"
+    zumFenster "$(fensterMitTitel "$1")" || return 1
     taste Return
     warte_bis unsichtbar "$1" && zum_fenster
 }
@@ -156,7 +123,7 @@ meldung_bestaetigen() {
 speichern() {
     local datei="$1"
     taste ctrl+s
-    warte_bis eval '[ "$(xdotool getwindowfocus)" != "$fenster" ]' || return 1
+    neuerFokus "$fenster" >/dev/null || return 1
     sleep 0.5
     tippen "$datei"
     taste Return
@@ -269,7 +236,7 @@ fall_zeilenumbruch() {
 faelle=("$@")
 [ ${#faelle[@]} -eq 0 ] && faelle=(einfuegen_leer tasten klick_nach_meldung tab_reihenfolge zeilenumbruch)
 
-if ! xvfb_starten || ! lage_lesen; then
+if ! xvfbStarten 1280x1024 || ! lage_lesen; then
     echo "Kein X-Server oder keine Fensterlage." >&2
     exit 1
 fi
@@ -279,11 +246,7 @@ for fall in "${faelle[@]}"; do
     else
         echo "FAIL $fall"
         fehler=1
-        if [ -n "$pid" ]; then
-            kill "$pid" 2>/dev/null
-            wait "$pid" 2>/dev/null
-            pid=""
-        fi
+        programmBeenden
     fi
 done
 exit $fehler
