@@ -289,8 +289,10 @@ bool formZufall::listeLinear(Tafel& tafel) {
     const double a = state_.a.wert();
     const double b = state_.b.wert();
     const double M = state_.M.wert();
-    const auto startGanz = static_cast<std::int32_t>(state_.x.wert());
-    const double bezug = ganz_ ? 0.0 : periodenBezugLinear(a, b, M, startGanz);
+    // The double path's start is a 32-bit whole number; the exact path's may be larger.
+    const double bezug =
+        ganz_ ? 0.0
+              : periodenBezugLinear(a, b, M, static_cast<std::int32_t>(state_.x.wert()));
     // The exact path's reference: x(1), exact.
     const std::uint64_t bezugGanz = ganz_ ? ganzSchritt_->ersterSchritt(ganz_->start) : 0;
     const auto zurueck = [&] {

@@ -2,6 +2,7 @@
 // against the resumable run, over the iterations after the window's first 1000.
 // Compare each pair's times: Schnell / Schlicht.
 
+#include "generator/GanzGraphikStrecke.h"
 #include "generator/GanzSchritt.h"
 #include "tools/Periode.h"
 
@@ -162,8 +163,65 @@ void grafikLcgSchritt(benchmark::State& state) {
     }
 }
 
+// The same steps on the exact path of whole generators, the one the window takes now.
+void grafikGanzSchritt(benchmark::State& state) {
+    const GanzSchritt schritt({1664525, 12345, static_cast<U128>(vollePeriode.M), 1});
+    for (auto _ : state) {
+        std::uint64_t x = 1;
+        for (int k = 0; k < grafikSchritte; ++k) {
+            x = schritt.naechster(x);
+        }
+        benchmark::DoNotOptimize(x);
+    }
+}
+
+// The plot loop's kernel for a generator that both paths take on integers (2^32, exact in
+// doubles): the double path's GraphikStrecke, which the window used for it before, against
+// the exact path's GanzGraphikStrecke, which it uses now; a million iterations, dots counted.
+// Argument 0: the whole cube, 1: a thin slab in z.
+constexpr double a32 = 1664525;
+constexpr double b32 = 1013904223;
+constexpr double m32 = 4294967296.0;
+
+GraphikGrenzen grenzen32(std::int64_t fall) {
+    return fall == 0 ? GraphikGrenzen{0, m32, 0, m32, 0, m32}
+                     : GraphikGrenzen{0, m32, 0, m32, 0.5 * m32, 0.51 * m32};
+}
+
+void streckeDoppeltWeg(benchmark::State& state) {
+    const LcgSchritt schritt(a32, b32, m32);
+    for (auto _ : state) {
+        GraphikStrecke strecke(schritt, a32, b32, m32, grenzen32(state.range(0)), -1.0,
+                               GraphikWerte{1, 2, 3, 0, 0, 0, false, 0});
+        bool wache = false;
+        double summe = 0;
+        strecke.rechne(
+            3, grafikSchritte, wache,
+            [&summe](double xVor2, double, double, double, double, double) { summe += xVor2; },
+            [](std::uint64_t) { return false; });
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
+void streckeGanzWeg(benchmark::State& state) {
+    const GanzSchritt schritt({1664525, 1013904223, U128{1} << 32U, 1});
+    for (auto _ : state) {
+        GanzGraphikStrecke strecke(schritt, grenzen32(state.range(0)), ~std::uint64_t{0},
+                                   GanzGraphikWerte{1, 2, 3, 0, 0, 0, false, 0});
+        bool wache = false;
+        double summe = 0;
+        strecke.rechne(
+            3, grafikSchritte, wache,
+            [&summe](double xVor2, double, double, double, double, double) { summe += xVor2; },
+            [](std::uint64_t) { return false; });
+        benchmark::DoNotOptimize(summe);
+    }
+}
+
 } // namespace
 
+BENCHMARK(streckeDoppeltWeg)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
+BENCHMARK(streckeGanzWeg)->DenseRange(0, 1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(linearSchlicht, Standard, standard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(linearSchnell, Standard, standard)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(linearSchlicht, VollePeriode2Hoch29, vollePeriode)->Unit(benchmark::kMillisecond);
@@ -184,3 +242,4 @@ BENCHMARK(internSchlicht)->Unit(benchmark::kMillisecond);
 BENCHMARK(internSchnell)->Unit(benchmark::kMillisecond);
 BENCHMARK(grafikDoppelt)->Unit(benchmark::kMillisecond);
 BENCHMARK(grafikLcgSchritt)->Unit(benchmark::kMillisecond);
+BENCHMARK(grafikGanzSchritt)->Unit(benchmark::kMillisecond);

@@ -96,6 +96,14 @@ public:
         const bool alleDrin = ganzerWuerfel();
         switch (schritt_.art()) {
         case GanzSchritt::Art::Maske:
+            // Values of 2^63 and more need the slower unsigned conversion to double.
+            if (schritt_.modul() > (U128{1} << 63U)) {
+                alleDrin ? rechneGanz<GanzSchritt::Art::Maske, true, false>(von, bis, wache, punkt,
+                                                                            periode)
+                         : rechneGanz<GanzSchritt::Art::Maske, false, false>(von, bis, wache, punkt,
+                                                                             periode);
+                break;
+            }
             alleDrin ? rechneGanz<GanzSchritt::Art::Maske, true>(von, bis, wache, punkt, periode)
                      : rechneGanz<GanzSchritt::Art::Maske, false>(von, bis, wache, punkt, periode);
             break;
@@ -104,8 +112,10 @@ public:
                      : rechneGanz<GanzSchritt::Art::Klein, false>(von, bis, wache, punkt, periode);
             break;
         default:
-            alleDrin ? rechneGanz<GanzSchritt::Art::Gross, true>(von, bis, wache, punkt, periode)
-                     : rechneGanz<GanzSchritt::Art::Gross, false>(von, bis, wache, punkt, periode);
+            alleDrin
+                ? rechneGanz<GanzSchritt::Art::Gross, true, false>(von, bis, wache, punkt, periode)
+                : rechneGanz<GanzSchritt::Art::Gross, false, false>(von, bis, wache, punkt,
+                                                                    periode);
             break;
         }
     }
@@ -147,12 +157,22 @@ private:
 
     // A function of its own, with the step's path and the whole cube fixed, so that the
     // chain of the step stays in registers.
-    template <GanzSchritt::Art art, bool alleDrin, typename Punkt, typename Periode>
+    // With `unter63` every value lies below 2^63 and converts to double as a signed one: a
+    // single instruction.
+    template <GanzSchritt::Art art, bool alleDrin, bool unter63 = true, typename Punkt,
+              typename Periode>
     [[gnu::noinline]] void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache,
                                       Punkt& punkt, Periode& periode) {
         if (von >= bis) {
             return;
         }
+        const auto alsDoppelt = [](std::uint64_t v) {
+            if constexpr (unter63) {
+                return static_cast<double>(static_cast<std::int64_t>(v));
+            } else {
+                return static_cast<double>(v);
+            }
+        };
         GanzGraphikWerte& w = werte_;
         const GanzSchritt schritt = schritt_;
         const std::uint64_t bezug = bezug_;
