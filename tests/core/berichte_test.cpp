@@ -162,7 +162,7 @@ TEST(Berichte, GitterZeilenJeFamilie) {
          {LcgParameter{1, 100, 9007199254740881ULL, 1}, LcgParameter{16807, 0, 2147483647, 1},
           LcgParameter{3, 7, 23, 1}}) {
         const std::vector<std::string> zeilen = gitterTexte(p);
-        EXPECT_LE(zeilen.size(), 19U) << p.a;
+        EXPECT_LE(zeilen.size(), 19U) << ganzText(p.a);
         for (const std::string& z : zeilen) {
             EXPECT_LE(zeichen(z), 44U) << z;
         }
