@@ -175,7 +175,7 @@ void AnalyseSteuerung::ebenenEinzeichnen() {
         eckeBeschriften(tafel, {{std::string(nurLinear)}});
         return;
     }
-    const LcgLesen gelesen = lcgAusWerten(lauf->a, lauf->b, lauf->M, lauf->startwert);
+    const LcgLesen gelesen = lcgAusLauf(*lauf);
     if (!gelesen.parameter) {
         eckeBeschriften(tafel, {{gelesen.fehler}});
         return;

@@ -119,6 +119,14 @@ LcgLesen lcgAusWerten(double a, double b, double M, double start) {
     return pruefen({ausDouble(a), ausDouble(b), ausDouble(M), ausDouble(start)});
 }
 
+LcgLesen lcgAusLauf(const GraphikLauf& lauf) {
+    if (const std::optional<GanzGenerator>& g = lauf.ganz) {
+        const auto ganz = [](U128 w) { return FeldWert{FeldWert::Art::ganz, w}; };
+        return pruefen({ganz(g->a), ganz(g->b), ganz(g->M), ganz(g->start)});
+    }
+    return lcgAusWerten(lauf.a, lauf.b, lauf.M, lauf.startwert);
+}
+
 U128 folgenglied(const GanzGenerator& p, std::uint64_t n) {
     if (n == 0) {
         return p.start;

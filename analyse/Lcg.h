@@ -1,5 +1,6 @@
 #pragma once
 
+#include "boards/GraphikLauf.h"
 #include "generator/GanzGenerator.h"
 #include "generator/GanzLesen.h"
 #include "generator/Modular.h"
@@ -61,6 +62,9 @@ LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M
 // The same checks on values already read as doubles (a plot's settings): a whole
 // double stands for its exact value.
 LcgLesen lcgAusWerten(double a, double b, double M, double start);
+// The generator of a graphics run: its exact values where the run held them (beyond
+// 2^53 the doubles are no longer the generator's), else its double values as above.
+LcgLesen lcgAusLauf(const GraphikLauf& lauf);
 
 // The texts of the failures.
 inline constexpr std::string_view nurGanzzahlig = "nur für ganzzahlige a, b und M";

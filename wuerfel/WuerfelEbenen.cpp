@@ -14,7 +14,7 @@ WuerfelEbenen wuerfelEbenen(const GraphikLauf& e) {
     if (!e.linear) {
         return {std::nullopt, std::string(nurLinear)};
     }
-    const LcgLesen gelesen = lcgAusWerten(e.a, e.b, e.M, e.startwert);
+    const LcgLesen gelesen = lcgAusLauf(e);
     if (!gelesen.parameter) {
         return {std::nullopt, gelesen.fehler};
     }

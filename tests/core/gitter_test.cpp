@@ -1,4 +1,5 @@
 #include "analyse/Gitter.h"
+#include "analyse/Lcg.h"
 
 #include <gtest/gtest.h>
 
@@ -294,3 +295,33 @@ TEST(Gitter, SchnittFamilieBei2hoch64) {
 }
 
 } // namespace
+
+// "Ebenen einzeichnen" and the cube analyse the generator of the plot on the board. Beyond
+// 2^53 its doubles are another generator (Knuth's multiplier rounds to ...3008): the run's
+// exact values must be the ones analysed; without them the doubles stand.
+TEST(Gitter, LaufLiestDenExaktenGenerator) {
+    using tyvarin::GanzGenerator;
+    using tyvarin::U128;
+    const GanzGenerator knuth{6364136223846793005ULL, 1442695040888963407ULL, U128{1} << 64U, 1};
+    tyvarin::GraphikLauf lauf;
+    lauf.a = 6364136223846793005.0;
+    lauf.b = 1442695040888963407.0;
+    lauf.M = 18446744073709551616.0;
+    lauf.startwert = 1.0;
+    ASSERT_NE(static_cast<U128>(lauf.a), knuth.a); // the double is not the multiplier
+    lauf.ganz = knuth;
+    const tyvarin::LcgLesen exakt = tyvarin::lcgAusLauf(lauf);
+    ASSERT_TRUE(exakt.parameter.has_value()) << exakt.fehler;
+    EXPECT_TRUE(*exakt.parameter == knuth);
+
+    tyvarin::GraphikLauf klein;
+    klein.a = 3.0;
+    klein.b = 7.0;
+    klein.M = 23.0;
+    klein.startwert = 1.0;
+    const tyvarin::LcgLesen doppelt = tyvarin::lcgAusLauf(klein);
+    ASSERT_TRUE(doppelt.parameter.has_value());
+    EXPECT_TRUE(*doppelt.parameter == (GanzGenerator{3, 7, 23, 1}));
+    klein.a = 2.5;
+    EXPECT_FALSE(tyvarin::lcgAusLauf(klein).parameter.has_value());
+}
