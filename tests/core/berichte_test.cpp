@@ -209,7 +209,7 @@ TEST(Berichte, WenigerBesetzteEbenen) {
             return z.rfind("Vektoren c:", 0) == 0;
         });
         EXPECT_EQ(std::vector<std::string>(anfang == zeilen.end() ? ende : anfang, ende), f.hinweis)
-            << f.p.a;
+            << ganzText(f.p.a);
     }
 }
 
