@@ -3,9 +3,9 @@
 // click in and out of a field leaves a loaded or written-back value as it stands. The
 // expected values were computed with Python's big integers and stand here as literals.
 #include "FensterFixture.h"
+#include "app/FormState.h"
 #include "files/GeneratorDatei.h"
 #include "generator/GanzSchritt.h"
-#include "settings/FormState.h"
 #include "wuerfel/WuerfelAnsicht.h"
 #include "wuerfel/WuerfelFenster.h"
 #include "wuerfel/WuerfelSteuerung.h"
