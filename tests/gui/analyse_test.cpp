@@ -216,7 +216,7 @@ private slots:
                                                      "",
                                                      "Vorperiode: 0 ",
                                                      "Periode: 18446744073709551616 "}
-                                      << 2;
+                                      << 5;
     }
 
     // Each report clears the board, prints what the fields say and leaves them as they were.
@@ -272,7 +272,7 @@ private slots:
         const qsizetype kopf = gedruckt.indexOf(QStringLiteral("t\tAbstand\tEbenen\tSchranke\tS"));
         QVERIFY2(kopf >= 3, qPrintable(gedruckt.join('|')));
         // The generator first, then heading and rule.
-        QVERIFY(gedruckt.first().startsWith(QStringLiteral("a = ") + felder[0] + ", "));
+        QVERIFY(gedruckt.first().startsWith(QStringLiteral("a = ") + felder[0] + ","));
         qsizetype zeile = kopf + 1;
         for (int t = 2; t <= 6; ++t) {
             QVERIFY2(gedruckt.value(zeile).startsWith(QString::number(t) + '\t') &&
@@ -383,7 +383,8 @@ private slots:
     // With "intern" selected the entries that read a, b and M are disabled and
     // say why; the cube stays. The run lock and the choice add up.
     void internSperrtDieEintraegeDesLinearen() {
-        const QStringList linear{"cmdGitter", "cmdPeriodeTheorie", "cmdEbenen"};
+        const QStringList linear{"cmdGitter", "cmdPeriodeTheorie", "cmdEbenen", "cmdZyklusgraph"};
+        dialoge->meldungenErlaubt = true; // the run below announces its point size
         ctl<QRadioButton>("Option3_0")->click();
         for (const QString& name : linear) {
             const QAction* a = eintrag(name.toLatin1().constData());

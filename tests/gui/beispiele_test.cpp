@@ -138,6 +138,7 @@ private slots:
     // linear one, before its comment comes up. A file does not: the choice of
     // generator is not part of it.
     void beispielWaehltDenLinearenGenerator() {
+        dialoge->meldungenErlaubt = true; // the example shows its comment
         auto* intern = ctl<QRadioButton>("Option3_0");
         auto* linear = ctl<QRadioButton>("Option3_1");
         intern->click();

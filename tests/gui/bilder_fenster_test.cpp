@@ -199,8 +199,6 @@ private slots:
                                  << "Zyklusgraph nur bis M = 1000";
         QTest::newRow("mNull") << false << QStringList{"3", "7", "0", "1"}
                                << "M muss ganz sein, von 1 bis 2^64";
-        QTest::newRow("intern") << true << QStringList{"3", "7", "23", "1"}
-                                << QString::fromUtf8(nurLinear.data(), nurLinear.size());
     }
     void zyklusgraphMeldungen() {
         QFETCH(bool, intern);
@@ -211,6 +209,18 @@ private slots:
         ausloesen("cmdZyklusgraph");
         QVERIFY2(tafel(0).gedruckt().contains(zeile), qPrintable(gedruckt(tafel(0))));
         QCOMPARE(pixelDerFarbe(tafel(0), wegRot), 0);
+    }
+
+    // With "intern" the cycle graph, which steps the linear generator, is disabled and
+    // says why; the bit pattern takes the built-in generator too.
+    void internSperrtNurDenZyklusgraph() {
+        ctl<QRadioButton>("Option3_0")->click();
+        const QAction* zyklus = fenster->findChild<QAction*>("cmdZyklusgraph");
+        QVERIFY(!zyklus->isEnabled());
+        QVERIFY(zyklus->statusTip().startsWith(QStringLiteral("Nur für den linearen Generator")));
+        QVERIFY(fenster->findChild<QAction*>("cmdBitmuster")->isEnabled());
+        ctl<QRadioButton>("Option3_1")->click();
+        QVERIFY(zyklus->isEnabled());
     }
 };
 
