@@ -58,6 +58,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     menueAnlegen();
     bilderAnschliessen();
     wuerfelAnschliessen();
+    statistikAnschliessen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
     tafelBild_ = new TafelBildSteuerung(

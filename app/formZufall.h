@@ -111,6 +111,8 @@ private:
     void ereignisseVerbinden();
     // The 3D view of the triples: its controller and its entry in the menu "Analyse".
     void wuerfelAnschliessen();
+    // The window "Statistische Tests": its controller and its entry in the menu "Analyse".
+    void statistikAnschliessen();
     // The pictures "Bitmuster" and "Zyklusgraph": their controller and entries in "Analyse".
     void bilderAnschliessen();
     void LayoutAnpassen();

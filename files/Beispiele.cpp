@@ -1,5 +1,8 @@
 #include "files/Beispiele.h"
 
+#include "generator/GanzLesen.h"
+
+#include <algorithm>
 #include <array>
 
 namespace tyvarin {
@@ -68,6 +71,23 @@ const std::array<Beispiel, 10> tabelle{{
 
 std::span<const Beispiel> beispiele() {
     return tabelle;
+}
+
+std::string beispielName(const GanzGenerator& generator) {
+    if (generator.M == 0) {
+        return {};
+    }
+    for (const Beispiel& b : tabelle) {
+        const auto a = ganzLesen(b.zeilen[7]);
+        const auto c = ganzLesen(b.zeilen[8]);
+        const auto m = ganzLesen(b.zeilen[9]);
+        if (a && c && m && *m == generator.M && *a % *m == generator.a % generator.M &&
+            *c % *m == generator.b % generator.M) {
+            const std::string_view eintrag = b.eintrag;
+            return std::string(eintrag.substr(0, std::min(eintrag.find(':'), eintrag.find(" ("))));
+        }
+    }
+    return {};
 }
 
 } // namespace tyvarin

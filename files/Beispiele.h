@@ -1,8 +1,10 @@
 #pragma once
 
 #include "files/GeneratorDatei.h"
+#include "generator/GanzGenerator.h"
 
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace tyvarin {
@@ -19,5 +21,10 @@ struct Beispiel {
 // M <= 2^64, so the program computes it exactly, and every comment holds only
 // characters that a generator file can store.
 std::span<const Beispiel> beispiele();
+
+// The short name of the example with these a, b and M, its entry up to the first
+// ":" or " (" ("RANDU", "Minimalstandard"); empty where no example has them. The
+// values are compared reduced modulo M, as the generator steps them.
+std::string beispielName(const GanzGenerator& generator);
 
 } // namespace tyvarin

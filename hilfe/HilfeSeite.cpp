@@ -1,8 +1,10 @@
 #include "hilfe/HilfeSeite.h"
 
+#include "statistik/Einzeltests.h"
+
 #include "analyse/Berichte.h"
-#include "settings/ZahlText.h"
 #include "hilfe/HilfeBilder.h"
+#include "settings/ZahlText.h"
 
 #include <cmath>
 #include <cstdio>
@@ -144,6 +146,7 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#intern">Der eingebaute Generator „intern“</a></li>
 <li><a href="#bitmuster">Bitmuster und Zyklusgraph</a></li>
 <li><a href="#statistik">Statistische Tests und Zahlen für andere Testprogramme</a></li>
+<li><a href="#statistiktests">Das Fenster „Statistische Tests“: p-Werte, Urteile, Bilder</a></li>
 </ol>
 )";
 }
@@ -214,7 +217,8 @@ speichern…</b> speichert die aktive Tafel als PNG-Bild (<a href="#bilder">Absc
 ändern die Größe des ganzen Fensterinhalts.</li>
 <li>Menü <b>Analyse</b>: <b>Gitterstruktur (Spektraltest)</b>, <b>Periode (Theorie)</b> und <b>Ebenen
 einzeichnen</b>, beschrieben in <a href="#analyse">Abschnitt 7</a>; <b>Würfel drehen (3D)</b> öffnet den
-Würfel der Tripel in einem eigenen Fenster (<a href="#wuerfel">Abschnitt 8</a>).</li>
+Würfel der Tripel in einem eigenen Fenster (<a href="#wuerfel">Abschnitt 8</a>); <b>Statistische
+Tests…</b> öffnet das Fenster der empirischen Tests (<a href="#statistiktests">Abschnitt 14</a>).</li>
 <li>Ein Klick mit der rechten Maustaste auf eine Tafel öffnet ihr <b>Kontextmenü</b>
 (<a href="#bilder">Abschnitt 9</a>).</li>
 <li>Menü <b>Analyse</b>: die Bilder <b>Bitmuster</b> und <b>Zyklusgraph</b> zeichnen auf die aktive Tafel
@@ -529,7 +533,7 @@ kein Muster zu finden ist.</p>
 )";
 }
 
-std::string statistik() {
+std::string statistikSeite() {
     return R"(
 <h2 id="statistik"><a name="statistik"></a>13 Statistische Tests und Zahlen für andere Testprogramme</h2>
 <p>Die Tests lesen die Zahlen <i>u</i>(<i>i</i>) = <i>x</i>(<i>i</i>) · (1/<i>M</i>) für <i>i</i> = 1, 2, …
@@ -579,13 +583,76 @@ als <i>u</i> mit 17 Stellen je Zeile. ANZAHL 0 schreibt ohne Ende, bis der Leser
 )";
 }
 
+std::string statistikFenster() {
+    std::string tests;
+    for (const auto& t : statistik::einzeltests()) {
+        tests += "<tr><td>" + t.name + "</td><td>" + t.erklaerung + "</td></tr>\n";
+    }
+    return R"(
+<h2 id="statistiktests"><a name="statistiktests"></a>14 Das Fenster „Statistische Tests“: p-Werte, Urteile, Bilder</h2>
+<p><b>Analyse → Statistische Tests…</b> öffnet ein eigenes Fenster. Es liest den Generator beim Öffnen aus den
+Feldern des Hauptfensters – den linearen mit <i>a</i>, <i>b</i>, <i>M</i> und Startwert oder „intern“ mit
+seiner Saat – und nennt ihn in der obersten Zeile; <b>Neu lesen</b> liest die Felder noch einmal. Ein
+laufender Test arbeitet mit der Kopie, die er beim Start bekam: Wer währenddessen die Felder ändert, ändert an
+ihm nichts.</p>
+<ul>
+<li><b>Batterie</b>: „Unterricht“ (Vorgabe) oder „Standard“ (Abschnitt 13). <b>Einzeltest</b>: ein Test mit
+allen Parametern in eigenen Feldern; eine Zeile darunter sagt, was er zählt. <b>N (2. Stufe)</b> größer als 1
+lässt ihn N-mal auf aufeinanderfolgenden Abschnitten des Stroms laufen und prüft die N p-Werte mit
+Kolmogorov–Smirnov auf Gleichverteilung.</li>
+<li><b>Start</b> rechnet im Hintergrund: Beide Fenster bleiben bedienbar, jeder Test hat seinen
+Fortschrittsbalken. <b>Abbrechen</b> hält sofort an; die fertigen Tests bleiben in der Tabelle.</li>
+<li>Die <b>Tabelle</b> zeigt je Statistik Test, Parameter, Statistik, Wert, Freiheitsgrade oder Mittelwert,
+p-Wert und Urteil: <b>✔ bestanden</b> (grün), <b>⚠ auffällig</b> (gelb, p außerhalb [0,001; 0,999]),
+<b>✖ durchgefallen</b> (rot, p unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>). Wort und Zeichen
+sagen dasselbe wie die Farbe. Darüber steht die Summe, etwa „RANDU: 14 von 15 Statistiken auffällig“.</li>
+<li>Das <b>Bild</b> der gewählten Zeile: bei Chi-Quadrat-Tests die beobachteten Anzahlen je Klasse als
+Säulen und die erwarteten als Striche (viele Klassen werden zu höchstens 48 Säulen zusammengefasst); bei den
+zählenden Tests (Geburtstagsabstände, Kollisionen) die Poisson-Verteilung mit der beobachteten Anzahl als
+roter Linie, ein Pfeil am Rand, wenn sie weit außerhalb liegt; bei einer zweiten Stufe das Histogramm der N
+p-Werte mit der Linie der Gleichverteilung.</li>
+<li><b>Ergebnisse kopieren</b> legt die Tabelle als Text in die Zwischenablage, <b>Als CSV speichern…</b>
+schreibt dieselben Spalten wie <code>--csv</code>; <b>Bild kopieren</b> und <b>Bild speichern…</b> (auch im
+Kontextmenü des Bildes) geben das Bild wie eine Tafel weiter.</li>
+</ul>
+<p><b>Was ein p-Wert ist.</b> Der p-Wert ist die Wahrscheinlichkeit, mit echten Zufallszahlen eine Statistik
+zu sehen, die mindestens so weit vom Erwarteten abweicht wie die beobachtete. Bei einem guten Generator ist
+er selbst gleichverteilt zwischen 0 und 1. Darum <b>muss</b> ein guter Generator über viele Läufe auch
+auffällige Werte zeigen: Jede Statistik landet mit der Wahrscheinlichkeit 0,002 außerhalb von [0,001; 0,999],
+von 500 Statistiken also im Mittel eine. Ein einzelnes „auffällig“ ist kein Urteil; ein Generator, der bei
+verschiedenen Startwerten immer wieder im selben Test auffällt, oder ein p-Wert unter 10<sup>−10</sup>, ist
+eines. Die zweite Stufe macht genau das sichtbar: Ihr Histogramm der p-Werte muss flach sein.</p>
+<p><b>Was die Tests zählen:</b></p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Test</th><th>Was er zählt</th></tr>
+)" + tests +
+           R"(</table>
+<p><b>Warum RANDU und die Generatoren mit M = 2<sup>e</sup> an den niedrigen Bits scheitern.</b> Bei
+<i>M</i> = 2<sup><i>e</i></sup> hat das Bit <i>k</i> von <i>x</i> (von unten gezählt, ab 0) höchstens die
+Periode 2<sup><i>k</i>+1</sup> (Abschnitt 5): Das unterste Bit wechselt nur ab oder steht still. Ein Test, der
+<i>r</i> führende Bits von <i>u</i> verwirft und die folgenden <i>s</i> liest, liest bei
+<i>r</i> + <i>s</i> nahe <i>e</i> genau diese kurzperiodischen Bits – die Tests der Standardbatterie mit
+<i>r</i> = 20 bis 27 tun das bei <i>M</i> = 2<sup>31</sup>. Bei RANDU ist außerdem <i>b</i> = 0 und jedes
+<i>x</i> ungerade: Das unterste Bit ist immer 1, in den exportierten 32-Bit-Wörtern floor(<i>u</i>·2<sup>32</sup>)
+= 2<i>x</i> das unterste immer 0. Dazu kommen RANDUs 15 Ebenen, die die Geburtstagsabstände in drei Dimensionen
+mit 637 gleichen Abständen statt 3,64 zeigen. Generatoren mit einer Primzahl als <i>M</i> (Minimalstandard)
+haben dieses Problem nicht; sie fallen erst bei Geburtstagsabständen mit großen Zahlen auf, weil ihre
+Periode von 2<sup>31</sup> − 2 für 5 Millionen Punkte zu kurz ist und ihr Gitter sichtbar wird.</p>
+<p><b>Andere Testprogramme füttern.</b> <b>Datei → Zahlen exportieren…</b> und <code>tyvarin --zahlen</code>
+schreiben denselben Strom, den die Tests lesen: als 32-Bit-Wörter für PractRand (<code>stdin32</code>) und
+dieharder (<code>-g 200</code>), im Textformat von dieharders <code>-g 202</code>, oder als Zahlen mit 17 Stellen
+für den Textleser der Referenzbibliothek.</p>
+)";
+}
+
 } // namespace
 
 std::string hilfeHtml(const HilfeZahlen& zahlen) {
     return "<html><head><meta charset=\"utf-8\"><title>Tyvarin – Anleitung und Theorie</title>"
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
-           analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() + statistik() + "</body></html>";
+           analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() +
+           statistikSeite() + statistikFenster() + "</body></html>";
 }
 
 } // namespace tyvarin

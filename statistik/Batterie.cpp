@@ -3,8 +3,10 @@
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 
+#include <algorithm>
 #include <array>
 #include <atomic>
+#include <bit>
 #include <cstdio>
 #include <exception>
 #include <functional>
@@ -16,81 +18,58 @@ namespace tyvarin::statistik {
 
 namespace {
 
-using Lauf = std::function<TestErgebnis(const Strom&, const Steuerung&)>;
-
-// A test with its share of the battery's numbers, for the progress.
-struct Schritt {
-    double anteil;
-    Lauf lauf;
-};
-
-// Runs the tests on two worker threads (each test reads its own copy of the
-// stream, so they are independent), the longest first; results keep the list's
-// order. Progress sums the tests' shares, reported under a lock; a cancelled or
-// failed test ends the battery with its exception once both workers have stopped.
-std::vector<TestErgebnis> schritteAusfuehren(const std::vector<Schritt>& schritte,
-                                             const Strom& strom, const Steuerung& steuerung) {
-    double gesamt = 0.0;
-    for (const auto& s : schritte) {
-        gesamt += s.anteil;
+// The shares of progress sum the tests' parts, reported under a lock.
+class Fortschritt final {
+public:
+    Fortschritt(const std::vector<BatterieTest>& tests, const Steuerung& steuerung,
+                const TestBeobachter& beobachter)
+        : tests_(tests), steuerung_(steuerung), beobachter_(beobachter), stand_(tests.size(), 0.0) {
+        for (const auto& t : tests) {
+            gesamt_ += t.anteil;
+        }
     }
-    std::vector<std::size_t> reihenfolge(schritte.size());
-    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
-    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t x, std::size_t y) {
-        return schritte[x].anteil > schritte[y].anteil;
-    });
 
-    std::vector<TestErgebnis> ergebnisse(schritte.size());
-    std::vector<double> stand(schritte.size(), 0.0);
-    std::mutex sperre;
-    std::atomic<std::size_t> naechster{0};
-    std::exception_ptr fehler;
-    std::atomic<bool> gescheitert{false};
-
-    auto melden = [&](std::size_t i, double x) {
-        if (!steuerung.fortschritt) {
+    void melden(std::size_t i, double x) {
+        if (!steuerung_.fortschritt && !beobachter_.fortschritt) {
             return;
         }
-        const std::lock_guard<std::mutex> halten(sperre);
-        stand[i] = x * schritte[i].anteil;
-        double fertig = 0.0;
-        for (const double v : stand) {
-            fertig += v;
+        const std::lock_guard<std::mutex> halten(sperre_);
+        if (beobachter_.fortschritt) {
+            beobachter_.fortschritt(i, x);
         }
-        steuerung.fortschritt(fertig / gesamt);
-    };
-    auto arbeiten = [&] {
-        for (std::size_t k = naechster++; k < reihenfolge.size() && !gescheitert; k = naechster++) {
-            const std::size_t i = reihenfolge[k];
-            Steuerung teil;
-            teil.abbrechen = steuerung.abbrechen;
-            teil.fortschritt = [&melden, i](double x) { melden(i, x); };
-            try {
-                ergebnisse[i] = schritte[i].lauf(strom, teil);
-                melden(i, 1.0);
-            } catch (...) {
-                const std::lock_guard<std::mutex> halten(sperre);
-                if (!fehler) {
-                    fehler = std::current_exception();
-                }
-                gescheitert = true;
+        if (steuerung_.fortschritt) {
+            stand_[i] = x * tests_[i].anteil;
+            double fertig = 0.0;
+            for (const double v : stand_) {
+                fertig += v;
             }
+            steuerung_.fortschritt(gesamt_ > 0.0 ? fertig / gesamt_ : 1.0);
         }
-    };
-    std::thread helfer(arbeiten);
-    arbeiten();
-    helfer.join();
-    if (fehler) {
-        std::rethrow_exception(fehler);
     }
-    return ergebnisse;
-}
+
+    void fertig(std::size_t i, const TestErgebnis& ergebnis) {
+        melden(i, 1.0);
+        if (beobachter_.fertig) {
+            const std::lock_guard<std::mutex> halten(sperre_);
+            beobachter_.fertig(i, ergebnis);
+        }
+    }
+
+private:
+    const std::vector<BatterieTest>& tests_;
+    const Steuerung& steuerung_;
+    const TestBeobachter& beobachter_;
+    std::vector<double> stand_;
+    double gesamt_ = 0.0;
+    std::mutex sperre_;
+};
 
 template <class Parameter, class Funktion>
-Schritt schritt(double anteil, Funktion funktion, Parameter parameter) {
-    return {anteil, [funktion, parameter](const Strom& s, const Steuerung& st) {
-                return funktion(s, parameter, st);
-            }};
+BatterieTest test(std::string name, std::string parameter, double anteil, Funktion funktion,
+                  Parameter werte) {
+    return {
+        std::move(name), std::move(parameter), anteil,
+        [funktion, werte](const Strom& s, const Steuerung& st) { return funktion(s, werte, st); }};
 }
 
 std::string feste(double v, int stellen) {
@@ -142,29 +121,89 @@ std::string aufBreite(std::string text, std::size_t breite) {
 
 } // namespace
 
-std::vector<TestErgebnis> standardBatterie(const Strom& strom, const Steuerung& steuerung) {
-    // Shares: the numbers each test reads (millions).
-    const std::vector<Schritt> schritte = {
-        schritt(10.0, geburtstagsabstaende, GeburtstagsParameter{}),
-        schritt(10.0, kollisionen, KollisionsParameter{}),
-        schritt(51.0, luecken, LueckenParameter{}),
-        schritt(26.0, poker, PokerParameter{}),
-        schritt(27.0, sammler, SammlerParameter{}),
-        schritt(12.0, maximumVonT, MaximumParameter{}),
-        schritt(51.0, gewichtsverteilung, GewichtParameter{}),
-        schritt(7.0, matrixrang, MatrixrangParameter{}),
-        schritt(30.0, hammingUnabhaengigkeit, HammingParameter{}),
-        schritt(5.0, zufallsweg, ZufallswegParameter{}),
+std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests,
+                                          const Strom& strom, const Steuerung& steuerung,
+                                          const TestBeobachter& beobachter) {
+    std::vector<std::size_t> reihenfolge(tests.size());
+    std::iota(reihenfolge.begin(), reihenfolge.end(), 0);
+    std::stable_sort(reihenfolge.begin(), reihenfolge.end(), [&](std::size_t x, std::size_t y) {
+        return tests[x].anteil > tests[y].anteil;
+    });
+
+    std::vector<TestErgebnis> ergebnisse(tests.size());
+    Fortschritt fortschritt(tests, steuerung, beobachter);
+    std::mutex fehlerSperre;
+    std::atomic<std::size_t> naechster{0};
+    std::exception_ptr fehler;
+    std::atomic<bool> gescheitert{false};
+
+    auto arbeiten = [&] {
+        for (std::size_t k = naechster++; k < reihenfolge.size() && !gescheitert; k = naechster++) {
+            const std::size_t i = reihenfolge[k];
+            Steuerung teil;
+            teil.abbrechen = steuerung.abbrechen;
+            teil.fortschritt = [&fortschritt, i](double x) { fortschritt.melden(i, x); };
+            try {
+                ergebnisse[i] = tests[i].lauf(strom, teil);
+                fortschritt.fertig(i, ergebnisse[i]);
+            } catch (...) {
+                const std::lock_guard<std::mutex> halten(fehlerSperre);
+                if (!fehler) {
+                    fehler = std::current_exception();
+                }
+                gescheitert = true;
+            }
+        }
     };
-    return schritteAusfuehren(schritte, strom, steuerung);
+    std::thread helfer(arbeiten);
+    arbeiten();
+    helfer.join();
+    if (fehler) {
+        std::rethrow_exception(fehler);
+    }
+    return ergebnisse;
+}
+
+std::string anzahlText(std::uint64_t wert) {
+    if (wert >= 1024 && (wert & (wert - 1)) == 0) {
+        return "2^" + std::to_string(std::countr_zero(wert));
+    }
+    return std::to_string(wert);
+}
+
+std::vector<BatterieTest> batterieTests(Batterie batterie) {
+    if (batterie == Batterie::Unterricht) {
+        return unterrichtTests();
+    }
+    // Shares: the numbers each test reads (millions).
+    return {
+        test("Geburtstagsabstände", "n = 5000000, d = 2^30, t = 2", 10.0, geburtstagsabstaende,
+             GeburtstagsParameter{}),
+        test("Kollisionen", "n = 5000000, d = 2^16, t = 2", 10.0, kollisionen,
+             KollisionsParameter{}),
+        test("Lücken", "n = 200000, r = 22, [0, 1/256)", 51.0, luecken, LueckenParameter{}),
+        test("Poker", "n = 400000, r = 24, d = 64, k = 64", 26.0, poker, PokerParameter{}),
+        test("Sammler", "n = 500000, r = 26, d = 16", 27.0, sammler, SammlerParameter{}),
+        test("Maximum von t", "n = 2000000, d = 100000, t = 6", 12.0, maximumVonT,
+             MaximumParameter{}),
+        test("Gewichtsverteilung", "n = 200000, r = 27, k = 256, [0, 1/8)", 51.0,
+             gewichtsverteilung, GewichtParameter{}),
+        test("Matrixrang", "n = 20000, r = 20, s = 10, 60 × 60", 7.0, matrixrang,
+             MatrixrangParameter{}),
+        test("Hamming-Unabhängigkeit", "n = 500000, r = 20, s = 10, L = 300", 30.0,
+             hammingUnabhaengigkeit, HammingParameter{}),
+        test("Zufallsweg", "n = 1000000, r = 0, s = 30, L = 150", 5.0, zufallsweg,
+             ZufallswegParameter{}),
+    };
+}
+
+std::vector<TestErgebnis> standardBatterie(const Strom& strom, const Steuerung& steuerung) {
+    return testsAusfuehren(batterieTests(Batterie::Standard), strom, steuerung);
 }
 
 std::vector<TestErgebnis> batterieAusfuehren(Batterie batterie, const Strom& strom,
                                              const Steuerung& steuerung) {
-    if (batterie == Batterie::Standard) {
-        return standardBatterie(strom, steuerung);
-    }
-    return unterrichtBatterie(strom, steuerung);
+    return testsAusfuehren(batterieTests(batterie), strom, steuerung);
 }
 
 std::string alsText(const std::vector<TestErgebnis>& ergebnisse) {

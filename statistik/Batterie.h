@@ -3,6 +3,7 @@
 #include "statistik/Ergebnis.h"
 #include "statistik/Strom.h"
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,9 +11,25 @@ namespace tyvarin::statistik {
 
 enum class Batterie { Standard, Unterricht };
 
+// The battery's tests in the order of its table.
+std::vector<BatterieTest> batterieTests(Batterie batterie);
+
+// Runs the tests on two worker threads (each reads its own copy of the stream, so
+// they are independent), the longest first; the results keep the list's order.
+// Progress (of `steuerung`) runs from 0 to 1 over all tests, weighted by their
+// shares. A cancelled or failed test ends the run with its exception once both
+// workers have stopped; the tests finished before have been reported to
+// `beobachter.fertig`.
+std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests,
+                                          const Strom& strom, const Steuerung& steuerung = {},
+                                          const TestBeobachter& beobachter = {});
+
+// A count for the parameter texts: powers of two from 2^10 as "2^k", else digits.
+std::string anzahlText(std::uint64_t wert);
+
 // Runs a battery; every test reads the stream afresh from its start value.
-// Progress runs from 0 to 1 over the whole battery; the "Standard" battery runs
-// its tests on two threads and reports from them, one call at a time.
+// Progress runs from 0 to 1 over the whole battery, reported from two threads,
+// one call at a time.
 std::vector<TestErgebnis> batterieAusfuehren(Batterie batterie, const Strom& strom,
                                              const Steuerung& steuerung = {});
 

@@ -63,6 +63,24 @@ struct Abgebrochen : std::runtime_error {
     Abgebrochen() : std::runtime_error("abgebrochen") {}
 };
 
+class Strom;
+
+// One test of a battery or a single run: its name and parameters for the tables,
+// its share of the numbers read (for the progress), and how it runs on a stream.
+struct BatterieTest {
+    std::string name;      // "Geburtstagsabstände"
+    std::string parameter; // "n = 10000, d = 2^12, t = 3"
+    double anteil = 1.0;
+    std::function<TestErgebnis(const Strom&, const Steuerung&)> lauf;
+};
+
+// Follows a run test by test; the calls come from worker threads, one at a time.
+// `i` is the test's place in the list run.
+struct TestBeobachter {
+    std::function<void(std::size_t i, double anteil)> fortschritt;
+    std::function<void(std::size_t i, const TestErgebnis& ergebnis)> fertig;
+};
+
 // The verdict on a p-value: outside [0.001, 0.999] is "auffällig", outside
 // [1e-10, 1 - 1e-10] "durchgefallen".
 enum class Urteil { unauffaellig, auffaellig, durchgefallen };

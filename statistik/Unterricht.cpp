@@ -1,5 +1,7 @@
 #include "statistik/Unterricht.h"
 
+#include "statistik/Batterie.h"
+
 #include "statistik/Klassen.h"
 #include "statistik/Leser.h"
 #include "statistik/Tests.h"
@@ -237,75 +239,51 @@ TestErgebnis serielleKorrelation(const Strom& strom, const KorrelationsParameter
     return e;
 }
 
-std::vector<TestErgebnis> unterrichtBatterie(const Strom& strom, const Steuerung& steuerung) {
-    using Lauf = std::function<TestErgebnis(const Steuerung&)>;
-    const std::vector<std::pair<double, Lauf>> schritte = {
-        {1.0, [&](const Steuerung& s) { return gleichverteilung(strom, {}, s); }},
-        {2.0, [&](const Steuerung& s) { return serientest(strom, {}, s); }},
-        {1.6,
-         [&](const Steuerung& s) {
-             return luecken(strom, {10'000, 0, 0.0, 1.0 / 16.0}, s);
-         }},
-        {0.5,
-         [&](const Steuerung& s) {
-             return poker(strom, {10'000, 0, 10, 5}, s);
-         }},
-        {2.2,
-         [&](const Steuerung& s) {
-             return sammler(strom, {10'000, 0, 8}, s);
-         }},
-        {0.4,
-         [&](const Steuerung& s) {
-             return permutationen(strom, {12'000, 0, 3}, s);
-         }},
-        {1.0,
-         [&](const Steuerung& s) {
-             return permutationen(strom, {24'000, 0, 4}, s);
-         }},
-        {6.0,
-         [&](const Steuerung& s) {
-             return permutationen(strom, {120'000, 0, 5}, s);
-         }},
-        {1.0, [&](const Steuerung& s) { return aufwaertslaeufe(strom, {}, s); }},
-        {0.5,
-         [&](const Steuerung& s) {
-             return maximumVonT(strom, {10'000, 0, 100, 5}, s);
-         }},
-        {0.3,
-         [&](const Steuerung& s) {
-             return kollisionen(strom, {1 << 14, 0, 1 << 10, 2}, s);
-         }},
-        {0.2,
-         [&](const Steuerung& s) {
-             return geburtstagsabstaende(strom, {10'000, 0, 1U << 18U, 2}, s);
-         }},
-        {0.3,
-         [&](const Steuerung& s) {
-             return geburtstagsabstaende(strom, {10'000, 0, 1U << 12U, 3}, s);
-         }},
-        {1.0, [&](const Steuerung& s) { return serielleKorrelation(strom, {}, s); }},
+namespace {
+
+template <class Parameter, class Funktion>
+BatterieTest unterrichtTest(std::string name, std::string parameter, double anteil,
+                            Funktion funktion, Parameter werte) {
+    return {
+        std::move(name), std::move(parameter), anteil,
+        [funktion, werte](const Strom& s, const Steuerung& st) { return funktion(s, werte, st); }};
+}
+
+} // namespace
+
+std::vector<BatterieTest> unterrichtTests() {
+    // Shares: the time each test takes, roughly.
+    return {
+        unterrichtTest("Gleichverteilung", "n = 100000, d = 100, n(KS) = 1000", 1.0,
+                       gleichverteilung, GleichverteilungParameter{}),
+        unterrichtTest("Serientest", "n = 100000, d = 64", 2.0, serientest, SerienParameter{}),
+        unterrichtTest("Lücken", "n = 10000, [0, 1/16)", 1.6, luecken,
+                       LueckenParameter{10'000, 0, 0.0, 1.0 / 16.0}),
+        unterrichtTest("Poker", "n = 10000, d = 10, k = 5", 0.5, poker,
+                       PokerParameter{10'000, 0, 10, 5}),
+        unterrichtTest("Sammler", "n = 10000, d = 8", 2.2, sammler, SammlerParameter{10'000, 0, 8}),
+        unterrichtTest("Permutationen", "n = 12000, t = 3", 0.4, permutationen,
+                       PermutationsParameter{12'000, 0, 3}),
+        unterrichtTest("Permutationen", "n = 24000, t = 4", 1.0, permutationen,
+                       PermutationsParameter{24'000, 0, 4}),
+        unterrichtTest("Permutationen", "n = 120000, t = 5", 6.0, permutationen,
+                       PermutationsParameter{120'000, 0, 5}),
+        unterrichtTest("Aufwärtsläufe", "n = 100000", 1.0, aufwaertslaeufe, LaeufeParameter{}),
+        unterrichtTest("Maximum von t", "n = 10000, d = 100, t = 5", 0.5, maximumVonT,
+                       MaximumParameter{10'000, 0, 100, 5}),
+        unterrichtTest("Kollisionen", "n = 16384, d = 1024, t = 2", 0.3, kollisionen,
+                       KollisionsParameter{1 << 14, 0, 1 << 10, 2}),
+        unterrichtTest("Geburtstagsabstände", "n = 10000, d = 2^18, t = 2", 0.2,
+                       geburtstagsabstaende, GeburtstagsParameter{10'000, 0, 1U << 18U, 2}),
+        unterrichtTest("Geburtstagsabstände", "n = 10000, d = 2^12, t = 3", 0.3,
+                       geburtstagsabstaende, GeburtstagsParameter{10'000, 0, 1U << 12U, 3}),
+        unterrichtTest("Serielle Korrelation", "n = 100000", 1.0, serielleKorrelation,
+                       KorrelationsParameter{}),
     };
-    double gesamt = 0.0;
-    for (const auto& s : schritte) {
-        gesamt += s.first;
-    }
-    std::vector<TestErgebnis> ergebnisse;
-    double fertig = 0.0;
-    for (const auto& [anteil, lauf] : schritte) {
-        Steuerung teil;
-        teil.abbrechen = steuerung.abbrechen;
-        if (steuerung.fortschritt) {
-            teil.fortschritt = [&steuerung, fertig, anteil = anteil, gesamt](double x) {
-                steuerung.fortschritt((fertig + anteil * x) / gesamt);
-            };
-        }
-        ergebnisse.push_back(lauf(teil));
-        fertig += anteil;
-    }
-    if (steuerung.fortschritt) {
-        steuerung.fortschritt(1.0);
-    }
-    return ergebnisse;
+}
+
+std::vector<TestErgebnis> unterrichtBatterie(const Strom& strom, const Steuerung& steuerung) {
+    return testsAusfuehren(unterrichtTests(), strom, steuerung);
 }
 
 TestErgebnis zweiteStufe(const EinzelTest& test, const Strom& strom, int wiederholungen,

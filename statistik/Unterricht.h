@@ -58,6 +58,9 @@ struct KorrelationsParameter {
 TestErgebnis serielleKorrelation(const Strom& strom, const KorrelationsParameter& p,
                                  const Steuerung& steuerung = {});
 
+// The tests of the "Unterricht" battery, in the order of its table.
+std::vector<BatterieTest> unterrichtTests();
+
 // The "Unterricht" battery: these tests and the reference's in classroom sizes
 // (about 1.8·10^6 numbers in all).
 std::vector<TestErgebnis> unterrichtBatterie(const Strom& strom, const Steuerung& steuerung = {});

@@ -28,7 +28,8 @@ TEST(HilfeSeite, vollstaendig) {
     EXPECT_NE(html.find("<img src=\"bild:paare\" alt=\"Quadrat mit den Punkten"),
               std::string::npos);
     for (const char* anker : {"fenster", "befehle", "berichte", "periode", "zweihoch", "gitter",
-                              "analyse", "wuerfel", "bilder", "beispiele", "intern", "bitmuster", "statistik"}) {
+                              "analyse", "wuerfel", "bilder", "beispiele", "intern", "bitmuster", "statistik",
+                              "statistiktests"}) {
         EXPECT_NE(html.find(std::string("href=\"#") + anker + "\""), std::string::npos) << anker;
         EXPECT_NE(html.find(std::string("<a name=\"") + anker + "\">"), std::string::npos) << anker;
     }
@@ -43,7 +44,9 @@ TEST(HilfeSeite, FensterBeispieleUndIntern) {
           "<b>Ebenen zeigen</b>", "<b>Neu berechnen</b>", "<b>Kontextmenü</b>",
           "<b>Bild kopieren</b>", "<b>Bild speichern…</b>", "<b>Drucken…</b>",
           "Tafel als Bild speichern…", "PCG32", "Warum „intern“ kein Gitter zeigt",
-          "„Ebenenabstand im Würfel“", "Abstand 1/√118 = .09206", "Der Punkt steht vorn"}) {
+          "„Ebenenabstand im Würfel“", "Abstand 1/√118 = .09206", "Der Punkt steht vorn",
+          "<b>Neu lesen</b>", "<b>Abbrechen</b>", "<b>✖ durchgefallen</b>",
+          "<td>Geburtstagsabstände</td><td>Wirft n Punkte", "Was ein p-Wert ist"}) {
         EXPECT_NE(html.find(stelle), std::string::npos) << stelle;
     }
     for (const Beispiel& b : beispiele()) {

@@ -103,7 +103,7 @@ private slots:
         }
         QCOMPARE(eintraege, (QStringList{"Gitterstruktur (Spektraltest)", "Periode (Theorie)",
                                          "Ebenen einzeichnen", "Bitmuster", "Zyklusgraph", "",
-                                         "Würfel drehen (3D)"}));
+                                         "Würfel drehen (3D)", "Statistische Tests…"}));
     }
 
     void berichte_data() {

@@ -1,0 +1,189 @@
+#include "statistik/Bilddaten.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace tyvarin::statistik {
+
+namespace {
+
+std::string kurz(double v) {
+    std::array<char, 48> puffer{};
+    std::snprintf(puffer.data(), puffer.size(), "%.6g", v);
+    return puffer.data();
+}
+
+std::string bereich(long long von, long long bis) {
+    return von == bis ? std::to_string(von) : std::to_string(von) + "–" + std::to_string(bis);
+}
+
+bool zweiteStufe(const Statistik& s) {
+    return s.verteilung == Verteilung::KolmogorovSmirnov && !s.klassen.empty();
+}
+
+BildDaten klassenBild(const Statistik& s, std::size_t hoechstens) {
+    BildDaten b;
+    b.art = BildArt::Klassen;
+    b.xTitel = "Klasse";
+    b.yTitel = "Anzahl";
+    b.legendeSaeulen = "beobachtet";
+    b.legendeLinie = "erwartet";
+    const std::size_t k = s.klassen.size();
+    const std::size_t je = (k + hoechstens - 1) / std::max<std::size_t>(hoechstens, 1);
+    if (je > 1) {
+        b.xTitel = "Klassen, je " + std::to_string(je) + " zusammengefasst";
+    }
+    for (std::size_t i = 0; i < k; i += je) {
+        const std::size_t ende = std::min(k, i + je);
+        Saeule saeule;
+        for (std::size_t j = i; j < ende; ++j) {
+            saeule.hoehe += s.klassen[j].beobachtet;
+            saeule.erwartet += s.klassen[j].erwartet;
+        }
+        saeule.beschriftung = bereich(s.klassen[i].von, s.klassen[ende - 1].bis);
+        b.saeulen.push_back(std::move(saeule));
+    }
+    return b;
+}
+
+BildDaten pWerteBild(const Statistik& s) {
+    BildDaten b;
+    b.art = BildArt::PWerte;
+    b.xTitel = "p-Wert der Läufe";
+    b.yTitel = "Anzahl der Läufe";
+    b.legendeSaeulen = "beobachtet";
+    b.legendeLinie = "gleichverteilt";
+    const std::size_t n = s.klassen.size();
+    const std::size_t faecher = n >= 200 ? 20 : 10;
+    std::vector<double> anzahl(faecher, 0.0);
+    for (const auto& k : s.klassen) {
+        const auto fach = static_cast<std::size_t>(std::clamp(k.beobachtet, 0.0, 1.0) *
+                                                   static_cast<double>(faecher));
+        anzahl[std::min(fach, faecher - 1)] += 1.0;
+    }
+    for (std::size_t i = 0; i < faecher; ++i) {
+        std::array<char, 32> puffer{};
+        std::snprintf(puffer.data(), puffer.size(), "%.2f",
+                      static_cast<double>(i) / static_cast<double>(faecher));
+        b.saeulen.push_back(
+            {puffer.data(), anzahl[i], static_cast<double>(n) / static_cast<double>(faecher)});
+    }
+    return b;
+}
+
+double poissonWahrscheinlichkeit(double k, double lambda) {
+    if (lambda <= 0.0) {
+        return k == 0.0 ? 1.0 : 0.0;
+    }
+    return std::exp(k * std::log(lambda) - lambda - std::lgamma(k + 1.0));
+}
+
+BildDaten poissonBild(const Statistik& s, std::size_t hoechstens) {
+    BildDaten b;
+    b.art = BildArt::Verteilung;
+    b.xTitel = "Anzahl";
+    b.yTitel = "Wahrscheinlichkeit";
+    b.legendeSaeulen = "Poisson, Mittel " + kurz(s.parameter);
+    const double lambda = std::max(s.parameter, 0.0);
+    const double breite = 4.0 * std::sqrt(lambda) + 2.0;
+    const auto unten = static_cast<long long>(std::max(0.0, std::floor(lambda - breite)));
+    const auto oben = static_cast<long long>(std::ceil(lambda + breite));
+    const auto spanne = static_cast<std::size_t>(oben - unten + 1);
+    const auto je = static_cast<long long>((spanne + hoechstens - 1) / hoechstens);
+    for (long long k = unten; k <= oben; k += je) {
+        Saeule saeule;
+        const long long ende = std::min(oben, k + je - 1);
+        for (long long j = k; j <= ende; ++j) {
+            saeule.hoehe += poissonWahrscheinlichkeit(static_cast<double>(j), lambda);
+        }
+        saeule.beschriftung = bereich(k, ende);
+        b.saeulen.push_back(std::move(saeule));
+    }
+    b.marke = (s.wert - static_cast<double>(unten)) / static_cast<double>(je);
+    b.markeText = "beobachtet: " + kurz(s.wert);
+    return b;
+}
+
+BildDaten normalBild(const Statistik& s) {
+    BildDaten b;
+    b.art = BildArt::Verteilung;
+    b.xTitel = "z";
+    b.yTitel = "Dichte";
+    b.legendeSaeulen = "Normalverteilung (0, 1)";
+    constexpr int spalten = 40;
+    for (int i = 0; i < spalten; ++i) {
+        const double z = -4.0 + (i + 0.5) * 8.0 / spalten;
+        Saeule saeule;
+        saeule.hoehe = std::exp(-z * z / 2.0) / std::sqrt(2.0 * std::numbers::pi);
+        std::array<char, 16> puffer{};
+        std::snprintf(puffer.data(), puffer.size(), "%.1f", z - 4.0 / spalten);
+        saeule.beschriftung = puffer.data();
+        b.saeulen.push_back(std::move(saeule));
+    }
+    b.marke = (s.wert + 4.0) * spalten / 8.0 - 0.5;
+    b.markeText = "beobachtet: z = " + kurz(s.wert);
+    return b;
+}
+
+} // namespace
+
+std::string verteilungKurz(const Statistik& s) {
+    switch (s.verteilung) {
+    case Verteilung::ChiQuadrat:
+        return kurz(s.parameter) + " FG";
+    case Verteilung::Poisson:
+        return "Mittel " + kurz(s.parameter);
+    case Verteilung::Normal:
+        return "normal (0, 1)";
+    case Verteilung::AndersonDarling:
+    case Verteilung::KolmogorovSmirnov:
+        return "n = " + kurz(s.parameter);
+    }
+    return "";
+}
+
+std::string statistikZeile(const Statistik& s) {
+    std::string zeile = s.name + " = " + kurz(s.wert);
+    switch (s.verteilung) {
+    case Verteilung::ChiQuadrat:
+        zeile += ", " + kurz(s.parameter) + " Freiheitsgrade";
+        break;
+    case Verteilung::Poisson:
+        zeile = "beobachtet " + kurz(s.wert) + ", Mittel " + kurz(s.parameter);
+        break;
+    case Verteilung::Normal:
+        break;
+    case Verteilung::AndersonDarling:
+    case Verteilung::KolmogorovSmirnov:
+        zeile += ", n = " + kurz(s.parameter);
+        break;
+    }
+    return zeile + ", p = " + pText(s.p);
+}
+
+BildDaten bildDaten(const Statistik& s, std::size_t hoechstens) {
+    hoechstens = std::max<std::size_t>(hoechstens, 2);
+    BildDaten b;
+    if (zweiteStufe(s)) {
+        b = pWerteBild(s);
+    } else if (s.verteilung == Verteilung::Poisson) {
+        b = poissonBild(s, hoechstens);
+    } else if (s.verteilung == Verteilung::Normal) {
+        b = normalBild(s);
+    } else if (s.verteilung == Verteilung::ChiQuadrat && !s.klassen.empty()) {
+        b = klassenBild(s, hoechstens);
+    } else {
+        b.art = BildArt::Keins;
+    }
+    b.titel = s.test + " – " + s.name;
+    b.unterschrift = statistikZeile(s);
+    if (b.art == BildArt::Keins) {
+        b.unterschrift += ". Diese Statistik hat keine Klassen zum Zeichnen.";
+    }
+    return b;
+}
+
+} // namespace tyvarin::statistik

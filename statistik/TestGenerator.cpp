@@ -1,0 +1,54 @@
+#include "statistik/TestGenerator.h"
+
+#include "files/Beispiele.h"
+#include "generator/GanzLesen.h"
+#include "settings/ZahlText.h"
+
+namespace tyvarin::statistik {
+
+TestGenerator testGeneratorLesen(bool linear, const std::array<std::string, 4>& felder,
+                                 const std::string& saat) {
+    TestGenerator g;
+    if (!linear) {
+        const double s = ZahlLesen(saat);
+        g.strom = Strom::intern(s);
+        g.name = "intern";
+        g.beschreibung = "intern, Saat " + ZahlText(s).substr(1);
+        return g;
+    }
+    const GeneratorEinstellung e = generatorLesen(felder[0], felder[1], felder[2], felder[3]);
+    if (!e.ganz) {
+        // The first field that is neither a whole number nor corrected to 0 (a and b at
+        // or below 0 become 0); the start value when a, b and M are whole.
+        const std::array<const char*, 4> namen = {"a", "b", "M", "Startwert"};
+        std::size_t k = 0;
+        while (k < 3 && (ZahlLesen(felder[k]) <= 0.0 || ganzLesen(felder[k]))) {
+            ++k;
+        }
+        g.fehler = std::string("Das Feld ") + namen[k] + " hält „" + felder[k] +
+                   "“: die Tests brauchen ganze Zahlen von 0 bis 2^64.";
+        return g;
+    }
+    const GanzGenerator& ganz = *e.ganz;
+    g.strom = Strom::linear(ganz);
+    g.beschreibung = g.strom->beschreibung() + ", Startwert " + ganzText(ganz.start % ganz.M);
+    g.name = beispielName(ganz);
+    if (g.name.empty()) {
+        g.name = g.strom->beschreibung();
+    }
+    return g;
+}
+
+std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse) {
+    int anzahl = 0, auffaellig = 0;
+    for (const auto& e : ergebnisse) {
+        for (const auto& s : e.statistiken) {
+            ++anzahl;
+            auffaellig += urteil(s.p) != Urteil::unauffaellig ? 1 : 0;
+        }
+    }
+    return name + ": " + std::to_string(auffaellig) + " von " + std::to_string(anzahl) +
+           (anzahl == 1 ? " Statistik auffällig" : " Statistiken auffällig");
+}
+
+} // namespace tyvarin::statistik

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "statistik/TestGenerator.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tyvarin {
+
+class Dialoge;
+class StatistikFenster;
+
+// The controller of the statistical tests: its menu entry "Statistische Tests…"
+// opens the one window "Statistische Tests", which reads the generator from the
+// main window's fields (without changing any) when it opens and on "Neu lesen",
+// and closes with the main window.
+class StatistikSteuerung final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(StatistikSteuerung)
+
+public:
+    // What the window reads from the main window: the texts of its fields, as they stand.
+    struct Fenster {
+        std::function<bool()> linear;                      // the linear generator is selected
+        std::function<std::array<QString, 4>()> generator; // a, b, M and the start value
+        std::function<QString()> saat;                     // the built-in generator's seed
+    };
+
+    StatistikSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder);
+    ~StatistikSteuerung() override;
+
+    // Adds the entry "Statistische Tests…" to the menu.
+    QAction* eintragAnlegen(QMenu& menue);
+
+    // Opens the window with the generator of the fields, or brings the open one to
+    // the front as it is.
+    void oeffnen();
+    StatistikFenster* fenster() const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    statistik::TestGenerator generatorLesen() const;
+
+    QWidget& hauptfenster_;
+    Dialoge& dialoge_;
+    Fenster felder_;
+    QPointer<StatistikFenster> fenster_;
+};
+
+} // namespace tyvarin

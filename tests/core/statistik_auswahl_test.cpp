@@ -1,0 +1,232 @@
+// What the window of the statistical tests takes from the core: the tests of a run
+// one by one, single tests with their parameters, the pictures' data, the generator
+// read from the fields and the summary line.
+#include "files/Beispiele.h"
+#include "statistik/Batterie.h"
+#include "statistik/Bilddaten.h"
+#include "statistik/Einzeltests.h"
+#include "statistik/TestGenerator.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <numeric>
+
+using namespace tyvarin;
+using namespace tyvarin::statistik;
+
+namespace {
+
+Strom randu() {
+    return Strom::linear({65539, 0, U128{1} << 31U, 12345});
+}
+
+BatterieTest kurzerTest(std::string name) {
+    return {name, "", 1.0, [name](const Strom& s, const Steuerung& st) {
+                return einzeltest(0, std::vector<double>{2000, 0, 10, 100}).lauf(s, st);
+            }};
+}
+
+} // namespace
+
+TEST(TestsAusfuehren, JederFertigeTestWirdGemeldet) {
+    std::vector<BatterieTest> tests = {kurzerTest("a"), kurzerTest("b"), kurzerTest("c")};
+    std::mutex sperre;
+    std::vector<std::size_t> gemeldet;
+    std::vector<double> letzterStand(tests.size(), 0.0);
+    TestBeobachter beobachter;
+    beobachter.fertig = [&](std::size_t i, const TestErgebnis&) {
+        const std::lock_guard<std::mutex> halten(sperre);
+        gemeldet.push_back(i);
+    };
+    beobachter.fortschritt = [&](std::size_t i, double x) { letzterStand[i] = x; };
+    const auto ergebnisse = testsAusfuehren(tests, randu(), {}, beobachter);
+    std::sort(gemeldet.begin(), gemeldet.end());
+    EXPECT_EQ(gemeldet, (std::vector<std::size_t>{0, 1, 2}));
+    EXPECT_EQ(letzterStand, (std::vector<double>{1.0, 1.0, 1.0}));
+    ASSERT_EQ(ergebnisse.size(), 3U);
+    // The same stream each time: the same statistic.
+    EXPECT_EQ(ergebnisse[0].statistiken[0].wert, ergebnisse[2].statistiken[0].wert);
+}
+
+TEST(TestsAusfuehren, AbbrechenBehaeltDieFertigenTests) {
+    std::atomic<bool> abbrechen{false};
+    std::atomic<int> gewartet{0};
+    // A test that runs until it is cancelled, as a long one would.
+    BatterieTest lang{"lang", "", 100.0, [&](const Strom&, const Steuerung& st) {
+                          while (!st.sollAbbrechen()) {
+                              ++gewartet;
+                          }
+                          throw Abgebrochen();
+                          return TestErgebnis{};
+                      }};
+    std::vector<BatterieTest> tests = {lang, kurzerTest("kurz")};
+    std::vector<std::size_t> gemeldet;
+    TestBeobachter beobachter;
+    beobachter.fertig = [&](std::size_t i, const TestErgebnis& e) {
+        gemeldet.push_back(i);
+        EXPECT_FALSE(e.statistiken.empty());
+        abbrechen = true;
+    };
+    Steuerung steuerung;
+    steuerung.abbrechen = &abbrechen;
+    EXPECT_THROW(testsAusfuehren(tests, randu(), steuerung, beobachter), Abgebrochen);
+    EXPECT_EQ(gemeldet, std::vector<std::size_t>{1});
+}
+
+TEST(Batterien, ListenMitNamenUndParametern) {
+    const auto standard = batterieTests(Batterie::Standard);
+    ASSERT_EQ(standard.size(), 10U);
+    EXPECT_EQ(standard[0].name, "Geburtstagsabstände");
+    EXPECT_EQ(standard[0].parameter, "n = 5000000, d = 2^30, t = 2");
+    const auto unterricht = batterieTests(Batterie::Unterricht);
+    ASSERT_EQ(unterricht.size(), 14U);
+    EXPECT_EQ(unterricht[12].parameter, "n = 10000, d = 2^12, t = 3");
+    // The list runs RANDU's lesson: 637 equal spacings in three dimensions.
+    const TestErgebnis e = unterricht[12].lauf(randu(), {});
+    EXPECT_EQ(e.statistiken.at(0).wert, 637.0);
+}
+
+TEST(Einzeltests, ParameterWerdenBegrenztUndGenannt) {
+    const auto& liste = einzeltests();
+    const auto nummer = static_cast<std::size_t>(
+        std::find_if(liste.begin(), liste.end(),
+                     [](const auto& t) { return t.name == "Geburtstagsabstände"; }) -
+        liste.begin());
+    ASSERT_LT(nummer, liste.size());
+    EXPECT_FALSE(liste[nummer].erklaerung.empty());
+
+    struct Fall {
+        std::vector<double> werte;
+        std::string text;
+    };
+    const std::vector<Fall> faelle = {
+        {{10000, 0, 4096, 3}, "n = 10000, r = 0, d = 2^12, t = 3"},
+        {{-5, 99, 1e12, 2.7}, "n = 2, r = 63, d = 2^30, t = 2"}, // clamped, whole
+        {{}, "n = 10000, r = 0, d = 2^18, t = 2"},               // the defaults
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(einzeltest(nummer, f.werte).parameter, f.text);
+    }
+    const BatterieTest zweite = einzeltest(nummer, std::vector<double>{1000, 0, 1024, 2}, 5);
+    EXPECT_EQ(zweite.parameter, "n = 1000, r = 0, d = 2^10, t = 2, N = 5");
+    const TestErgebnis e = zweite.lauf(randu(), {});
+    EXPECT_EQ(e.test, "Geburtstagsabstände (2. Stufe, N = 5)");
+    ASSERT_EQ(e.statistiken.size(), 1U);
+    EXPECT_EQ(e.statistiken[0].klassen.size(), 5U);
+}
+
+TEST(Bilddaten, KlassenVerteilungUndPWerte) {
+    // 100000 classes summed into at most 48 columns: nothing lost.
+    Statistik chi;
+    chi.test = "Maximum von t";
+    chi.name = "Chi-Quadrat";
+    chi.parameter = 99999;
+    chi.p = 0.5;
+    for (long long k = 0; k < 100000; ++k) {
+        chi.klassen.push_back({k, k, static_cast<double>(k % 7), 3.0});
+    }
+    const BildDaten klassen = bildDaten(chi);
+    EXPECT_EQ(klassen.art, BildArt::Klassen);
+    EXPECT_LE(klassen.saeulen.size(), 48U);
+    const double summe = std::accumulate(klassen.saeulen.begin(), klassen.saeulen.end(), 0.0,
+                                         [](double s, const Saeule& x) { return s + x.hoehe; });
+    EXPECT_EQ(summe, 299995.0);
+    EXPECT_EQ(klassen.saeulen.front().beschriftung, "0–2083");
+    EXPECT_EQ(klassen.unterschrift, "Chi-Quadrat = 0, 99999 Freiheitsgrade, p = 0.50");
+
+    // A count far beyond its Poisson distribution lies right of the last column.
+    Statistik poisson;
+    poisson.name = "Poisson";
+    poisson.verteilung = Verteilung::Poisson;
+    poisson.wert = 637;
+    poisson.parameter = 3.64;
+    const BildDaten verteilung = bildDaten(poisson);
+    EXPECT_EQ(verteilung.art, BildArt::Verteilung);
+    EXPECT_GT(verteilung.marke, static_cast<double>(verteilung.saeulen.size()));
+    EXPECT_EQ(verteilung.markeText, "beobachtet: 637");
+    const double gesamt = std::accumulate(verteilung.saeulen.begin(), verteilung.saeulen.end(), 0.0,
+                                          [](double s, const Saeule& x) { return s + x.hoehe; });
+    EXPECT_NEAR(gesamt, 1.0, 1e-3);
+
+    // Second level: the histogram of the N p-values against the uniform count.
+    Statistik ks;
+    ks.name = "Chi-Quadrat (KS der p-Werte)";
+    ks.verteilung = Verteilung::KolmogorovSmirnov;
+    ks.parameter = 100;
+    for (int i = 0; i < 100; ++i) {
+        ks.klassen.push_back({i, i, i < 50 ? 0.05 : 0.95, (i + 0.5) / 100});
+    }
+    const BildDaten pWerte = bildDaten(ks);
+    EXPECT_EQ(pWerte.art, BildArt::PWerte);
+    ASSERT_EQ(pWerte.saeulen.size(), 10U);
+    EXPECT_EQ(pWerte.saeulen[0].hoehe, 50.0);
+    EXPECT_EQ(pWerte.saeulen[9].hoehe, 50.0);
+    EXPECT_EQ(pWerte.saeulen[4].erwartet, 10.0);
+
+    Statistik ad;
+    ad.name = "Anderson-Darling";
+    ad.verteilung = Verteilung::AndersonDarling;
+    EXPECT_EQ(bildDaten(ad).art, BildArt::Keins);
+}
+
+TEST(TestGenerator, AusDenFeldern) {
+    struct Fall {
+        std::array<std::string, 4> felder;
+        std::string beschreibung;
+        std::string name;
+        std::string fehler;
+    };
+    const std::vector<Fall> faelle = {
+        {{"65539", "0", "2147483648", "12345"},
+         "x(n+1) = (65539·x(n) + 0) mod 2147483648, Startwert 12345",
+         "RANDU",
+         ""},
+        // a reduced modulo M is still RANDU's a
+        {{"2147549187", "0", "2147483648", "1"},
+         "x(n+1) = (65539·x(n) + 0) mod 2147483648, Startwert 1",
+         "RANDU",
+         ""},
+        {{"5", "3", "31", "40"},
+         "x(n+1) = (5·x(n) + 3) mod 31, Startwert 9",
+         "x(n+1) = (5·x(n) + 3) mod 31",
+         ""},
+        {{"5", "0.5", "31", "1"},
+         "",
+         "",
+         "Das Feld b hält „0.5“: die Tests brauchen ganze Zahlen von 0 bis 2^64."},
+        {{"5", "3", "1e30", "1"},
+         "",
+         "",
+         "Das Feld M hält „1e30“: die Tests brauchen ganze Zahlen von 0 bis 2^64."},
+        {{"5", "3", "31", "1.5"},
+         "",
+         "",
+         "Das Feld Startwert hält „1.5“: die Tests brauchen ganze Zahlen von 0 bis 2^64."},
+    };
+    for (const Fall& f : faelle) {
+        const TestGenerator g = testGeneratorLesen(true, f.felder, "0.5");
+        EXPECT_EQ(g.beschreibung, f.beschreibung) << f.felder[0];
+        EXPECT_EQ(g.name, f.name);
+        EXPECT_EQ(g.fehler, f.fehler);
+        EXPECT_EQ(g.strom.has_value(), f.fehler.empty());
+    }
+    const TestGenerator intern = testGeneratorLesen(false, {"2.5", "", "", ""}, "0.25");
+    EXPECT_EQ(intern.name, "intern");
+    EXPECT_EQ(intern.beschreibung, "intern, Saat .25");
+    EXPECT_TRUE(intern.strom.has_value());
+}
+
+TEST(TestGenerator, Zusammenfassung) {
+    TestErgebnis e;
+    for (const double p : {0.5, 1e-12, 0.0005, 0.9995, 0.3}) {
+        Statistik s;
+        s.p = p;
+        e.statistiken.push_back(s);
+    }
+    EXPECT_EQ(zusammenfassung("RANDU", {e}), "RANDU: 3 von 5 Statistiken auffällig");
+    e.statistiken.resize(1);
+    EXPECT_EQ(zusammenfassung("intern", {e}), "intern: 0 von 1 Statistik auffällig");
+}
