@@ -8,8 +8,8 @@
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 #include "files/Beispiele.h"
-#include "oberflaeche/Texte.h"
 #include "info/NotizseiteRad.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,6 +58,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     menueAnlegen();
     bilderAnschliessen();
     wuerfelAnschliessen();
+    zahlenExportAnschliessen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
     tafelBild_ = new TafelBildSteuerung(

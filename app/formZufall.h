@@ -111,6 +111,8 @@ private:
     void ereignisseVerbinden();
     // The 3D view of the triples: its controller and its entry in the menu "Analyse".
     void wuerfelAnschliessen();
+    // The export of numbers into a file: the entry "Zahlen exportieren…" in "Datei".
+    void zahlenExportAnschliessen();
     // The pictures "Bitmuster" and "Zyklusgraph": their controller and entries in "Analyse".
     void bilderAnschliessen();
     void LayoutAnpassen();
