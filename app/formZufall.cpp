@@ -8,8 +8,8 @@
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 #include "files/Beispiele.h"
-#include "oberflaeche/Texte.h"
 #include "info/NotizseiteRad.h"
+#include "oberflaeche/Texte.h"
 
 #include <QAction>
 #include <QApplication>
@@ -59,6 +59,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     bilderAnschliessen();
     wuerfelAnschliessen();
     statistikAnschliessen();
+    zahlenExportAnschliessen();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
     tafelBild_ = new TafelBildSteuerung(

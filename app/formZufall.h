@@ -113,6 +113,8 @@ private:
     void wuerfelAnschliessen();
     // The window "Statistische Tests": its controller and its entry in the menu "Analyse".
     void statistikAnschliessen();
+    // The export of numbers into a file: the entry "Zahlen exportieren…" in "Datei".
+    void zahlenExportAnschliessen();
     // The pictures "Bitmuster" and "Zyklusgraph": their controller and entries in "Analyse".
     void bilderAnschliessen();
     void LayoutAnpassen();

@@ -140,4 +140,15 @@ GeneratorEinstellung generatorLesen(std::string_view a, std::string_view b, std:
     return e;
 }
 
+std::size_t nichtGanzesFeld(std::string_view a, std::string_view b, std::string_view M,
+                            std::string_view /*start: the field left when a, b and M are whole*/) {
+    const std::array<std::string_view, 3> felder = {a, b, M};
+    for (std::size_t k = 0; k < felder.size(); ++k) {
+        if (ZahlLesen(felder[k]) > 0.0 && !ganzLesen(felder[k])) {
+            return k;
+        }
+    }
+    return 3;
+}
+
 } // namespace tyvarin

@@ -2,6 +2,8 @@
 
 #include "generator/GanzGenerator.h"
 
+#include <array>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -44,5 +46,12 @@ struct GeneratorEinstellung {
 GeneratorEinstellung generatorLesen(std::string_view a, std::string_view b, std::string_view M,
                                     std::string_view start,
                                     StartRegel regel = StartRegel::wieGelesen);
+
+// Where generatorLesen gives no whole generator: the first field that keeps it from
+// being whole (0 a, 1 b, 2 M, 3 the start value), named by ganzFeldNamen. A field
+// that the settings reader replaces (a or b at or below 0) is whole.
+std::size_t nichtGanzesFeld(std::string_view a, std::string_view b, std::string_view M,
+                            std::string_view start);
+inline constexpr std::array<const char*, 4> ganzFeldNamen = {"a", "b", "M", "Startwert"};
 
 } // namespace tyvarin

@@ -580,6 +580,12 @@ tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|inte
 (little-endian), <code>dieharder</code> im Textformat von dieharders <code>-g 202</code>, <code>text</code>
 als <i>u</i> mit 17 Stellen je Zeile. ANZAHL 0 schreibt ohne Ende, bis der Leser aufhört, zum Beispiel
 <code>tyvarin --zahlen 0 randu.rnd | dieharder -g 200 -d 200 -n 1</code>.</p>
+<p><b>Datei → Zahlen exportieren…</b> schreibt dieselben Bytes aus dem Fenster: für den gewählten
+Generator (den linearen mit ganzen Feldern, oder „intern“ mit seiner Saat), die Anzahl und das Format in
+eine Datei, mit Fortschrittsbalken und „Abbrechen“; ein abgebrochener Export hinterlässt keine Datei.
+Wofür die Formate sind: <code>roh32</code> (Endung .bin) lesen PractRand mit <code>stdin32</code> und
+dieharder mit <code>-g 200</code> von der Standardeingabe, <code>dieharder</code> (.txt) liest dieharder
+mit <code>-g 202 -f DATEI</code>, <code>text</code> (.txt) liest der Textleser der Referenzbibliothek.</p>
 )";
 }
 

@@ -5,7 +5,6 @@
 #include "settings/ZahlText.h"
 #include "statistik/Strom.h"
 
-#include <array>
 #include <charconv>
 #include <cmath>
 #include <csignal>
@@ -38,59 +37,6 @@ std::optional<std::uint64_t> anzahlLesen(const std::string& text) {
         return std::nullopt;
     }
     return wert;
-}
-
-constexpr std::size_t blockZahlen = std::size_t{1} << 16U;
-
-int zahlenSchreiben(const StatistikAuftrag& auftrag, Strom strom, std::ostream& aus) {
-    std::vector<double> block(blockZahlen);
-    std::string puffer;
-    const bool ohneEnde = auftrag.anzahl == 0;
-    std::uint64_t rest = auftrag.anzahl;
-    if (auftrag.format == ZahlenFormat::Dieharder) {
-        aus << "#==================================================================\n"
-            << "# generator " << strom.beschreibung() << "\n"
-            << "#==================================================================\n"
-            << "type: d\ncount: " << auftrag.anzahl << "\nnumbit: 32\n";
-    }
-    while (ohneEnde || rest > 0) {
-        const auto jetzt = static_cast<std::size_t>(
-            ohneEnde ? blockZahlen : std::min<std::uint64_t>(rest, blockZahlen));
-        block.resize(jetzt);
-        strom.fuellen(block);
-        rest -= ohneEnde ? 0 : jetzt;
-        puffer.clear();
-        for (const double u : block) {
-            const auto wort = static_cast<std::uint32_t>(u * 0x1p32);
-            switch (auftrag.format) {
-            case ZahlenFormat::Roh32:
-                for (unsigned b = 0; b < 32; b += 8) {
-                    puffer.push_back(static_cast<char>((wort >> b) & 0xFFU));
-                }
-                break;
-            case ZahlenFormat::Dieharder:
-                puffer += std::to_string(wort);
-                puffer.push_back('\n');
-                break;
-            case ZahlenFormat::Text: {
-                std::array<char, 40> zahl{};
-                const auto [ende, fehler] = std::to_chars(zahl.data(), zahl.data() + zahl.size(), u,
-                                                          std::chars_format::general, 17);
-                (void)fehler;
-                puffer.append(zahl.data(), ende);
-                puffer.push_back('\n');
-                break;
-            }
-            }
-        }
-        aus.write(puffer.data(), static_cast<std::streamsize>(puffer.size()));
-        aus.flush();
-        if (!aus) {
-            // The reader has gone (a closed pipe): that ends the numbers, not an error.
-            return 0;
-        }
-    }
-    return 0;
 }
 
 std::string batterieName(Batterie b) {
@@ -224,13 +170,9 @@ DateiGenerator generatorAusDatei(const std::string& bytes) {
     const GeneratorEinstellung einstellung =
         generatorLesen(gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]);
     if (!einstellung.ganz) {
-        const std::array<const char*, 4> namen = {"a", "b", "M", "Startwert"};
-        std::size_t k = 0;
-        while (k < 3 && (ZahlLesen(gelesen.zeilen[7 + k]) <= 0.0 ||
-                         tyvarin::ganzLesen(gelesen.zeilen[7 + k]))) {
-            ++k;
-        }
-        ergebnis.fehler = std::string("Das Feld ") + namen[k] + " hält " +
+        const std::size_t k = nichtGanzesFeld(gelesen.zeilen[7], gelesen.zeilen[8],
+                                              gelesen.zeilen[9], gelesen.zeilen[10]);
+        ergebnis.fehler = std::string("Das Feld ") + ganzFeldNamen[k] + " hält " +
                           zitat(gelesen.zeilen[7 + k]) +
                           ": die Tests brauchen ganze Zahlen von 0 bis 2^64.";
         return ergebnis;
@@ -261,7 +203,13 @@ int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std:
     const Strom strom =
         auftrag.intern ? Strom::intern(generator.saat) : Strom::linear(generator.linear);
     if (auftrag.art == StatistikAuftrag::Art::Zahlen) {
-        return zahlenSchreiben(auftrag, strom, aus);
+        // A reader that has gone (a closed pipe) ends the numbers; that is no error.
+        zahlenSchreiben(strom, auftrag.format, auftrag.anzahl, [&aus](std::string_view stueck) {
+            aus.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+            aus.flush();
+            return static_cast<bool>(aus);
+        });
+        return 0;
     }
     const auto ergebnisse = batterieAusfuehren(auftrag.batterie, strom);
     if (auftrag.csv) {

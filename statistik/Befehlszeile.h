@@ -2,6 +2,7 @@
 
 #include "generator/GanzGenerator.h"
 #include "statistik/Batterie.h"
+#include "statistik/ZahlenSchreiben.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -14,8 +15,6 @@ namespace tyvarin::statistik {
 // The command line's statistical part, without any window or display:
 //   tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
 //   tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd
-enum class ZahlenFormat { Roh32, Dieharder, Text };
-
 struct StatistikAuftrag {
     enum class Art { Tests, Zahlen };
     Art art = Art::Tests;

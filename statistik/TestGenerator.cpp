@@ -18,14 +18,8 @@ TestGenerator testGeneratorLesen(bool linear, const std::array<std::string, 4>& 
     }
     const GeneratorEinstellung e = generatorLesen(felder[0], felder[1], felder[2], felder[3]);
     if (!e.ganz) {
-        // The first field that is neither a whole number nor corrected to 0 (a and b at
-        // or below 0 become 0); the start value when a, b and M are whole.
-        const std::array<const char*, 4> namen = {"a", "b", "M", "Startwert"};
-        std::size_t k = 0;
-        while (k < 3 && (ZahlLesen(felder[k]) <= 0.0 || ganzLesen(felder[k]))) {
-            ++k;
-        }
-        g.fehler = std::string("Das Feld ") + namen[k] + " hält „" + felder[k] +
+        const std::size_t k = nichtGanzesFeld(felder[0], felder[1], felder[2], felder[3]);
+        g.fehler = std::string("Das Feld ") + ganzFeldNamen[k] + " hält „" + felder[k] +
                    "“: die Tests brauchen ganze Zahlen von 0 bis 2^64.";
         return g;
     }

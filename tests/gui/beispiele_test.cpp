@@ -88,8 +88,8 @@ private slots:
             texte << a->text();
         }
         QCOMPARE(texte, (QStringList{"Tyvarin laden", "Tyvarin speichern", "Beispiele",
-                                     "Generator eingeben…", "Tafel als Bild speichern…",
-                                     "Programm beenden"}));
+                                     "Generator eingeben…", "Zahlen exportieren…",
+                                     "Tafel als Bild speichern…", "Programm beenden"}));
         const QList<QAction*> liste = ctl<QMenu>("cmdBeispiele")->actions();
         QCOMPARE(liste.size(), static_cast<qsizetype>(beispiele().size()));
         for (const QAction* a : liste) {

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace tyvarin {
+
+class Dialoge;
+class ZahlenExportFenster;
+
+// The controller of the export: its menu entry "Zahlen exportieren…" opens the one
+// window "Zahlen exportieren", which reads the generator from the main window's
+// fields (without changing any); the window closes with the main window.
+class ZahlenExportSteuerung final : public QObject {
+    Q_OBJECT
+    Q_DISABLE_COPY_MOVE(ZahlenExportSteuerung)
+
+public:
+    // What the export reads from the main window: the texts of its fields, as they stand.
+    struct Fenster {
+        std::function<bool()> linear;                      // the linear generator is selected
+        std::function<std::array<QString, 4>()> generator; // a, b, M and the start value
+        std::function<QString()> saat;                     // the built-in generator's seed
+    };
+
+    ZahlenExportSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder);
+    ~ZahlenExportSteuerung() override;
+
+    // Puts the entry "Zahlen exportieren…" into the menu before `vor`.
+    QAction* eintragEinfuegen(QMenu& menue, QAction* vor);
+
+    // Opens the window, or brings the open one to the front with the fields' generator.
+    void oeffnen();
+    ZahlenExportFenster* fenster() const;
+
+protected:
+    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
+
+private:
+    QWidget& hauptfenster_;
+    Dialoge& dialoge_;
+    Fenster felder_;
+    QPointer<ZahlenExportFenster> fenster_;
+};
+
+} // namespace tyvarin
