@@ -10,9 +10,11 @@ namespace tyvarin::statistik {
 
 namespace {
 
+// Whole values (counts, sample sizes) with all their digits, others with six.
 std::string kurz(double v) {
     std::array<char, 48> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%.6g", v);
+    const bool ganz = std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e15;
+    std::snprintf(puffer.data(), puffer.size(), ganz ? "%.0f" : "%.6g", v);
     return puffer.data();
 }
 
@@ -32,7 +34,15 @@ BildDaten klassenBild(const Statistik& s, std::size_t hoechstens) {
     b.legendeSaeulen = "beobachtet";
     b.legendeLinie = "erwartet";
     const std::size_t k = s.klassen.size();
-    const std::size_t je = (k + hoechstens - 1) / std::max<std::size_t>(hoechstens, 1);
+    std::size_t je = (k + hoechstens - 1) / hoechstens;
+    // Groups of equal size where a slightly larger one divides the classes: a short
+    // last column would look like a deviation.
+    for (std::size_t versuch = je; versuch > 1 && versuch <= 2 * je; ++versuch) {
+        if (k % versuch == 0) {
+            je = versuch;
+            break;
+        }
+    }
     if (je > 1) {
         b.xTitel = "Klassen, je " + std::to_string(je) + " zusammengefasst";
     }

@@ -120,12 +120,14 @@ void markeMalen(QPainter& p, const Flaeche& f, const BildDaten& d) {
     const bool rechts = d.marke > letzte;
     const double x = links ? f.x(-0.5) + 2 : rechts ? f.x(letzte) - 2 : f.x(d.marke);
     p.setPen(QPen(markeFarbe, 2));
-    p.drawLine(QPointF(x, f.rechteck.bottom()), QPointF(x, f.rechteck.top() + fm.height() + 4));
+    // The mark's text stands a line below the legend.
+    const double oben = f.rechteck.top() + 2 * fm.height() + 4;
+    p.drawLine(QPointF(x, f.rechteck.bottom()), QPointF(x, oben));
     QString text = q(d.markeText);
     if (links || rechts) {
         // Far outside the distribution: an arrow at the edge points to it.
         const double pfeil = rechts ? 8 : -8;
-        const double yp = f.rechteck.top() + fm.height() + 4;
+        const double yp = oben;
         p.drawLine(QPointF(x, yp), QPointF(x - pfeil, yp - 5));
         p.drawLine(QPointF(x, yp), QPointF(x - pfeil, yp + 5));
         text += rechts ? QStringLiteral(" →") : QString();
@@ -133,7 +135,7 @@ void markeMalen(QPainter& p, const Flaeche& f, const BildDaten& d) {
     }
     const double breite = fm.horizontalAdvance(text);
     const double tx = std::clamp(x - breite / 2.0, f.rechteck.left(), f.rechteck.right() - breite);
-    p.drawText(QPointF(tx, f.rechteck.top() + fm.ascent()), text);
+    p.drawText(QPointF(tx, f.rechteck.top() + fm.height() + fm.ascent()), text);
 }
 
 } // namespace

@@ -216,6 +216,7 @@ void StatistikFenster::steuerelementeAnlegen() {
     tblErgebnisse->setSelectionMode(QAbstractItemView::SingleSelection);
     tblErgebnisse->setEditTriggers(QAbstractItemView::NoEditTriggers);
     tblErgebnisse->verticalHeader()->setVisible(false);
+    tblErgebnisse->setWordWrap(false);
     tblErgebnisse->horizontalHeader()->setStretchLastSection(true);
     linksLayout->addWidget(tblErgebnisse, 1);
     auto* tabellenKnoepfe = new QHBoxLayout;
@@ -259,7 +260,7 @@ void StatistikFenster::steuerelementeAnlegen() {
     teiler->addWidget(rechts);
     teiler->setStretchFactor(0, 3);
     teiler->setStretchFactor(1, 2);
-    teiler->setSizes({760, 460});
+    teiler->setSizes({860, 380});
     haupt->addWidget(teiler, 1);
 
     connect(cmdNeuLesen, &QPushButton::clicked, this, &StatistikFenster::neuLesen);
@@ -504,7 +505,7 @@ void StatistikFenster::tabelleFuellen() {
     tblErgebnisse->resizeColumnsToContents();
     // A long note spans the columns; it must not widen the column it starts in.
     for (int spalte = 0; spalte < tblErgebnisse->columnCount(); ++spalte) {
-        tblErgebnisse->setColumnWidth(spalte, std::min(tblErgebnisse->columnWidth(spalte), 210));
+        tblErgebnisse->setColumnWidth(spalte, std::min(tblErgebnisse->columnWidth(spalte), 175));
     }
     if (neueWahl >= 0) {
         tblErgebnisse->selectRow(neueWahl);

@@ -134,7 +134,8 @@ TEST(Bilddaten, KlassenVerteilungUndPWerte) {
     const double summe = std::accumulate(klassen.saeulen.begin(), klassen.saeulen.end(), 0.0,
                                          [](double s, const Saeule& x) { return s + x.hoehe; });
     EXPECT_EQ(summe, 299995.0);
-    EXPECT_EQ(klassen.saeulen.front().beschriftung, "0–2083");
+    EXPECT_EQ(klassen.saeulen.size(), 40U); // groups of 2500, none short
+    EXPECT_EQ(klassen.saeulen.front().beschriftung, "0–2499");
     EXPECT_EQ(klassen.unterschrift, "Chi-Quadrat = 0, 99999 Freiheitsgrade, p = 0.50");
 
     // A count far beyond its Poisson distribution lies right of the last column.
