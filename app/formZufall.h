@@ -126,6 +126,8 @@ private:
     bool weichenWennZeit(QElapsedTimer& uhr, double anteil);
     void fortschrittZeigen();
     void periodeMelden(double zaehler, bool ersetzen);
+    // Whether the period text takes further reports (it stops at 100 characters).
+    bool periodenTextOffen() const;
     bool listeLinear(Tafel& tafel);
     bool listeIntern(Tafel& tafel);
     // Runs a period watch past the listed iterations to its end, yielding between slices.

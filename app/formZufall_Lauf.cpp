@@ -240,15 +240,21 @@ void formZufall::StartwertZurueckschreiben(bool linear) {
 }
 
 void formZufall::periodeMelden(double zaehler, bool ersetzen) {
-    const QString zeile = zahlText(Zahl::doppelt(zaehler)) + crlf;
+    // The report and its "usw." by the period watch's own rule, on a stand-in of the
+    // text's length.
+    std::string text = ersetzen ? std::string() : platzhalter(txtPeriode->text());
+    const std::size_t vorher = text.size();
+    periodenMeldungAnhaengen(text, zaehler);
+    const QString neu = QString::fromStdString(text.substr(vorher));
     if (ersetzen) {
-        txtPeriode->setText(zeile);
+        txtPeriode->setText(neu);
     } else {
-        txtPeriode->anhaengen(zeile);
+        txtPeriode->anhaengen(neu);
     }
-    if (txtPeriode->text().size() >= 100) {
-        txtPeriode->anhaengen(QStringLiteral("usw."));
-    }
+}
+
+bool formZufall::periodenTextOffen() const {
+    return static_cast<std::size_t>(txtPeriode->text().size()) < periodenTextGrenze;
 }
 
 void formZufall::Command4_Click() {
@@ -303,7 +309,7 @@ bool formZufall::listeLinear(Tafel& tafel) {
     for (; i <= iBis && i < 1000; ++i) {
         state_.i = Zahl::doppelt(i);
         GeneratorSchritt(true);
-        if (txtPeriode->text().size() < 100 && i >= 1 && zurueck()) {
+        if (periodenTextOffen() && i >= 1 && zurueck()) {
             tafel.druckeZeile();
             tafel.druckeZeile();
             periodeMelden(i, false);
@@ -362,7 +368,7 @@ bool formZufall::listeIntern(Tafel& tafel) {
         }
         txtListe->anhaengen(zahlText(state_.x) + crlf);
         tafel.drucke({Tab{static_cast<int>(std::fmod(i, 3.0)) * 14}, state_.x}, Zeilenende::nein);
-        if (txtPeriode->text().size() < 100 && static_cast<float>(state_.x.wert()) == bezug) {
+        if (periodenTextOffen() && static_cast<float>(state_.x.wert()) == bezug) {
             periodeMelden(i + 1, false);
         }
     }
@@ -492,7 +498,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
         }
         if (linear && ganz_) {
             GeneratorSchritt(true);
-            if (i > 1 && state_.x.ganz() == bezugGanz && txtPeriode->text().size() < 100) {
+            if (i > 1 && state_.x.ganz() == bezugGanz && periodenTextOffen()) {
                 periodeMelden(i - 1, false);
             }
         } else if (linear) {
@@ -501,7 +507,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             state_.x = Zahl::doppelt(schritt.naechster(state_.xVor1.wert()));
             const double neu = state_.x.wert();
             const double rest = schnellerRest(neu);
-            if (i > 1 && rest == bezugLinear && txtPeriode->text().size() < 100) {
+            if (i > 1 && rest == bezugLinear && periodenTextOffen()) {
                 periodeMelden(i - 1, false);
             }
         } else {
@@ -544,7 +550,7 @@ bool formZufall::graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffe
             }
         }
         // The built-in generator's period: the first value after seeding coming back.
-        if (!linear && i > 1 && txtPeriode->text().size() < 100 &&
+        if (!linear && i > 1 && periodenTextOffen() &&
             static_cast<float>(x) == bezugIntern) {
             periodeMelden(i - 1, true);
         }
@@ -574,7 +580,7 @@ bool formZufall::graphikLinearRest(Tafel& tafel, Strecke& strecke, double iVon, 
         if (i > letzte) {
             break;
         }
-        bool wache = txtPeriode->text().size() < 100;
+        bool wache = periodenTextOffen();
         strecke.schrittMitWache(i, wache, [this](std::uint64_t k) { return periodeGefunden(k); });
         zurueckschreiben();
         if (!weichenWennZeit(uhr, static_cast<double>(i) / iBis)) {
@@ -598,7 +604,7 @@ template <typename Strecke>
 void formZufall::graphikStrecke(Tafel& tafel, Strecke& strecke, std::uint64_t von,
                                 std::uint64_t bis) {
     const double m = state_.M.wert();
-    bool wache = txtPeriode->text().size() < 100;
+    bool wache = periodenTextOffen();
     const auto periode = [this](std::uint64_t i) { return periodeGefunden(i); };
     // The event loop runs only between stretches, so the trace box keeps its state
     // throughout one.
@@ -640,7 +646,7 @@ void formZufall::graphikStrecke(Tafel& tafel, Strecke& strecke, std::uint64_t vo
 
 bool formZufall::periodeGefunden(std::uint64_t i) {
     periodeMelden(static_cast<double>(i) - 1, false);
-    return txtPeriode->text().size() < 100;
+    return periodenTextOffen();
 }
 
 void formZufall::closeEvent(QCloseEvent* event) {
