@@ -241,4 +241,16 @@ std::string alsCsv(const std::vector<TestErgebnis>& ergebnisse) {
     return text;
 }
 
+std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse) {
+    int anzahl = 0, auffaellig = 0;
+    for (const auto& e : ergebnisse) {
+        for (const auto& s : e.statistiken) {
+            ++anzahl;
+            auffaellig += urteil(s.p) != Urteil::unauffaellig ? 1 : 0;
+        }
+    }
+    return name + ": " + std::to_string(auffaellig) + " von " + std::to_string(anzahl) +
+           (anzahl == 1 ? " Statistik auffällig" : " Statistiken auffällig");
+}
+
 } // namespace tyvarin::statistik

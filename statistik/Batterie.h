@@ -41,6 +41,9 @@ std::vector<TestErgebnis> standardBatterie(const Strom& strom, const Steuerung& 
 // p-value and verdict; notes of a test after its lines.
 std::string alsText(const std::vector<TestErgebnis>& ergebnisse);
 
+// "RANDU: 14 von 15 Statistiken auffällig" over the statistics of `ergebnisse`.
+std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse);
+
 // "Nr;Test;Statistik;Wert;p-Wert" and one line per statistic, full precision.
 std::string alsCsv(const std::vector<TestErgebnis>& ergebnisse);
 

@@ -2,7 +2,7 @@
 
 #include "oberflaeche/BildSpeichern.h"
 #include "statistik/Ergebnis.h"
-#include "statistik/TestGenerator.h"
+#include "statistik/FeldGenerator.h"
 
 #include <QWidget>
 
@@ -37,7 +37,7 @@ class StatistikFenster final : public QWidget {
     Q_DISABLE_COPY_MOVE(StatistikFenster)
 
 public:
-    using Leser = std::function<statistik::TestGenerator()>;
+    using Leser = std::function<statistik::FeldGenerator()>;
 
     StatistikFenster(Dialoge& dialoge, Leser lesen, QWidget* parent);
     ~StatistikFenster() override;
@@ -75,7 +75,7 @@ private:
 
     Dialoge& dialoge_;
     Leser lesen_;
-    statistik::TestGenerator generator_;
+    statistik::FeldGenerator generator_;
     BildSpeichern bildSpeichern_;
     Testlauf* lauf_ = nullptr;
 

@@ -53,12 +53,12 @@ bool StatistikSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
     return QObject::eventFilter(objekt, ereignis);
 }
 
-statistik::TestGenerator StatistikSteuerung::generatorLesen() const {
+statistik::FeldGenerator StatistikSteuerung::generatorLesen() const {
     const std::array<QString, 4> g = felder_.generator();
-    return statistik::testGeneratorLesen(
+    return statistik::feldGeneratorLesen(
         felder_.linear(),
         {g[0].toStdString(), g[1].toStdString(), g[2].toStdString(), g[3].toStdString()},
-        felder_.saat().toStdString());
+        felder_.saat().toStdString(), "die Tests brauchen");
 }
 
 } // namespace tyvarin

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "statistik/TestGenerator.h"
+#include "statistik/FeldGenerator.h"
 
 #include <QObject>
 #include <QPointer>
@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* ereignis) override;
 
 private:
-    statistik::TestGenerator generatorLesen() const;
+    statistik::FeldGenerator generatorLesen() const;
 
     QWidget& hauptfenster_;
     Dialoge& dialoge_;

@@ -5,7 +5,7 @@
 #include "statistik/Batterie.h"
 #include "statistik/Bilddaten.h"
 #include "statistik/Einzeltests.h"
-#include "statistik/TestGenerator.h"
+#include "statistik/FeldGenerator.h"
 
 #include <gtest/gtest.h>
 
@@ -173,7 +173,7 @@ TEST(Bilddaten, KlassenVerteilungUndPWerte) {
     EXPECT_EQ(bildDaten(ad).art, BildArt::Keins);
 }
 
-TEST(TestGenerator, AusDenFeldern) {
+TEST(FeldGenerator, AusDenFeldern) {
     struct Fall {
         std::array<std::string, 4> felder;
         std::string beschreibung;
@@ -208,19 +208,20 @@ TEST(TestGenerator, AusDenFeldern) {
          "Das Feld Startwert hält „1.5“: die Tests brauchen ganze Zahlen von 0 bis 2^64."},
     };
     for (const Fall& f : faelle) {
-        const TestGenerator g = testGeneratorLesen(true, f.felder, "0.5");
+        const FeldGenerator g = feldGeneratorLesen(true, f.felder, "0.5", "die Tests brauchen");
         EXPECT_EQ(g.beschreibung, f.beschreibung) << f.felder[0];
         EXPECT_EQ(g.name, f.name);
         EXPECT_EQ(g.fehler, f.fehler);
         EXPECT_EQ(g.strom.has_value(), f.fehler.empty());
     }
-    const TestGenerator intern = testGeneratorLesen(false, {"2.5", "", "", ""}, "0.25");
+    const FeldGenerator intern =
+        feldGeneratorLesen(false, {"2.5", "", "", ""}, "0.25", "die Tests brauchen");
     EXPECT_EQ(intern.name, "intern");
     EXPECT_EQ(intern.beschreibung, "intern, Saat .25");
     EXPECT_TRUE(intern.strom.has_value());
 }
 
-TEST(TestGenerator, Zusammenfassung) {
+TEST(Batterien, Zusammenfassung) {
     TestErgebnis e;
     for (const double p : {0.5, 1e-12, 0.0005, 0.9995, 0.3}) {
         Statistik s;

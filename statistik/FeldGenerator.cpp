@@ -1,4 +1,4 @@
-#include "statistik/TestGenerator.h"
+#include "statistik/FeldGenerator.h"
 
 #include "files/Beispiele.h"
 #include "generator/GanzLesen.h"
@@ -6,9 +6,9 @@
 
 namespace tyvarin::statistik {
 
-TestGenerator testGeneratorLesen(bool linear, const std::array<std::string, 4>& felder,
-                                 const std::string& saat) {
-    TestGenerator g;
+FeldGenerator feldGeneratorLesen(bool linear, const std::array<std::string, 4>& felder,
+                                 std::string_view saat, std::string_view wer) {
+    FeldGenerator g;
     if (!linear) {
         const double s = ZahlLesen(saat);
         g.strom = Strom::intern(s);
@@ -20,7 +20,7 @@ TestGenerator testGeneratorLesen(bool linear, const std::array<std::string, 4>& 
     if (!e.ganz) {
         const std::size_t k = nichtGanzesFeld(felder[0], felder[1], felder[2], felder[3]);
         g.fehler = std::string("Das Feld ") + ganzFeldNamen[k] + " hält „" + felder[k] +
-                   "“: die Tests brauchen ganze Zahlen von 0 bis 2^64.";
+                   "“: " + std::string(wer) + " ganze Zahlen von 0 bis 2^64.";
         return g;
     }
     const GanzGenerator& ganz = *e.ganz;
@@ -31,18 +31,6 @@ TestGenerator testGeneratorLesen(bool linear, const std::array<std::string, 4>& 
         g.name = g.strom->beschreibung();
     }
     return g;
-}
-
-std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse) {
-    int anzahl = 0, auffaellig = 0;
-    for (const auto& e : ergebnisse) {
-        for (const auto& s : e.statistiken) {
-            ++anzahl;
-            auffaellig += urteil(s.p) != Urteil::unauffaellig ? 1 : 0;
-        }
-    }
-    return name + ": " + std::to_string(auffaellig) + " von " + std::to_string(anzahl) +
-           (anzahl == 1 ? " Statistik auffällig" : " Statistiken auffällig");
 }
 
 } // namespace tyvarin::statistik
