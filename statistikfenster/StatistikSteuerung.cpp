@@ -1,9 +1,9 @@
 #include "statistikfenster/StatistikSteuerung.h"
 
+#include "oberflaeche/Werkzeugfenster.h"
 #include "statistikfenster/StatistikFenster.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 
 #include <utility>
@@ -12,9 +12,8 @@ namespace tyvarin {
 
 StatistikSteuerung::StatistikSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder)
     : QObject(&hauptfenster), hauptfenster_(hauptfenster), dialoge_(dialoge),
-      felder_(std::move(felder)) {
+      felder_(std::move(felder)), platz_(new Werkzeugfenster(hauptfenster)) {
     setObjectName(QStringLiteral("statistikSteuerung"));
-    hauptfenster_.installEventFilter(this);
 }
 
 StatistikSteuerung::~StatistikSteuerung() = default;
@@ -27,30 +26,19 @@ QAction* StatistikSteuerung::eintragAnlegen(QMenu& menue) {
 }
 
 void StatistikSteuerung::oeffnen() {
-    if (fenster_) {
-        fenster_->raise();
-        fenster_->activateWindow();
+    if (platz_->nachVorn()) {
         return;
     }
-    // A window of its own, but the main window's child: it stays in front of it and
-    // goes with it.
-    fenster_ = new StatistikFenster(
+    auto* neues = new StatistikFenster(
         dialoge_, [this] { return generatorLesen(); }, &hauptfenster_);
-    fenster_->setAttribute(Qt::WA_DeleteOnClose);
-    fenster_->resize(1240, 740);
-    fenster_->show();
-    fenster_->activateWindow();
+    neues->setAttribute(Qt::WA_DeleteOnClose);
+    neues->resize(1240, 740);
+    platz_->aufnehmen(neues);
+    platz_->zeigen();
 }
 
 StatistikFenster* StatistikSteuerung::fenster() const {
-    return fenster_;
-}
-
-bool StatistikSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &hauptfenster_ && ereignis->type() == QEvent::Close && fenster_) {
-        fenster_->close();
-    }
-    return QObject::eventFilter(objekt, ereignis);
+    return platz_->fenster<StatistikFenster>();
 }
 
 statistik::FeldGenerator StatistikSteuerung::generatorLesen() const {

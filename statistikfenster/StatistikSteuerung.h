@@ -3,7 +3,6 @@
 #include "statistik/FeldGenerator.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -17,6 +16,7 @@ namespace tyvarin {
 
 class Dialoge;
 class StatistikFenster;
+class Werkzeugfenster;
 
 // The controller of the statistical tests: its menu entry "Statistische Tests…"
 // opens the one window "Statistische Tests", which reads the generator from the
@@ -45,16 +45,13 @@ public:
     void oeffnen();
     StatistikFenster* fenster() const;
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     statistik::FeldGenerator generatorLesen() const;
 
     QWidget& hauptfenster_;
     Dialoge& dialoge_;
     Fenster felder_;
-    QPointer<StatistikFenster> fenster_;
+    Werkzeugfenster* platz_;
 };
 
 } // namespace tyvarin

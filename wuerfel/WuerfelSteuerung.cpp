@@ -1,6 +1,7 @@
 #include "wuerfel/WuerfelSteuerung.h"
 
 #include "generator/GanzLesen.h"
+#include "oberflaeche/Werkzeugfenster.h"
 #include "settings/Grenzen.h"
 #include "settings/ZahlText.h"
 #include "wuerfel/WuerfelEbenen.h"
@@ -8,7 +9,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QEvent>
 #include <QMenu>
 
 #include <utility>
@@ -17,9 +17,8 @@ namespace tyvarin {
 
 WuerfelSteuerung::WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder)
     : QObject(&hauptfenster), hauptfenster_(hauptfenster), dialoge_(dialoge),
-      felder_(std::move(felder)) {
+      felder_(std::move(felder)), platz_(new Werkzeugfenster(hauptfenster)) {
     setObjectName(QStringLiteral("wuerfelSteuerung"));
-    hauptfenster_.installEventFilter(this);
 }
 
 WuerfelSteuerung::~WuerfelSteuerung() = default;
@@ -32,31 +31,20 @@ QAction* WuerfelSteuerung::eintragAnlegen(QMenu& menue) {
 }
 
 void WuerfelSteuerung::oeffnen() {
-    if (fenster_) {
-        fenster_->raise();
-        fenster_->activateWindow();
+    if (platz_->nachVorn()) {
         return;
     }
-    // A window of its own, but the main window's child: it stays in front of it
-    // and goes with it.
-    fenster_ = new WuerfelFenster(dialoge_, &hauptfenster_);
-    connect(fenster_, &WuerfelFenster::neuBerechnenGeklickt, this, &WuerfelSteuerung::neuBerechnen);
-    connect(fenster_, &WuerfelFenster::ebenenZeigenGeklickt, this, &WuerfelSteuerung::ebenenZeigen);
+    auto* neues = new WuerfelFenster(dialoge_, &hauptfenster_);
+    connect(neues, &WuerfelFenster::neuBerechnenGeklickt, this, &WuerfelSteuerung::neuBerechnen);
+    connect(neues, &WuerfelFenster::ebenenZeigenGeklickt, this, &WuerfelSteuerung::ebenenZeigen);
+    platz_->aufnehmen(neues);
     neuBerechnen();
-    fenster_->resize(600, 680);
-    fenster_->show();
-    fenster_->activateWindow();
+    neues->resize(600, 680);
+    platz_->zeigen();
 }
 
 WuerfelFenster* WuerfelSteuerung::fenster() const {
-    return fenster_;
-}
-
-bool WuerfelSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &hauptfenster_ && ereignis->type() == QEvent::Close && fenster_) {
-        fenster_->close();
-    }
-    return QObject::eventFilter(objekt, ereignis);
+    return platz_->fenster<WuerfelFenster>();
 }
 
 GraphikLauf WuerfelSteuerung::eingabenLesen() const {
@@ -83,27 +71,29 @@ GraphikLauf WuerfelSteuerung::eingabenLesen() const {
 }
 
 void WuerfelSteuerung::neuBerechnen() {
-    if (!fenster_) {
+    WuerfelFenster* f = fenster();
+    if (f == nullptr) {
         return;
     }
     gelesen_ = eingabenLesen();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Tripel tripel = tripelErzeugen(gelesen_);
     QApplication::restoreOverrideCursor();
-    fenster_->setTripel(std::move(tripel));
+    f->setTripel(std::move(tripel));
 }
 
 void WuerfelSteuerung::ebenenZeigen() {
-    if (!fenster_) {
+    WuerfelFenster* f = fenster();
+    if (f == nullptr) {
         return;
     }
     // The planes of the points shown: the settings read with them, not the fields now.
     const WuerfelEbenen ebenen = wuerfelEbenen(gelesen_);
     const QString text = QString::fromStdString(ebenen.text);
     if (ebenen.c) {
-        fenster_->ebenenZeigen(*ebenen.c, text);
+        f->ebenenZeigen(*ebenen.c, text);
     } else {
-        fenster_->ebenenMelden(text);
+        f->ebenenMelden(text);
     }
 }
 

@@ -3,7 +3,6 @@
 #include "wuerfel/Tripel.h"
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -16,6 +15,7 @@ class QWidget;
 namespace tyvarin {
 
 class Dialoge;
+class Werkzeugfenster;
 class WuerfelFenster;
 
 // The controller of the 3D view: its menu entry "Würfel drehen (3D)" opens the
@@ -47,9 +47,6 @@ public:
     void oeffnen();
     WuerfelFenster* fenster() const;
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     // The settings as the graphics command's reader would see them.
     GraphikLauf eingabenLesen() const;
@@ -59,7 +56,7 @@ private:
     QWidget& hauptfenster_;
     Dialoge& dialoge_;
     Fenster felder_;
-    QPointer<WuerfelFenster> fenster_;
+    Werkzeugfenster* platz_;
     // The settings the points shown were made with; their planes come from these too.
     GraphikLauf gelesen_;
 };

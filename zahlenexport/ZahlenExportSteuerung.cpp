@@ -1,10 +1,10 @@
 #include "zahlenexport/ZahlenExportSteuerung.h"
 
+#include "oberflaeche/Werkzeugfenster.h"
 #include "zahlenexport/ExportGenerator.h"
 #include "zahlenexport/ZahlenExportFenster.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QMenu>
 
 #include <utility>
@@ -14,9 +14,8 @@ namespace tyvarin {
 ZahlenExportSteuerung::ZahlenExportSteuerung(QWidget& hauptfenster, Dialoge& dialoge,
                                              Fenster felder)
     : QObject(&hauptfenster), hauptfenster_(hauptfenster), dialoge_(dialoge),
-      felder_(std::move(felder)) {
+      felder_(std::move(felder)), platz_(new Werkzeugfenster(hauptfenster)) {
     setObjectName(QStringLiteral("zahlenExportSteuerung"));
-    hauptfenster_.installEventFilter(this);
 }
 
 ZahlenExportSteuerung::~ZahlenExportSteuerung() = default;
@@ -30,12 +29,11 @@ QAction* ZahlenExportSteuerung::eintragEinfuegen(QMenu& menue, QAction* vor) {
 }
 
 void ZahlenExportSteuerung::oeffnen() {
-    if (fenster_) {
-        if (!fenster_->schreibtGerade()) {
-            fenster_->generatorZeigen();
+    if (ZahlenExportFenster* offen = fenster()) {
+        if (!offen->schreibtGerade()) {
+            offen->generatorZeigen();
         }
-        fenster_->raise();
-        fenster_->activateWindow();
+        platz_->nachVorn();
         return;
     }
     auto lesen = [this] {
@@ -46,20 +44,12 @@ void ZahlenExportSteuerung::oeffnen() {
             felder_.saat().toStdString());
     };
     // Not modal: the main window stays usable while the dialog is open or writes.
-    fenster_ = new ZahlenExportFenster(dialoge_, std::move(lesen), &hauptfenster_);
-    fenster_->show();
-    fenster_->activateWindow();
+    platz_->aufnehmen(new ZahlenExportFenster(dialoge_, std::move(lesen), &hauptfenster_));
+    platz_->zeigen();
 }
 
 ZahlenExportFenster* ZahlenExportSteuerung::fenster() const {
-    return fenster_;
-}
-
-bool ZahlenExportSteuerung::eventFilter(QObject* objekt, QEvent* ereignis) {
-    if (objekt == &hauptfenster_ && ereignis->type() == QEvent::Close && fenster_) {
-        fenster_->close();
-    }
-    return QObject::eventFilter(objekt, ereignis);
+    return platz_->fenster<ZahlenExportFenster>();
 }
 
 } // namespace tyvarin

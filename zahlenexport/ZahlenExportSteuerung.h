@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QObject>
-#include <QPointer>
 #include <QString>
 
 #include <array>
@@ -14,6 +13,7 @@ class QWidget;
 namespace tyvarin {
 
 class Dialoge;
+class Werkzeugfenster;
 class ZahlenExportFenster;
 
 // The controller of the export: its menu entry "Zahlen exportieren…" opens the one
@@ -41,14 +41,11 @@ public:
     void oeffnen();
     ZahlenExportFenster* fenster() const;
 
-protected:
-    bool eventFilter(QObject* objekt, QEvent* ereignis) override;
-
 private:
     QWidget& hauptfenster_;
     Dialoge& dialoge_;
     Fenster felder_;
-    QPointer<ZahlenExportFenster> fenster_;
+    Werkzeugfenster* platz_;
 };
 
 } // namespace tyvarin
