@@ -8,6 +8,7 @@
 #include "generator/Generator.h"
 #include "generator/GraphikStrecke.h"
 #include "oberflaeche/Dialoge.h"
+#include "oberflaeche/GeneratorFelder.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -111,6 +112,8 @@ private:
     void ereignisseVerbinden();
     // The 3D view of the triples: its controller and its entry in the menu "Analyse".
     void wuerfelAnschliessen();
+    // The generator's fields as the tool windows read them.
+    GeneratorFelder felderFuerWerkzeuge();
     // The window "Statistische Tests": its controller and its entry in the menu "Analyse".
     void statistikAnschliessen();
     // The export of numbers into a file: the entry "Zahlen exportieren…" in "Datei".

@@ -8,14 +8,7 @@
 namespace tyvarin {
 
 void formZufall::statistikAnschliessen() {
-    StatistikSteuerung::Fenster felder{[this] { return Option3[1]->isChecked(); },
-                                       [this] {
-                                           return std::array<QString, 4>{
-                                               Text1[0]->text(), Text1[1]->text(), Text1[2]->text(),
-                                               Text1[3]->text()};
-                                       },
-                                       [this] { return Text1[4]->text(); }};
-    auto* steuerung = new StatistikSteuerung(*this, dialoge_, std::move(felder));
+    auto* steuerung = new StatistikSteuerung(*this, dialoge_, felderFuerWerkzeuge());
     steuerung->eintragAnlegen(*cmdAnalyse);
 }
 

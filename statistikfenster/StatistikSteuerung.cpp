@@ -42,11 +42,8 @@ StatistikFenster* StatistikSteuerung::fenster() const {
 }
 
 statistik::FeldGenerator StatistikSteuerung::generatorLesen() const {
-    const std::array<QString, 4> g = felder_.generator();
-    return statistik::feldGeneratorLesen(
-        felder_.linear(),
-        {g[0].toStdString(), g[1].toStdString(), g[2].toStdString(), g[3].toStdString()},
-        felder_.saat().toStdString(), "die Tests brauchen");
+    return statistik::feldGeneratorLesen(felder_.linear(), felder_.texte(), felder_.saatText(),
+                                         "die Tests brauchen");
 }
 
 } // namespace tyvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/GeneratorFelder.h"
 #include "statistik/FeldGenerator.h"
 
 #include <QObject>
@@ -28,11 +29,7 @@ class StatistikSteuerung final : public QObject {
 
 public:
     // What the window reads from the main window: the texts of its fields, as they stand.
-    struct Fenster {
-        std::function<bool()> linear;                      // the linear generator is selected
-        std::function<std::array<QString, 4>()> generator; // a, b, M and the start value
-        std::function<QString()> saat;                     // the built-in generator's seed
-    };
+    using Fenster = GeneratorFelder;
 
     StatistikSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder);
     ~StatistikSteuerung() override;

@@ -50,14 +50,14 @@ WuerfelFenster* WuerfelSteuerung::fenster() const {
 GraphikLauf WuerfelSteuerung::eingabenLesen() const {
     const auto lies = [](const QString& text) { return text.toStdString(); };
     GraphikLauf t;
-    t.linear = felder_.linear();
+    t.linear = felder_.generator.linear();
     // The generator by the rule of the runs, exact where it is whole; the fields stay.
-    const std::array<QString, 4> g = felder_.generator();
-    const GeneratorEinstellung e = generatorLesen(lies(g[0]), lies(g[1]), lies(g[2]), lies(g[3]));
+    const std::array<std::string, 4> g = felder_.generator.texte();
+    const GeneratorEinstellung e = generatorLesen(g[0], g[1], g[2], g[3]);
     t.a = e.a;
     t.b = e.b;
     t.M = e.M;
-    t.startwert = t.linear ? e.start : ZahlLesen(lies(felder_.saat()));
+    t.startwert = t.linear ? e.start : ZahlLesen(felder_.generator.saatText());
     t.ganz = t.linear ? e.ganz : std::nullopt;
     t.n = ZahlLesen(lies(felder_.anzahl()));
     const std::array<QString, 6> grenzen = felder_.grenzen();

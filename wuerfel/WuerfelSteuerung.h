@@ -1,5 +1,6 @@
 #pragma once
 
+#include "oberflaeche/GeneratorFelder.h"
 #include "wuerfel/Tripel.h"
 
 #include <QObject>
@@ -29,11 +30,9 @@ class WuerfelSteuerung final : public QObject {
 public:
     // What the view reads from the main window: the texts of its fields, as they stand.
     struct Fenster {
-        std::function<bool()> linear;                      // the linear generator is selected
-        std::function<std::array<QString, 4>()> generator; // a, b, M and the start value
-        std::function<QString()> saat;                     // the built-in generator's seed
-        std::function<QString()> anzahl;                   // n
-        std::function<std::array<QString, 6>()> grenzen;   // x min, x max, y min, … z max
+        GeneratorFelder generator;
+        std::function<QString()> anzahl;                 // n
+        std::function<std::array<QString, 6>()> grenzen; // x min, x max, y min, … z max
     };
 
     WuerfelSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder);

@@ -37,11 +37,7 @@ void ZahlenExportSteuerung::oeffnen() {
         return;
     }
     auto lesen = [this] {
-        const std::array<QString, 4> g = felder_.generator();
-        return exportGenerator(
-            felder_.linear(),
-            {g[0].toStdString(), g[1].toStdString(), g[2].toStdString(), g[3].toStdString()},
-            felder_.saat().toStdString());
+        return exportGenerator(felder_.linear(), felder_.texte(), felder_.saatText());
     };
     // Not modal: the main window stays usable while the dialog is open or writes.
     platz_->aufnehmen(new ZahlenExportFenster(dialoge_, std::move(lesen), &hauptfenster_));

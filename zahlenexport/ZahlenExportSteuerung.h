@@ -1,5 +1,7 @@
 #pragma once
 
+#include "oberflaeche/GeneratorFelder.h"
+
 #include <QObject>
 #include <QString>
 
@@ -25,11 +27,7 @@ class ZahlenExportSteuerung final : public QObject {
 
 public:
     // What the export reads from the main window: the texts of its fields, as they stand.
-    struct Fenster {
-        std::function<bool()> linear;                      // the linear generator is selected
-        std::function<std::array<QString, 4>()> generator; // a, b, M and the start value
-        std::function<QString()> saat;                     // the built-in generator's seed
-    };
+    using Fenster = GeneratorFelder;
 
     ZahlenExportSteuerung(QWidget& hauptfenster, Dialoge& dialoge, Fenster felder);
     ~ZahlenExportSteuerung() override;
