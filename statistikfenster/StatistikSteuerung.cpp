@@ -5,7 +5,9 @@
 
 #include <QAction>
 #include <QMenu>
+#include <QScreen>
 
+#include <algorithm>
 #include <utility>
 
 namespace tyvarin {
@@ -32,7 +34,9 @@ void StatistikSteuerung::oeffnen() {
     auto* neues = new StatistikFenster(
         dialoge_, [this] { return generatorLesen(); }, &hauptfenster_);
     neues->setAttribute(Qt::WA_DeleteOnClose);
-    neues->resize(1240, 740);
+    // Wide enough for the table beside the picture, but never wider than the screen.
+    const QSize schirm = hauptfenster_.screen()->availableGeometry().size();
+    neues->resize(std::min(1240, schirm.width() - 40), std::min(740, schirm.height() - 60));
     platz_->aufnehmen(neues);
     platz_->zeigen();
 }
