@@ -1,5 +1,6 @@
 #include "generatoreingabe/Ausdruck.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace tyvarin {
@@ -168,6 +169,32 @@ private:
         }
         if (pos_ < text_.size() && (text_[pos_] == '.' || text_[pos_] == ',')) {
             throw Fehler{"nur ganze Zahlen"};
+        }
+        if (pos_ < text_.size() && (text_[pos_] == 'e' || text_[pos_] == 'E')) {
+            wert = zehnerHochzahl(wert);
+        }
+        return wert;
+    }
+
+    // The exponent form the fields take for whole values, 1e9 or 25E+6: the digits
+    // times a power of ten.
+    I128 zehnerHochzahl(I128 wert) {
+        ++pos_;
+        if (pos_ < text_.size() && text_[pos_] == '+') {
+            ++pos_;
+        }
+        if (pos_ < text_.size() && text_[pos_] == '-') {
+            throw Fehler{"nur ganze Zahlen"};
+        }
+        if (pos_ == text_.size() || !istZiffer(text_[pos_])) {
+            throw Fehler{"Hochzahl fehlt nach „e“"};
+        }
+        int hochzahl = 0;
+        for (; pos_ < text_.size() && istZiffer(text_[pos_]); ++pos_) {
+            hochzahl = std::min(hochzahl * 10 + (text_[pos_] - '0'), 1000);
+        }
+        for (int k = 0; k < hochzahl && wert != 0; ++k) {
+            wert = mal(wert, 10);
         }
         return wert;
     }

@@ -9,8 +9,8 @@
 
 namespace tyvarin {
 
-// A whole number from 0 to 2^64 written as digits or as a short expression: 2^31-1, 2^32,
-// 7^5, 16807*3, (2^32+1)*3. Blanks between the parts, + - * (also ·) ^ and brackets; ^
+// A whole number from 0 to 2^64 written as digits (also in exponent form, 1e9) or as a
+// short expression: 2^31-1, 2^32, 7^5, 16807*3, (2^32+1)*3. Blanks between the parts, + - * (also ·) ^ and brackets; ^
 // binds first and to the right. Either the value or the reason in German, without the
 // field's name: "unerlaubtes Zeichen „/“".
 struct AusdruckWert {

@@ -211,7 +211,7 @@ schreiben die Einstellungen mit einem Kommentar als Datei „.rnd“; <b>Beispie
 wie eine Datei und zeigt ihren Kommentar (<a href="#beispiele">Abschnitt 10</a>); <b>Tafel als Bild
 speichern…</b> speichert die aktive Tafel als PNG-Bild (<a href="#bilder">Abschnitt 9</a>);
 <b>Generator eingeben…</b> nimmt <i>a</i>, <i>b</i>, <i>M</i> und den Startwert als ganze Zahlen bis
-2<sup>64</sup>, auch als kurze Ausdrücke wie 2^31-1 oder 7^5, und setzt sie wie eine Datei in die Felder;
+2<sup>64</sup>, auch als kurze Ausdrücke wie 2^31-1, 7^5 oder 1e9, und setzt sie wie eine Datei in die Felder;
 <b>Programm beenden</b> (Strg+E).</li>
 <li>Menü <b>Ansicht</b>: <b>größer</b> (Strg+G), <b>kleiner</b> (Strg+K) und <b>Vollbild</b> (Strg+V)
 ändern die Größe des ganzen Fensterinhalts.</li>
