@@ -124,7 +124,12 @@ private slots:
         const QImage gemalt = bild->bild();
         QVERIFY(pixel(gemalt, QColor(200, 30, 30)) > 50);   // the observed count, marked
         QVERIFY(pixel(gemalt, QColor(160, 160, 160)) > 50); // the Poisson distribution
-        QVERIFY(im<QPushButton>(f, QStringLiteral("cmdBildSpeichern"))->isEnabled());
+        // Saved as PNG like a board: the file holds the picture shown.
+        QTemporaryDir ordner;
+        dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("randu")));
+        im<QPushButton>(f, QStringLiteral("cmdBildSpeichern"))->click();
+        const QImage gespeichert(ordner.filePath(QStringLiteral("randu.png")));
+        QCOMPARE(gespeichert.convertToFormat(QImage::Format_RGB32), gemalt);
 
         // "Neu lesen" takes the changed field; the results stay until the next start.
         im<QPushButton>(f, QStringLiteral("cmdNeuLesen"))->click();
