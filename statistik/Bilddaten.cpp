@@ -93,11 +93,16 @@ double poissonWahrscheinlichkeit(double k, double lambda) {
 
 BildDaten poissonBild(const Statistik& s, std::size_t hoechstens) {
     BildDaten b;
+    const double lambda = std::max(s.parameter, 0.0);
+    if (!(lambda < 1e15)) {
+        // Counts that large are no longer whole doubles: the line under it says it all.
+        b.art = BildArt::Keins;
+        return b;
+    }
     b.art = BildArt::Verteilung;
     b.xTitel = "Anzahl";
     b.yTitel = "Wahrscheinlichkeit";
     b.legendeSaeulen = "Poisson, Mittel " + kurz(s.parameter);
-    const double lambda = std::max(s.parameter, 0.0);
     const double breite = 4.0 * std::sqrt(lambda) + 2.0;
     const auto unten = static_cast<long long>(std::max(0.0, std::floor(lambda - breite)));
     const auto oben = static_cast<long long>(std::ceil(lambda + breite));
@@ -106,8 +111,16 @@ BildDaten poissonBild(const Statistik& s, std::size_t hoechstens) {
     for (long long k = unten; k <= oben; k += je) {
         Saeule saeule;
         const long long ende = std::min(oben, k + je - 1);
-        for (long long j = k; j <= ende; ++j) {
-            saeule.hoehe += poissonWahrscheinlichkeit(static_cast<double>(j), lambda);
+        if (ende - k < 64) {
+            for (long long j = k; j <= ende; ++j) {
+                saeule.hoehe += poissonWahrscheinlichkeit(static_cast<double>(j), lambda);
+            }
+        } else {
+            // A wide column of a wide distribution: the middle value times the width.
+            saeule.hoehe =
+                static_cast<double>(ende - k + 1) *
+                poissonWahrscheinlichkeit(
+                    std::round((static_cast<double>(k) + static_cast<double>(ende)) / 2.0), lambda);
         }
         saeule.beschriftung = bereich(k, ende);
         b.saeulen.push_back(std::move(saeule));
@@ -191,7 +204,9 @@ BildDaten bildDaten(const Statistik& s, std::size_t hoechstens) {
     b.titel = s.test + " – " + s.name;
     b.unterschrift = statistikZeile(s);
     if (b.art == BildArt::Keins) {
-        b.unterschrift += ". Diese Statistik hat keine Klassen zum Zeichnen.";
+        b.unterschrift += s.verteilung == Verteilung::Poisson
+                              ? ". Der Mittelwert ist zu groß zum Zeichnen."
+                              : ". Diese Statistik hat keine Klassen zum Zeichnen.";
     }
     return b;
 }

@@ -151,6 +151,18 @@ TEST(Bilddaten, KlassenVerteilungUndPWerte) {
     const double gesamt = std::accumulate(verteilung.saeulen.begin(), verteilung.saeulen.end(), 0.0,
                                           [](double s, const Saeule& x) { return s + x.hoehe; });
     EXPECT_NEAR(gesamt, 1.0, 1e-3);
+    // A mean in the billions: 48 wide columns that still sum to 1; beyond whole doubles
+    // no picture.
+    poisson.parameter = 4.0e9;
+    poisson.wert = 4.0e9;
+    const BildDaten breit = bildDaten(poisson);
+    ASSERT_EQ(breit.art, BildArt::Verteilung);
+    EXPECT_LE(breit.saeulen.size(), 48U);
+    EXPECT_NEAR(std::accumulate(breit.saeulen.begin(), breit.saeulen.end(), 0.0,
+                                [](double s, const Saeule& x) { return s + x.hoehe; }),
+                1.0, 1e-3);
+    poisson.parameter = 1.5e22;
+    EXPECT_EQ(bildDaten(poisson).art, BildArt::Keins);
 
     // Second level: the histogram of the N p-values against the uniform count.
     Statistik ks;
