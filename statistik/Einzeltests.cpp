@@ -16,6 +16,8 @@ namespace tyvarin::statistik {
 namespace {
 
 constexpr double nGross = 50'000'000.0;
+// The tables of the serial test (d² cells) and of the Hamming test ((L+1)² cells) travel
+// to the window with every cell: at most about a million of them.
 
 ParameterAngabe anzahl(double vorgabe, double minimum = 1.0) {
     return {"n", minimum, nGross, vorgabe, 0};
@@ -60,7 +62,7 @@ const std::vector<Eintrag>& eintraege() {
          }},
         {{"Serientest",
           "Zählt nicht überlappende Paare aufeinanderfolgender Werte in d² Zellen.",
-          {anzahl(100'000), verworfen(), ganz("d", 2, 4096, 64)}},
+          {anzahl(100'000), verworfen(), ganz("d", 2, 1024, 64)}},
          [](const Strom& s, std::span<const double> w, const Steuerung& st) {
              return serientest(s, {n64(w[0]), i32(w[1]), i32(w[2])}, st);
          }},
@@ -139,7 +141,7 @@ const std::vector<Eintrag>& eintraege() {
          }},
         {{"Hamming-Unabhängigkeit",
           "Zählt die Paare der Einsenzahlen benachbarter Blöcke von L Bits in einer Tafel.",
-          {anzahl(500'000), verworfen(20), ganz("s", 1, 64, 10), ganz("L", 1, 4096, 300)}},
+          {anzahl(500'000), verworfen(20), ganz("s", 1, 64, 10), ganz("L", 1, 1024, 300)}},
          [](const Strom& s, std::span<const double> w, const Steuerung& st) {
              return hammingUnabhaengigkeit(s, {n64(w[0]), i32(w[1]), i32(w[2]), i32(w[3])}, st);
          }},
