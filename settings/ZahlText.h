@@ -29,4 +29,14 @@ inline std::string ZahlText(double v) {
     return ZahlText(Zahl::doppelt(v));
 }
 
+// The display text without the blank that stands for a plus sign, for a number inside
+// a sentence ("Saat .5", "Saat -3").
+inline std::string ZahlTextImSatz(double v) {
+    std::string text = ZahlText(v);
+    if (!text.empty() && text.front() == ' ') {
+        text.erase(0, 1);
+    }
+    return text;
+}
+
 } // namespace tyvarin

@@ -64,14 +64,6 @@ private:
     std::mutex sperre_;
 };
 
-template <class Parameter, class Funktion>
-BatterieTest test(std::string name, std::string parameter, double anteil, Funktion funktion,
-                  Parameter werte) {
-    return {
-        std::move(name), std::move(parameter), anteil,
-        [funktion, werte](const Strom& s, const Steuerung& st) { return funktion(s, werte, st); }};
-}
-
 std::string feste(double v, int stellen) {
     std::array<char, 48> puffer{};
     std::snprintf(puffer.data(), puffer.size(), "%.*f", stellen, v);
@@ -177,23 +169,23 @@ std::vector<BatterieTest> batterieTests(Batterie batterie) {
     }
     // Shares: the numbers each test reads (millions).
     return {
-        test("Geburtstagsabstände", "n = 5000000, d = 2^30, t = 2", 10.0, geburtstagsabstaende,
-             GeburtstagsParameter{}),
-        test("Kollisionen", "n = 5000000, d = 2^16, t = 2", 10.0, kollisionen,
-             KollisionsParameter{}),
-        test("Lücken", "n = 200000, r = 22, [0, 1/256)", 51.0, luecken, LueckenParameter{}),
-        test("Poker", "n = 400000, r = 24, d = 64, k = 64", 26.0, poker, PokerParameter{}),
-        test("Sammler", "n = 500000, r = 26, d = 16", 27.0, sammler, SammlerParameter{}),
-        test("Maximum von t", "n = 2000000, d = 100000, t = 6", 12.0, maximumVonT,
-             MaximumParameter{}),
-        test("Gewichtsverteilung", "n = 200000, r = 27, k = 256, [0, 1/8)", 51.0,
-             gewichtsverteilung, GewichtParameter{}),
-        test("Matrixrang", "n = 20000, r = 20, s = 10, 60 × 60", 7.0, matrixrang,
-             MatrixrangParameter{}),
-        test("Hamming-Unabhängigkeit", "n = 500000, r = 20, s = 10, L = 300", 30.0,
-             hammingUnabhaengigkeit, HammingParameter{}),
-        test("Zufallsweg", "n = 1000000, r = 0, s = 30, L = 150", 5.0, zufallsweg,
-             ZufallswegParameter{}),
+        batterieTest("Geburtstagsabstände", "n = 5000000, d = 2^30, t = 2", 10.0,
+                     geburtstagsabstaende, GeburtstagsParameter{}),
+        batterieTest("Kollisionen", "n = 5000000, d = 2^16, t = 2", 10.0, kollisionen,
+                     KollisionsParameter{}),
+        batterieTest("Lücken", "n = 200000, r = 22, [0, 1/256)", 51.0, luecken, LueckenParameter{}),
+        batterieTest("Poker", "n = 400000, r = 24, d = 64, k = 64", 26.0, poker, PokerParameter{}),
+        batterieTest("Sammler", "n = 500000, r = 26, d = 16", 27.0, sammler, SammlerParameter{}),
+        batterieTest("Maximum von t", "n = 2000000, d = 100000, t = 6", 12.0, maximumVonT,
+                     MaximumParameter{}),
+        batterieTest("Gewichtsverteilung", "n = 200000, r = 27, k = 256, [0, 1/8)", 51.0,
+                     gewichtsverteilung, GewichtParameter{}),
+        batterieTest("Matrixrang", "n = 20000, r = 20, s = 10, 60 × 60", 7.0, matrixrang,
+                     MatrixrangParameter{}),
+        batterieTest("Hamming-Unabhängigkeit", "n = 500000, r = 20, s = 10, L = 300", 30.0,
+                     hammingUnabhaengigkeit, HammingParameter{}),
+        batterieTest("Zufallsweg", "n = 1000000, r = 0, s = 30, L = 150", 5.0, zufallsweg,
+                     ZufallswegParameter{}),
     };
 }
 

@@ -11,6 +11,15 @@ namespace tyvarin::statistik {
 
 enum class Batterie { Standard, Unterricht };
 
+// A test of a battery: `funktion` run with the parameters `werte`.
+template <class Parameter, class Funktion>
+BatterieTest batterieTest(std::string name, std::string parameter, double anteil, Funktion funktion,
+                          Parameter werte) {
+    return {
+        std::move(name), std::move(parameter), anteil,
+        [funktion, werte](const Strom& s, const Steuerung& st) { return funktion(s, werte, st); }};
+}
+
 // The battery's tests in the order of its table.
 std::vector<BatterieTest> batterieTests(Batterie batterie);
 

@@ -3,6 +3,7 @@
 #include "files/GeneratorDatei.h"
 #include "generator/GanzLesen.h"
 #include "settings/ZahlText.h"
+#include "statistik/FeldGenerator.h"
 #include "statistik/Strom.h"
 
 #include <charconv>
@@ -170,11 +171,9 @@ DateiGenerator generatorAusDatei(const std::string& bytes) {
     const GeneratorEinstellung einstellung =
         generatorLesen(gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]);
     if (!einstellung.ganz) {
-        const std::size_t k = nichtGanzesFeld(gelesen.zeilen[7], gelesen.zeilen[8],
-                                              gelesen.zeilen[9], gelesen.zeilen[10]);
-        ergebnis.fehler = std::string("Das Feld ") + ganzFeldNamen[k] + " hält " +
-                          zitat(gelesen.zeilen[7 + k]) +
-                          ": die Tests brauchen ganze Zahlen von 0 bis 2^64.";
+        ergebnis.fehler = nichtGanzMeldung(
+            {gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]},
+            "die Tests brauchen");
         return ergebnis;
     }
     ergebnis.linear = *einstellung.ganz;
@@ -224,7 +223,7 @@ int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std:
         }
     }
     aus << "Batterie „" << batterieName(auftrag.batterie) << "“, Generator " << strom.beschreibung()
-        << (auftrag.intern ? ", Saat " + ZahlText(generator.saat).substr(1)
+        << (auftrag.intern ? ", Saat " + ZahlTextImSatz(generator.saat)
                            : ", Startwert " + std::to_string(static_cast<std::uint64_t>(
                                                   generator.linear.start % generator.linear.M)))
         << "\nJeder Test beginnt beim Startwert.\n\n"

@@ -22,7 +22,7 @@ std::string bereich(long long von, long long bis) {
     return von == bis ? std::to_string(von) : std::to_string(von) + "–" + std::to_string(bis);
 }
 
-bool zweiteStufe(const Statistik& s) {
+bool istZweiteStufe(const Statistik& s) {
     return s.verteilung == Verteilung::KolmogorovSmirnov && !s.klassen.empty();
 }
 
@@ -190,7 +190,7 @@ std::string statistikZeile(const Statistik& s) {
 BildDaten bildDaten(const Statistik& s, std::size_t hoechstens) {
     hoechstens = std::max<std::size_t>(hoechstens, 2);
     BildDaten b;
-    if (zweiteStufe(s)) {
+    if (istZweiteStufe(s)) {
         b = pWerteBild(s);
     } else if (s.verteilung == Verteilung::Poisson) {
         b = poissonBild(s, hoechstens);

@@ -21,6 +21,10 @@ struct FeldGenerator {
     std::string fehler;
 };
 
+// Where a, b, M and the start value are not a whole generator: "Das Feld a hält „2.5“:
+// die Tests brauchen ganze Zahlen von 0 bis 2^64." for wer = "die Tests brauchen".
+std::string nichtGanzMeldung(const std::array<std::string_view, 4>& felder, std::string_view wer);
+
 // felder: a, b, M and the start value as they stand; saat: the seed of "intern";
 // wer: who needs whole numbers, for the message ("die Tests brauchen").
 FeldGenerator feldGeneratorLesen(bool linear, const std::array<std::string, 4>& felder,

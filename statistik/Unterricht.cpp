@@ -239,46 +239,34 @@ TestErgebnis serielleKorrelation(const Strom& strom, const KorrelationsParameter
     return e;
 }
 
-namespace {
-
-template <class Parameter, class Funktion>
-BatterieTest unterrichtTest(std::string name, std::string parameter, double anteil,
-                            Funktion funktion, Parameter werte) {
-    return {
-        std::move(name), std::move(parameter), anteil,
-        [funktion, werte](const Strom& s, const Steuerung& st) { return funktion(s, werte, st); }};
-}
-
-} // namespace
-
 std::vector<BatterieTest> unterrichtTests() {
     // Shares: the time each test takes, roughly.
     return {
-        unterrichtTest("Gleichverteilung", "n = 100000, d = 100, n(KS) = 1000", 1.0,
-                       gleichverteilung, GleichverteilungParameter{}),
-        unterrichtTest("Serientest", "n = 100000, d = 64", 2.0, serientest, SerienParameter{}),
-        unterrichtTest("Lücken", "n = 10000, [0, 1/16)", 1.6, luecken,
-                       LueckenParameter{10'000, 0, 0.0, 1.0 / 16.0}),
-        unterrichtTest("Poker", "n = 10000, d = 10, k = 5", 0.5, poker,
-                       PokerParameter{10'000, 0, 10, 5}),
-        unterrichtTest("Sammler", "n = 10000, d = 8", 2.2, sammler, SammlerParameter{10'000, 0, 8}),
-        unterrichtTest("Permutationen", "n = 12000, t = 3", 0.4, permutationen,
-                       PermutationsParameter{12'000, 0, 3}),
-        unterrichtTest("Permutationen", "n = 24000, t = 4", 1.0, permutationen,
-                       PermutationsParameter{24'000, 0, 4}),
-        unterrichtTest("Permutationen", "n = 120000, t = 5", 6.0, permutationen,
-                       PermutationsParameter{120'000, 0, 5}),
-        unterrichtTest("Aufwärtsläufe", "n = 100000", 1.0, aufwaertslaeufe, LaeufeParameter{}),
-        unterrichtTest("Maximum von t", "n = 10000, d = 100, t = 5", 0.5, maximumVonT,
-                       MaximumParameter{10'000, 0, 100, 5}),
-        unterrichtTest("Kollisionen", "n = 16384, d = 1024, t = 2", 0.3, kollisionen,
-                       KollisionsParameter{1 << 14, 0, 1 << 10, 2}),
-        unterrichtTest("Geburtstagsabstände", "n = 10000, d = 2^18, t = 2", 0.2,
-                       geburtstagsabstaende, GeburtstagsParameter{10'000, 0, 1U << 18U, 2}),
-        unterrichtTest("Geburtstagsabstände", "n = 10000, d = 2^12, t = 3", 0.3,
-                       geburtstagsabstaende, GeburtstagsParameter{10'000, 0, 1U << 12U, 3}),
-        unterrichtTest("Serielle Korrelation", "n = 100000", 1.0, serielleKorrelation,
-                       KorrelationsParameter{}),
+        batterieTest("Gleichverteilung", "n = 100000, d = 100, n(KS) = 1000", 1.0, gleichverteilung,
+                     GleichverteilungParameter{}),
+        batterieTest("Serientest", "n = 100000, d = 64", 2.0, serientest, SerienParameter{}),
+        batterieTest("Lücken", "n = 10000, [0, 1/16)", 1.6, luecken,
+                     LueckenParameter{10'000, 0, 0.0, 1.0 / 16.0}),
+        batterieTest("Poker", "n = 10000, d = 10, k = 5", 0.5, poker,
+                     PokerParameter{10'000, 0, 10, 5}),
+        batterieTest("Sammler", "n = 10000, d = 8", 2.2, sammler, SammlerParameter{10'000, 0, 8}),
+        batterieTest("Permutationen", "n = 12000, t = 3", 0.4, permutationen,
+                     PermutationsParameter{12'000, 0, 3}),
+        batterieTest("Permutationen", "n = 24000, t = 4", 1.0, permutationen,
+                     PermutationsParameter{24'000, 0, 4}),
+        batterieTest("Permutationen", "n = 120000, t = 5", 6.0, permutationen,
+                     PermutationsParameter{120'000, 0, 5}),
+        batterieTest("Aufwärtsläufe", "n = 100000", 1.0, aufwaertslaeufe, LaeufeParameter{}),
+        batterieTest("Maximum von t", "n = 10000, d = 100, t = 5", 0.5, maximumVonT,
+                     MaximumParameter{10'000, 0, 100, 5}),
+        batterieTest("Kollisionen", "n = 16384, d = 1024, t = 2", 0.3, kollisionen,
+                     KollisionsParameter{1 << 14, 0, 1 << 10, 2}),
+        batterieTest("Geburtstagsabstände", "n = 10000, d = 2^18, t = 2", 0.2, geburtstagsabstaende,
+                     GeburtstagsParameter{10'000, 0, 1U << 18U, 2}),
+        batterieTest("Geburtstagsabstände", "n = 10000, d = 2^12, t = 3", 0.3, geburtstagsabstaende,
+                     GeburtstagsParameter{10'000, 0, 1U << 12U, 3}),
+        batterieTest("Serielle Korrelation", "n = 100000", 1.0, serielleKorrelation,
+                     KorrelationsParameter{}),
     };
 }
 

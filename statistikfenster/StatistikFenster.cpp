@@ -264,7 +264,7 @@ void StatistikFenster::steuerelementeAnlegen() {
     haupt->addWidget(teiler, 1);
 
     connect(cmdNeuLesen, &QPushButton::clicked, this, &StatistikFenster::neuLesen);
-    connect(optBatterie, &QRadioButton::toggled, this, &StatistikFenster::auswahlAnwenden);
+    connect(optBatterie, &QRadioButton::toggled, this, &StatistikFenster::knoepfeAnpassen);
     connect(cboTest, &QComboBox::currentIndexChanged, this, &StatistikFenster::parameterZeigen);
     connect(cmdStart, &QPushButton::clicked, this, &StatistikFenster::starten);
     connect(cmdAbbrechen, &QPushButton::clicked, this, &StatistikFenster::abbrechen);
@@ -277,7 +277,6 @@ void StatistikFenster::steuerelementeAnlegen() {
     connect(cmdBildSpeichern, &QPushButton::clicked, this, &StatistikFenster::bildSpeichern);
 
     parameterZeigen();
-    auswahlAnwenden();
 }
 
 void StatistikFenster::parameterZeigen() {
@@ -307,10 +306,6 @@ void StatistikFenster::parameterZeigen() {
         spnParameter.push_back(feld);
     }
     parameterReihe->addStretch(1);
-    parameterFlaeche->setEnabled(optEinzeltest->isChecked() && !laeuft());
-}
-
-void StatistikFenster::auswahlAnwenden() {
     knoepfeAnpassen();
 }
 

@@ -64,7 +64,6 @@ protected:
 private:
     void steuerelementeAnlegen();
     void parameterZeigen();
-    void auswahlAnwenden();
     void knoepfeAnpassen();
     void fortschrittAnlegen(const std::vector<statistik::BatterieTest>& tests);
     void testFertig(std::size_t test, const statistik::TestErgebnis& ergebnis);

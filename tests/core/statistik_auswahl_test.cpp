@@ -231,6 +231,9 @@ TEST(FeldGenerator, AusDenFeldern) {
     EXPECT_EQ(intern.name, "intern");
     EXPECT_EQ(intern.beschreibung, "intern, Saat .25");
     EXPECT_TRUE(intern.strom.has_value());
+    // A negative seed keeps its sign.
+    EXPECT_EQ(feldGeneratorLesen(false, {}, "-3", "die Tests brauchen").beschreibung,
+              "intern, Saat -3");
 }
 
 TEST(Batterien, Zusammenfassung) {

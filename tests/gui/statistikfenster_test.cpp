@@ -106,7 +106,6 @@ private slots:
         einzeltest(f, QStringLiteral("Geburtstagsabstände"), {10000, 0, 4096, 3});
         f->starten();
         feld(QStringLiteral("Text1_0"))->setText(QStringLiteral("16807"));
-        QVERIFY(f->laeuft() || !f->ergebnisse().empty());
         QVERIFY(fertig(f));
         auto* tabelle = im<QTableWidget>(f, QStringLiteral("tblErgebnisse"));
         QCOMPARE(tabelle->rowCount(), 1);
@@ -131,7 +130,11 @@ private slots:
         const QImage gespeichert(ordner.filePath(QStringLiteral("randu.png")));
         QCOMPARE(gespeichert.convertToFormat(QImage::Format_RGB32), gemalt);
 
-        // "Neu lesen" takes the changed field; the results stay until the next start.
+        // The window keeps the generator it read until "Neu lesen" takes the changed field;
+        // the results stay until the next start.
+        QVERIFY(im<QLabel>(f, QStringLiteral("lblGenerator"))
+                    ->text()
+                    .contains(QStringLiteral("(65539·x(n) + 0)")));
         im<QPushButton>(f, QStringLiteral("cmdNeuLesen"))->click();
         QVERIFY(im<QLabel>(f, QStringLiteral("lblGenerator"))
                     ->text()
