@@ -306,6 +306,15 @@ void StatistikFenster::parameterZeigen() {
         spnParameter.push_back(feld);
     }
     parameterReihe->addStretch(1);
+    // Made after the other controls, the fields would come last in the Tab order: they
+    // follow the test's choice instead, before N and "Start".
+    QWidget* vorher = cboTest;
+    for (QDoubleSpinBox* feld : spnParameter) {
+        setTabOrder(vorher, feld);
+        vorher = feld;
+    }
+    setTabOrder(vorher, spnWiederholungen);
+    setTabOrder(spnWiederholungen, cmdStart);
     knoepfeAnpassen();
 }
 

@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -207,6 +208,25 @@ private slots:
                     ->text()
                     .startsWith(QStringLiteral("Abgebrochen nach ")));
         QVERIFY(im<QPushButton>(f, QStringLiteral("cmdStart"))->isEnabled());
+    }
+
+    // Tab goes from the test's choice through its parameters to N and "Start", also
+    // after another test brought other fields.
+    void tabFolgtDenParametern() {
+        StatistikFenster* f = oeffnen();
+        einzeltest(f, QStringLiteral("Sammler"), {});
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* wahl = im<QComboBox>(f, QStringLiteral("cboTest"));
+        wahl->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), wahl);
+        QStringList reihe;
+        for (int k = 0; k < 5; ++k) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            reihe << QApplication::focusWidget()->objectName();
+        }
+        QCOMPARE(reihe, (QStringList{"spnParameter_0", "spnParameter_1", "spnParameter_2",
+                                     "spnWiederholungen", "cmdStart"}));
     }
 
     // Fields the tests cannot read say which field, and "Start" waits for whole numbers.
