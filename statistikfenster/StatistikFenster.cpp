@@ -22,6 +22,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -297,6 +298,10 @@ void StatistikFenster::parameterZeigen() {
         feld->setRange(p.minimum, p.maximum);
         feld->setSingleStep(p.nachkomma == 0 ? 1.0 : 0.001);
         feld->setValue(p.vorgabe);
+        // Counts grouped as the export's count is (1.000.000); shares with the program's
+        // decimal point (0.0625), whatever the system's language.
+        feld->setLocale(p.nachkomma == 0 ? QLocale(QLocale::German, QLocale::Germany)
+                                         : QLocale::c());
         feld->setGroupSeparatorShown(p.nachkomma == 0);
         auto* beschriftung = new QLabel(q(p.name) + QStringLiteral(":"), parameterFlaeche);
         beschriftung->setBuddy(feld);
