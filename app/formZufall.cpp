@@ -60,6 +60,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     wuerfelAnschliessen();
     statistikAnschliessen();
     zahlenExportAnschliessen();
+    laufsteuerungEinrichten();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();
     tafelBild_ = new TafelBildSteuerung(

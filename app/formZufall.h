@@ -3,14 +3,12 @@
 #include "app/FormState.h"
 #include "files/GeneratorDatei.h"
 #include "generator/GanzGenerator.h"
-#include "generator/GanzGraphikStrecke.h"
 #include "generator/GanzSchritt.h"
 #include "generator/Generator.h"
-#include "generator/GraphikStrecke.h"
+#include "lauf/Laufsteuerung.h"
 #include "oberflaeche/Dialoge.h"
 #include "oberflaeche/GeneratorFelder.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QPointer>
 
@@ -39,6 +37,9 @@ class Optionsfeld;
 class Tafel;
 class TafelBildSteuerung;
 class Textfeld;
+struct GraphikAuftrag;
+struct LaufGenerator;
+struct LaufWerte;
 
 // The one window of the program with all its controls, menus and handlers.
 // Handlers are split by subsystem across several source files.
@@ -100,7 +101,7 @@ public:
     void StartwertZurueckschreiben(bool linear);
 
     // A list or graphics run is going on.
-    bool laufAktiv() const { return laufAktiv_; }
+    bool laufAktiv() const { return lauf_.aktiv(); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,30 +124,20 @@ private:
     void LayoutAnpassen();
     Tafel& aktiveTafel();
 
-    // Runs: each returns false when the window was closed during the run.
-    class LaufSperre;
-    bool einmalWeichen();
-    bool weichenWennZeit(QElapsedTimer& uhr, double anteil);
-    void fortschrittZeigen();
+    // Runs: the list and graphics loops (lauf/) with the window as their surroundings,
+    // locked, yielding and showing their progress through lauf_.
+    class LaufUmgebung;
+    void laufsteuerungEinrichten();
+    // The generator that GeneratorStarten set up, and the record's fields a run carries.
+    LaufGenerator laufGenerator(bool linear);
+    LaufWerte laufWerte();
+    GraphikAuftrag graphikAuftrag(bool linear);
     void periodeMelden(double zaehler, bool ersetzen);
     // Whether the period text takes further reports (it stops at 100 characters).
     bool periodenTextOffen() const;
-    bool listeLinear(Tafel& tafel);
-    bool listeIntern(Tafel& tafel);
-    // Runs a period watch past the listed iterations to its end, yielding between slices.
-    template <typename Lauf> bool zuEndeRechnen(Lauf& lauf);
     // Keeps the run's settings with the board, for what refers to the plot later.
     void graphikLaufMerken(Tafel& tafel, bool linear) const;
-    bool graphikSchleife(Tafel& tafel, bool linear, std::int32_t& treffer);
-    template <typename Strecke>
-    bool graphikLinearRest(Tafel& tafel, Strecke& strecke, double iVon, double iBis);
-    template <typename Strecke>
-    void graphikStrecke(Tafel& tafel, Strecke& strecke, std::uint64_t von, std::uint64_t bis);
-    // Reports the period at iteration i; whether the watch goes on.
-    bool periodeGefunden(std::uint64_t i);
-    QElapsedTimer weichUhr_;
-    bool laufAktiv_ = false;
-    bool abbrechen_ = false;
+    Laufsteuerung lauf_;
 
     // Generator files: the file name last chosen in either file dialog, shown
     // again in the save dialog's name field.

@@ -14,8 +14,11 @@ namespace tyvarin {
 // The period text stops growing once it holds this many characters (CR LF count as two).
 inline constexpr std::size_t periodenTextGrenze = 100;
 
+inline bool periodenTextVoll(std::size_t laenge) {
+    return laenge >= periodenTextGrenze;
+}
 inline bool periodenTextVoll(const std::string& text) {
-    return text.size() >= periodenTextGrenze;
+    return periodenTextVoll(text.size());
 }
 
 // Appends one period report: ZahlText(zaehler) and CR LF, then "usw." if the text

@@ -23,9 +23,6 @@ struct Punktwolke {
     }
 };
 
-// More triples than the graphics command plots are never made.
-inline constexpr double groesstesTripelN = 1000000.0;
-
 struct Tripel {
     Punktwolke punkte;     // (x(k), x(k+1), x(k+2)) / M inside the sub-cuboid
     double getestet = 0.0; // the number of triples tested
@@ -33,10 +30,10 @@ struct Tripel {
 
 // The triples of one graphics run, from its settings as the graphics command uses them
 // after its settings reader (a, b >= 0, M >= 2, the limits corrected per axis, as
-// fractions of M): the generator is started and stepped as the
-// graphics command does (n + 3 steps, n lowered to 1,000,000, the triples from the
-// second step on), and a triple is kept where every coordinate lies within its
-// limits times M, bounds included.
+// fractions of M): the graphics command's own loop (graphikRechnen) with the generator
+// started as that command starts it (n + 3 steps, n lowered to graphikHoechstesN, the
+// triples from the second step on); a triple is kept where every coordinate lies
+// within its limits times M, bounds included.
 Tripel tripelErzeugen(const GraphikLauf& e);
 
 } // namespace tyvarin

@@ -3,8 +3,8 @@
 #include "analyse/Faktorisierung.h"
 #include "analyse/Gitter.h"
 #include "analyse/PeriodeTheorie.h"
-#include "generator/GraphikStrecke.h"
 #include "generator/Modular.h"
+#include "lauf/Graphiklauf.h"
 
 #include <numeric>
 #include <stdexcept>
@@ -129,24 +129,22 @@ std::set<Ganz> ebenenNummern(const Generator& g, Ganz start, int anzahl, const V
 }
 
 TafelPunkte tafelPunkte(const Generator& g, Ganz start, int n, double zMax) {
-    const auto a = static_cast<double>(g.a);
-    const auto b = static_cast<double>(g.b);
     const auto M = static_cast<double>(g.M);
     // The limits times M, as the graphics command compares them; no period watch.
-    GraphikStrecke strecke(LcgSchritt(a, b, M), a, b, M, GraphikGrenzen{0, M, 0, M, 0, zMax * M},
-                           -1.0, GraphikWerte{0.0, 0.0, static_cast<double>(start)});
-    bool wache = false;
-    const auto keinePeriode = [](std::uint64_t) { return false; };
+    GraphikAuftrag auftrag;
+    auftrag.generator.a = static_cast<double>(g.a);
+    auftrag.generator.b = static_cast<double>(g.b);
+    auftrag.generator.M = M;
+    auftrag.grenzen = GraphikGrenzen{0, M, 0, M, 0, zMax * M};
+    auftrag.n = n;
+    EigeneLaufWerte werte;
+    werte.x = Zahl::doppelt(static_cast<double>(start));
     TafelPunkte ergebnis;
-    // Iteration 1 only steps: its triple would hold the two zeros before x(0).
-    strecke.schrittMitWache(1, wache, keinePeriode);
-    strecke.rechne(
-        2, static_cast<std::uint64_t>(n) + 4, wache,
-        [&](double x, double y, double, double, double, double) {
-            ergebnis.punkte.push_back({x / M, y / M});
-        },
-        keinePeriode);
-    ergebnis.treffer = strecke.werte().treffer;
+    TripelSammler sammler([&ergebnis, M](double x, double y, double) {
+        ergebnis.punkte.push_back({x / M, y / M});
+    });
+    LaufWerte w = werte.werte();
+    graphikRechnen(auftrag, w, ergebnis.treffer, sammler);
     return ergebnis;
 }
 
