@@ -1,5 +1,6 @@
-// The two long-running commands: the projection plot and the number list, and
-// the generator's start, step and write-back that they share.
+// The two long-running commands, the projection plot and the number list: their loops
+// (lauf/) wired to the window, and the generator's start, step and write-back that
+// they share.
 #include "analyse/AnalyseSteuerung.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
@@ -26,12 +27,6 @@ namespace tyvarin {
 namespace {
 
 const QString crlf = QStringLiteral("\r\n");
-
-// Text positions depend on the length only: the period watch gets a stand-in of
-// the right length and hands back what it appended.
-std::string platzhalter(const QString& text) {
-    return std::string(static_cast<std::size_t>(text.size()), '.');
-}
 
 } // namespace
 
@@ -158,12 +153,10 @@ void formZufall::StartwertZurueckschreiben(bool linear) {
 }
 
 void formZufall::periodeMelden(double zaehler, bool ersetzen) {
-    // The report and its "usw." by the period watch's own rule, on a stand-in of the
-    // text's length.
-    std::string text = ersetzen ? std::string() : platzhalter(txtPeriode->text());
-    const std::size_t vorher = text.size();
-    periodenMeldungAnhaengen(text, zaehler);
-    const QString neu = QString::fromStdString(text.substr(vorher));
+    // The report and its "usw." by the period watch's own rule.
+    const auto laenge =
+        ersetzen ? std::size_t{0} : static_cast<std::size_t>(txtPeriode->text().size());
+    const QString neu = QString::fromStdString(periodenMeldung(laenge, zaehler));
     if (ersetzen) {
         txtPeriode->setText(neu);
     } else {

@@ -153,6 +153,12 @@ void periodenMeldungAnhaengen(std::string& text, double zaehler) {
     }
 }
 
+std::string periodenMeldung(std::size_t laenge, double zaehler) {
+    std::string text(laenge, '.');
+    periodenMeldungAnhaengen(text, zaehler);
+    return text.substr(laenge);
+}
+
 double periodenBezugLinear(double a, double b, double M, std::int32_t startGanz) {
     const double s = a * static_cast<double>(startGanz) + b;
     return s - std::floor(s / M) * M;

@@ -25,6 +25,10 @@ inline bool periodenTextVoll(const std::string& text) {
 // now holds 100 characters or more. The caller has checked that it is not full.
 void periodenMeldungAnhaengen(std::string& text, double zaehler);
 
+// What one report appends to a period text of `laenge` characters: the same, for a text
+// that lives elsewhere (where "usw." goes depends on the length only).
+std::string periodenMeldung(std::size_t laenge, double zaehler);
+
 // The linear list command's reference value: the successor of the rounded start,
 // (a*startGanz + b) - floor((a*startGanz + b) / M)*M in double arithmetic.
 double periodenBezugLinear(double a, double b, double M, std::int32_t startGanz);
