@@ -9,7 +9,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <new>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace tyvarin::statistik {
 
@@ -144,6 +149,26 @@ template <class T> void radixNachBits(std::span<T> werte, std::span<T> hilf, int
 }
 
 } // namespace
+
+void* grossAnfordern(std::size_t bytes) {
+    constexpr std::size_t grosseSeite = std::size_t{1} << 21U;
+    void* p = nullptr;
+    if (bytes >= 2 * grosseSeite) {
+        const std::size_t gerundet = (bytes + grosseSeite - 1) & ~(grosseSeite - 1);
+        p = std::aligned_alloc(grosseSeite, gerundet);
+#ifdef __linux__
+        if (p != nullptr) {
+            madvise(p, gerundet, MADV_HUGEPAGE);
+        }
+#endif
+    } else {
+        p = std::malloc(std::max<std::size_t>(bytes, 1));
+    }
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
 
 void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits) {
     radixNachBits(werte, hilf, bits);

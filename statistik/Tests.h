@@ -4,8 +4,10 @@
 #include "statistik/Strom.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <span>
+#include <type_traits>
 
 namespace tyvarin::statistik {
 
@@ -133,12 +135,23 @@ TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
 void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits);
 void radixSortieren(std::span<double> werte, std::span<double> hilf);
 
+// Memory for a large array, uninitialised; where the system offers it, in pages
+// of 2 MiB (tens of megabytes in 4 KiB pages cost a page fault each 4 KiB, a
+// good part of a test's time). Freed with std::free.
+void* grossAnfordern(std::size_t bytes);
+
 // An array of n values without the cost of setting them first (the tests fill
 // tens of megabytes that they overwrite at once).
 template <class T> struct Feld {
-    explicit Feld(std::size_t n) : daten(std::make_unique_for_overwrite<T[]>(n)), groesse(n) {}
+    static_assert(std::is_trivially_default_constructible_v<T> &&
+                  std::is_trivially_destructible_v<T>);
+    struct Freigabe {
+        void operator()(T* p) const { std::free(p); }
+    };
+    explicit Feld(std::size_t n)
+        : daten(static_cast<T*>(grossAnfordern(n * sizeof(T)))), groesse(n) {}
     std::span<T> span() { return {daten.get(), groesse}; }
-    std::unique_ptr<T[]> daten;
+    std::unique_ptr<T[], Freigabe> daten;
     std::size_t groesse;
 };
 
