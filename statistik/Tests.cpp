@@ -657,6 +657,142 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
     return e;
 }
 
+// What a piece of 2, 4, 6 or 8 steps does (the index k = steps / 2 - 1; the
+// piece's bits, highest first, index its rows):
+// - form: its end and its highest point, from where it begins;
+// - nah: its counts, which depend on where it begins (the "Lage"):
+//   0..3 at -8..-2; 4, 5, 6 at 0 after an odd step below 0, at the start, after
+//   an odd step above 0; 7..10 at 2..8; 11 at -10 or below; 12 at 10 or above.
+//   Bits 0-2: odd steps above 0, 3-5: returns to 0, 6-8: sign changes.
+// A piece begins after an even number of steps, so at an even position; away
+// from 0 (at 2 or more) the odd step before lies on the same side.
+struct WegTabellen {
+    struct Form {
+        std::int8_t netto;
+        std::int8_t hoechste;
+    };
+    static constexpr int lagen = 13;
+    std::array<std::array<Form, 256>, 4> form{};
+    std::array<std::array<std::array<std::uint16_t, 256>, lagen>, 4> nah{};
+    // The Lage at position p (clamped to [-10, 10]) after an odd step with sign v:
+    // index (p + 10) * 3 + v + 1.
+    std::array<std::uint8_t, 21 * 3> lage{};
+
+    static int lageVon(int p, int v) {
+        if (p <= -10) {
+            return 11;
+        }
+        if (p >= 10) {
+            return 12;
+        }
+        if (p == 0) {
+            return 5 + v;
+        }
+        return (p + 8) / 2 + (p > 0 ? 2 : 0);
+    }
+
+    WegTabellen() {
+        for (int p = -10; p <= 10; ++p) {
+            for (int v = -1; v <= 1; ++v) {
+                lage[idx((p + 10) * 3 + v + 1)] = static_cast<std::uint8_t>(lageVon(p, v));
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int laenge = 2 * k + 2;
+            for (unsigned bits = 0; bits < (1U << static_cast<unsigned>(laenge)); ++bits) {
+                for (int z = 0; z < lagen; ++z) {
+                    // A walk that stands where the Lage says, after an even number of steps.
+                    Weg w;
+                    w.schritt_ = 2;
+                    w.position_ = z <= 3 ? 2 * z - 8 : z <= 6 ? 0 : z <= 10 ? 2 * z - 12 : 0;
+                    w.position_ = z == 11 ? -10 : z == 12 ? 10 : w.position_;
+                    w.vorher_ = z >= 4 && z <= 6 ? z - 5 : (w.position_ > 0 ? 1 : -1);
+                    if (w.vorher_ == 0) {
+                        w.schritt_ = 0; // only the start has no odd step before
+                    }
+                    const int anfang = w.position_;
+                    w.maximum_ = anfang - 100;
+                    for (int b = laenge - 1; b >= 0; --b) {
+                        w.schritt(((bits >> static_cast<unsigned>(b)) & 1U) != 0);
+                    }
+                    nah[idx(k)][idx(z)][bits] = static_cast<std::uint16_t>(
+                        w.positiv_ | (w.rueckkehr_ << 3) | (w.wechsel_ << 6));
+                    form[idx(k)][bits] = {static_cast<std::int8_t>(w.position_ - anfang),
+                                          static_cast<std::int8_t>(w.maximum_ - anfang)};
+                }
+            }
+        }
+    }
+};
+
+namespace {
+const WegTabellen& wegTabellen() {
+    static const WegTabellen tabellen;
+    return tabellen;
+}
+} // namespace
+
+void Weg::schritt(bool eins) {
+    ++schritt_;
+    position_ += eins ? 1 : -1;
+    maximum_ = std::max(maximum_, position_);
+    rueckkehr_ += position_ == 0 ? 1 : 0;
+    // After an odd step the position is odd: J and C look only there.
+    if ((schritt_ & 1) != 0) {
+        positiv_ += position_ > 0 ? 1 : 0;
+        wechsel_ += position_ * vorher_ < 0 ? 1 : 0;
+        vorher_ = position_;
+    }
+}
+
+void Weg::gehen(std::uint64_t bits, int anzahl) {
+    int rest = anzahl;
+    if ((schritt_ & 1) != 0 && rest > 0) {
+        --rest;
+        schritt(((bits >> static_cast<unsigned>(rest)) & 1U) != 0);
+    }
+    if (rest >= 2) {
+        // The chain from piece to piece is only the position: the Lage needs the
+        // sign of the odd step before, which the position and the last bit give.
+        const WegTabellen& t = wegTabellen();
+        int position = position_, vorher = vorher_, maximum = maximum_;
+        int positiv = positiv_, rueckkehr = rueckkehr_, wechsel = wechsel_;
+        auto stueck = [&](int laenge, unsigned stueckBits) {
+            const auto k = idx(laenge / 2 - 1);
+            const WegTabellen::Form f = t.form[k][stueckBits];
+            const int v = (vorher > 0 ? 1 : 0) - (vorher < 0 ? 1 : 0);
+            const unsigned z = t.lage[idx((std::clamp(position, -10, 10) + 10) * 3 + v + 1)];
+            const unsigned e = t.nah[k][z][stueckBits];
+            maximum = std::max(maximum, position + f.hoechste);
+            positiv += static_cast<int>(e & 7U);
+            rueckkehr += static_cast<int>((e >> 3U) & 7U);
+            wechsel += static_cast<int>((e >> 6U) & 7U);
+            position += f.netto;
+            vorher = position + ((stueckBits & 1U) != 0 ? -1 : 1);
+        };
+        const int anfang = rest;
+        for (; rest >= 8; rest -= 8) {
+            stueck(8, static_cast<unsigned>(bits >> static_cast<unsigned>(rest - 8)) & 0xFFU);
+        }
+        if (rest >= 2) {
+            const int laenge = rest & ~1;
+            rest -= laenge;
+            stueck(laenge, static_cast<unsigned>(bits >> static_cast<unsigned>(rest)) &
+                               ((1U << static_cast<unsigned>(laenge)) - 1));
+        }
+        schritt_ += anfang - rest;
+        position_ = position;
+        vorher_ = vorher;
+        maximum_ = maximum;
+        positiv_ = positiv;
+        rueckkehr_ = rueckkehr;
+        wechsel_ = wechsel;
+    }
+    if (rest == 1) {
+        schritt((bits & 1U) != 0);
+    }
+}
+
 TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
                         const Steuerung& steuerung) {
     const std::string name = "Zufallsweg";
@@ -709,33 +845,18 @@ TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
                 static_cast<std::uint64_t>(p.n) *
                     static_cast<std::uint64_t>(ganze + (rest > 0 ? 1 : 0)));
     for (std::int64_t w = 0; w < p.n; ++w) {
-        int position = 0, maximum = 0, rueckkehr = 0, positiv = 0, wechsel = 0, vorher = 0;
-        int schritt = 0;
-        auto gehen = [&](std::uint64_t bits, int anzahl) {
-            for (int b = anzahl - 1; b >= 0; --b) {
-                ++schritt;
-                position += ((bits >> static_cast<unsigned>(b)) & 1U) != 0 ? 1 : -1;
-                maximum = std::max(maximum, position);
-                rueckkehr += position == 0 ? 1 : 0;
-                // After an odd step the position is odd: J and C look only there.
-                if ((schritt & 1) != 0) {
-                    positiv += position > 0 ? 1 : 0;
-                    wechsel += position * vorher < 0 ? 1 : 0;
-                    vorher = position;
-                }
-            }
-        };
+        Weg weg;
         for (int z = 0; z < ganze; ++z) {
-            gehen(bitsVon(leser.naechste(), p.r, p.s), p.s);
+            weg.gehen(bitsVon(leser.naechste(), p.r, p.s), p.s);
         }
         if (rest > 0) {
-            gehen(bitsVon(leser.naechste(), p.r, rest), rest);
+            weg.gehen(bitsVon(leser.naechste(), p.r, rest), rest);
         }
-        ++zH[idx(kH.ort((L + position) / 2))];
-        ++zM[idx(kM.ort(maximum))];
-        ++zJ[idx(kJ.ort(2 * positiv))];
-        ++zR[idx(kR.ort(rueckkehr))];
-        ++zC[idx(kC.ort(wechsel))];
+        ++zH[idx(kH.ort((L + weg.position()) / 2))];
+        ++zM[idx(kM.ort(weg.maximum()))];
+        ++zJ[idx(kJ.ort(2 * weg.positiv()))];
+        ++zR[idx(kR.ort(weg.rueckkehr()))];
+        ++zC[idx(kC.ort(weg.wechsel()))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "H", kH, zH));
     e.statistiken.push_back(chiQuadratStatistik(name, "M", kM, zM));
