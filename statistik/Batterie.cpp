@@ -128,12 +128,16 @@ std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests
     std::atomic<std::size_t> naechster{0};
     std::exception_ptr fehler;
     std::atomic<bool> gescheitert{false};
+    // While both workers run a test, each makes its numbers on its own core; the
+    // last test running has both.
+    std::atomic<bool> kernFrei{false};
 
     auto arbeiten = [&] {
         for (std::size_t k = naechster++; k < reihenfolge.size() && !gescheitert; k = naechster++) {
             const std::size_t i = reihenfolge[k];
             Steuerung teil;
             teil.abbrechen = steuerung.abbrechen;
+            teil.zweiKerne = &kernFrei;
             teil.fortschritt = [&fortschritt, i](double x) { fortschritt.melden(i, x); };
             try {
                 ergebnisse[i] = tests[i].lauf(strom, teil);
@@ -146,6 +150,7 @@ std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests
                 gescheitert = true;
             }
         }
+        kernFrei = true;
     };
     std::thread helfer(arbeiten);
     arbeiten();
