@@ -148,6 +148,85 @@ template <class T> void radixNachBits(std::span<T> werte, std::span<T> hilf, int
     }
 }
 
+// LSD passes of 8 bits over a bucket of a few thousand values, which stays in the
+// first cache: by the `bits` low bits, between `quelle` and `platz`, skipping the
+// digits all values share. Returns where the sorted values are.
+std::uint64_t* kleinSortieren(std::uint64_t* quelle, std::uint64_t* platz, std::size_t n,
+                              int bits) {
+    constexpr unsigned ziffer = 8;
+    constexpr std::size_t faecher = std::size_t{1} << ziffer;
+    const unsigned paesse = (static_cast<unsigned>(std::clamp(bits, 0, 64)) + ziffer - 1) / ziffer;
+    std::array<std::array<std::uint32_t, faecher>, 8> anzahl;
+    for (unsigned pass = 0; pass < paesse; ++pass) {
+        anzahl[pass].fill(0);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t k = quelle[i];
+        for (unsigned pass = 0; pass < paesse; ++pass) {
+            ++anzahl[pass][(k >> (pass * ziffer)) & (faecher - 1)];
+        }
+    }
+    for (unsigned pass = 0; pass < paesse; ++pass) {
+        auto& tabelle = anzahl[pass];
+        if (std::find(tabelle.begin(), tabelle.end(), n) != tabelle.end()) {
+            continue;
+        }
+        std::uint32_t summe = 0;
+        for (auto& a : tabelle) {
+            const std::uint32_t hier = a;
+            a = summe;
+            summe += hier;
+        }
+        const unsigned schieben = pass * ziffer;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t w = quelle[i];
+            platz[tabelle[(w >> schieben) & (faecher - 1)]++] = w;
+        }
+        std::swap(quelle, platz);
+    }
+    return quelle;
+}
+
+// Orders by the 12 bits from `eimerBit` on (4096 buckets, one pass through
+// memory), then each bucket by the `bits` low bits. With the bucket's bits on top
+// of the `bits` that is the order of the numbers; any other choice still puts
+// equal values next to each other. Buckets the size the cache holds (uniform
+// values give a few thousand) go by kleinSortieren, larger ones by radixNachBits.
+void eimerSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits,
+                    int eimerBit) {
+    constexpr std::size_t eimer = 4096;
+    constexpr std::size_t kleinBis = std::size_t{1} << 16U;
+    const auto schieben = static_cast<unsigned>(eimerBit);
+    std::vector<std::size_t> grenze(eimer + 1, 0);
+    for (const std::uint64_t w : werte) {
+        ++grenze[((w >> schieben) & (eimer - 1)) + 1];
+    }
+    for (std::size_t e = 0; e < eimer; ++e) {
+        grenze[e + 1] += grenze[e];
+    }
+    std::vector<std::size_t> ort(grenze.begin(), grenze.end() - 1);
+    for (const std::uint64_t w : werte) {
+        hilf[ort[(w >> schieben) & (eimer - 1)]++] = w;
+    }
+    for (std::size_t e = 0; e < eimer; ++e) {
+        const std::size_t anfang = grenze[e];
+        const std::size_t anzahl = grenze[e + 1] - anfang;
+        std::uint64_t* ziel = werte.data() + anfang;
+        std::uint64_t* fertig = hilf.data() + anfang;
+        if (anzahl > kleinBis) {
+            radixNachBits(hilf.subspan(anfang, anzahl), werte.subspan(anfang, anzahl), bits);
+        } else if (anzahl > 1) {
+            fertig = kleinSortieren(fertig, ziel, anzahl, bits);
+        }
+        if (fertig != ziel) {
+            std::copy(fertig, fertig + anzahl, ziel);
+        }
+    }
+}
+
+// Below this many values one LSD sort through memory is as fast.
+constexpr std::size_t eimerAb = std::size_t{1} << 16U;
+
 } // namespace
 
 void* grossAnfordern(std::size_t bytes) {
@@ -171,7 +250,27 @@ void* grossAnfordern(std::size_t bytes) {
 }
 
 void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits) {
-    radixNachBits(werte, hilf, bits);
+    if (werte.size() >= eimerAb && bits > 24) {
+        eimerSortieren(werte, hilf, bits, std::min(bits, 64) - 12);
+    } else {
+        radixNachBits(werte, hilf, bits);
+    }
+}
+
+std::int64_t gleicheNachbarn(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf,
+                             int bits) {
+    if (werte.size() >= eimerAb && bits > 24) {
+        // Buckets by the lowest bits: they spread also values that crowd at the
+        // low end of the range (spacings, a generator's few values in a large range).
+        eimerSortieren(werte, hilf, bits, 0);
+    } else {
+        radixNachBits(werte, hilf, bits);
+    }
+    std::int64_t gleiche = 0;
+    for (std::size_t j = 1; j < werte.size(); ++j) {
+        gleiche += werte[j] == werte[j - 1] ? 1 : 0;
+    }
+    return gleiche;
 }
 
 void radixSortieren(std::span<double> werte, std::span<double> hilf) {
@@ -228,12 +327,8 @@ TestErgebnis geburtstagsabstaende(const Strom& strom, const GeburtstagsParameter
         abstand[j] = tage[j + 1] - tage[j];
     }
     abstand.back() = letzter;
-    radixSortieren(abstand, tage, bitsVonWert(k) + 1);
+    const std::int64_t gleiche = gleicheNachbarn(abstand, tage, bitsVonWert(k) + 1);
     leser.pruefen();
-    std::int64_t gleiche = 0;
-    for (std::size_t j = 1; j < abstand.size(); ++j) {
-        gleiche += abstand[j] == abstand[j - 1] ? 1 : 0;
-    }
     e.statistiken.push_back(
         poissonStatistik(name, "Poisson", static_cast<double>(gleiche), lambda));
     e.gelesen = leser.gelesen();
@@ -254,15 +349,12 @@ TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
     Feld<std::uint64_t> zellenFeld = zellen(leser, p.n, p.r, p.d, p.t);
     Feld<std::uint64_t> hilf(zellenFeld.groesse);
     const auto zelle = zellenFeld.span();
-    // Sorted, the points of one cell stand together. (For n = 5·10^6 in 2^32 cells
-    // three passes over 40 MB are faster than a hash table with a miss per point.)
+    // Grouped, the points of one cell stand together. (For n = 5·10^6 in 2^32 cells
+    // one pass over 40 MB into buckets that fit the cache is faster than a hash
+    // table with a miss per point.)
     leser.pruefen();
-    radixSortieren(zelle, hilf.span(), bitsVonWert(k));
+    const std::int64_t kollision = gleicheNachbarn(zelle, hilf.span(), bitsVonWert(k));
     leser.pruefen();
-    std::int64_t kollision = 0;
-    for (std::size_t j = 1; j < zelle.size(); ++j) {
-        kollision += zelle[j] == zelle[j - 1] ? 1 : 0;
-    }
     // The exact mean n - k + k(1 - 1/k)^n, without the cancellation of that form.
     const auto n = static_cast<double>(p.n);
     const auto kd = static_cast<double>(k);

@@ -165,6 +165,12 @@ private:
 void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits);
 void radixSortieren(std::span<double> werte, std::span<double> hilf);
 
+// How many values equal the one before them once equal values stand together
+// (the number of values less the number of different ones), by the `bits` low
+// bits. The values are reordered; `hilf` is scratch space of the same size.
+std::int64_t gleicheNachbarn(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf,
+                             int bits);
+
 // Memory for a large array, uninitialised; where the system offers it, in pages
 // of 2 MiB (tens of megabytes in 4 KiB pages cost a page fault each 4 KiB, a
 // good part of a test's time). Freed with std::free.

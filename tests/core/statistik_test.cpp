@@ -268,6 +268,36 @@ TEST(Klassen, StirlingBinomialRangUndSortieren) {
     EXPECT_EQ(zahlen, geordnet);
 }
 
+// Equal values counted after grouping (buckets by the low bits, each sorted in the
+// cache or, when crowded, through memory) as after a plain sort.
+TEST(Klassen, GleicheNachbarnWieNachDemSortieren) {
+    struct Fall {
+        const char* name;
+        int bits;
+        std::uint64_t (*wert)(std::mt19937_64&);
+    };
+    const std::vector<Fall> faelle = {
+        {"Abstände: klein in einem großen Bereich", 61,
+         [](std::mt19937_64& z) { return (z() >> 26U) + (z() % 9 == 0 ? z() >> 3U : 0); }},
+        {"Zellen mit vielen Kollisionen", 32, [](std::mt19937_64& z) { return z() % 150'000; }},
+        {"alle in einem Eimer", 40, [](std::mt19937_64& z) { return (z() % 90'000) << 12U; }},
+        {"wenige Bits", 20, [](std::mt19937_64& z) { return z() >> 44U; }},
+    };
+    std::mt19937_64 zufall(5);
+    for (const auto& f : faelle) {
+        std::vector<std::uint64_t> werte(300'000), hilf(werte.size());
+        for (auto& w : werte) {
+            w = f.wert(zufall);
+        }
+        auto sortiert = werte;
+        std::sort(sortiert.begin(), sortiert.end());
+        const auto verschiedene = std::unique(sortiert.begin(), sortiert.end()) - sortiert.begin();
+        EXPECT_EQ(gleicheNachbarn(werte, hilf, f.bits),
+                  static_cast<std::int64_t>(werte.size()) - verschiedene)
+            << f.name;
+    }
+}
+
 // The walk by tables of eight steps against the walk step by step from the
 // definition: pieces of every length and parity, walks that stay near 0 (where
 // the tables depend on where a piece begins) and walks that leave it.
