@@ -280,20 +280,27 @@ void radixSortieren(std::span<double> werte, std::span<double> hilf) {
 int rangGF2(std::span<std::uint64_t> zeilen) {
     int rang = 0;
     const std::size_t anzahl = zeilen.size();
+    std::uint64_t spalten = 0;
+    for (const std::uint64_t z : zeilen) {
+        spalten |= z;
+    }
     for (int spalte = 63; spalte >= 0 && idx(rang) < anzahl; --spalte) {
-        const std::uint64_t bit = std::uint64_t{1} << static_cast<unsigned>(spalte);
+        const auto s = static_cast<unsigned>(spalte);
+        if (((spalten >> s) & 1U) == 0) {
+            continue;
+        }
         std::size_t pivot = idx(rang);
-        while (pivot < anzahl && (zeilen[pivot] & bit) == 0) {
+        while (pivot < anzahl && ((zeilen[pivot] >> s) & 1U) == 0) {
             ++pivot;
         }
         if (pivot == anzahl) {
             continue;
         }
         std::swap(zeilen[idx(rang)], zeilen[pivot]);
+        // Without a branch per row: the pivot row masked by the row's bit.
+        const std::uint64_t zeile = zeilen[idx(rang)];
         for (std::size_t i = idx(rang) + 1; i < anzahl; ++i) {
-            if ((zeilen[i] & bit) != 0) {
-                zeilen[i] ^= zeilen[idx(rang)];
-            }
+            zeilen[i] ^= zeile & (0 - ((zeilen[i] >> s) & 1U));
         }
         ++rang;
     }
@@ -487,27 +494,20 @@ TestErgebnis sammler(const Strom& strom, const SammlerParameter& p, const Steuer
     }
     Leser leser(strom, steuerung, static_cast<std::uint64_t>(n * d * std::log(d) * 1.2));
     Zaehler zaehler(idx(grenze) + 1, 0);
-    std::array<bool, grenze> gesehen{};
+    // The values seen as bits of a word: one OR a value, and the only branches are
+    // the collection's end and the limit, both rarely taken.
+    const std::uint64_t alle = (std::uint64_t{1} << static_cast<unsigned>(p.d)) - 1;
     for (std::int64_t m = 0; m < p.n; ++m) {
-        std::fill(gesehen.begin(), gesehen.begin() + p.d, false);
+        std::uint64_t gesehen = 0;
         int gezogen = 0;
-        int laenge = grenze;
-        for (int neu = 0; neu < p.d; ++neu) {
-            std::uint64_t wert = 0;
-            do {
-                if (++gezogen >= grenze) {
-                    break;
-                }
-                wert = klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
-            } while (gesehen[wert]);
-            if (gezogen >= grenze) {
+        while (++gezogen < grenze) {
+            gesehen |= std::uint64_t{1}
+                       << klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
+            if (gesehen == alle) {
                 break;
             }
-            gesehen[wert] = true;
         }
-        if (gezogen < grenze) {
-            laenge = gezogen;
-        }
+        const int laenge = gesehen == alle ? gezogen : grenze;
         ++zaehler[idx(klassen.ort(laenge))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
