@@ -86,17 +86,19 @@ std::uint64_t potenz(std::uint64_t d, int t) {
 
 // Number of 1 bits by a table of 16-bit pieces: without a CPU flag the compiler's
 // popcount is a library call, slower than the table for the tests' 10-bit values.
-int einsBits(std::uint64_t x) {
-    static const std::vector<std::uint8_t> tabelle = [] {
-        std::vector<std::uint8_t> t(std::size_t{1} << 16U);
-        for (std::size_t i = 1; i < t.size(); ++i) {
-            t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
-        }
-        return t;
-    }();
+// The table is made by the compiler, so the lookup needs no guard.
+constexpr auto einsTabelle = [] {
+    std::array<std::uint8_t, std::size_t{1} << 16U> t{};
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
+    }
+    return t;
+}();
+
+inline int einsBits(std::uint64_t x) {
     int anzahl = 0;
     for (; x != 0; x >>= 16U) {
-        anzahl += tabelle[x & 0xFFFFU];
+        anzahl += einsTabelle[x & 0xFFFFU];
     }
     return anzahl;
 }
