@@ -62,13 +62,17 @@ Statistik poissonStatistik(const std::string& test, const std::string& name, dou
 // Cell numbers of n points of t values among d each (Horner: the first value highest).
 Feld<std::uint64_t> zellen(Leser& leser, std::int64_t n, int r, std::uint64_t d, int t) {
     Feld<std::uint64_t> zelle(idx(n));
-    for (auto& z : zelle.span()) {
-        std::uint64_t wert = 0;
-        for (int j = 0; j < t; ++j) {
-            wert = wert * d + klasseVon(leser.naechste(), r, d);
+    std::uint64_t* ziel = zelle.daten.get();
+    std::uint64_t wert = 0;
+    int j = 0;
+    leser.fuer(static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(t), [&](double u) {
+        wert = wert * d + klasseVon(u, r, d);
+        if (++j == t) {
+            *ziel++ = wert;
+            wert = 0;
+            j = 0;
         }
-        z = wert;
-    }
+    });
     return zelle;
 }
 
@@ -406,20 +410,32 @@ TestErgebnis luecken(const Strom& strom, const LueckenParameter& p, const Steuer
 
     Leser leser(strom, steuerung, static_cast<std::uint64_t>(n / breite));
     Zaehler zaehler(idx(t) + 1, 0);
-    for (std::int64_t m = 0; m < p.n; ++m) {
-        std::int64_t l = 0;
-        double u = nachBits(leser.naechste(), p.r);
-        while ((u < p.alpha || u >= p.beta) && l < p.n) {
-            ++l;
-            u = nachBits(leser.naechste(), p.r);
+    // l counts the values outside since the last one inside; a value read after n
+    // outside ends the test.
+    const double alpha = p.alpha, beta = p.beta;
+    const int r = p.r;
+    std::int64_t m = 0, l = 0;
+    while (m < p.n) {
+        const std::span<const double> zahlen = leser.vorrat();
+        std::size_t i = 0;
+        while (i < zahlen.size() && m < p.n && l < p.n) {
+            const double u = nachBits(zahlen[i++], r);
+            if (u >= alpha && u < beta) {
+                ++zaehler[idx(klassen.ort(static_cast<long>(std::min<std::int64_t>(l, t))))];
+                ++m;
+                l = 0;
+            } else {
+                ++l;
+            }
         }
+        leser.verbrauchen(i);
         if (l >= p.n) {
+            leser.naechste();
             e.hinweis = "Eine Lücke länger als n: der Test bricht ab.";
             e.statistiken.clear();
             e.gelesen = leser.gelesen();
             return e;
         }
-        ++zaehler[idx(klassen.ort(static_cast<long>(std::min<std::int64_t>(l, t))))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
     e.gelesen = leser.gelesen();
@@ -452,12 +468,14 @@ TestErgebnis poker(const Strom& strom, const PokerParameter& p, const Steuerung&
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.k));
     Zaehler zaehler(idx(kleinste) + 1, 0);
     // The values seen in a hand as bits of two words: no branch per card.
+    const int r = p.r;
+    const auto d = static_cast<std::uint64_t>(p.d);
     for (std::int64_t hand = 0; hand < p.n; ++hand) {
         std::array<std::uint64_t, 2> gesehen{};
-        for (int j = 0; j < p.k; ++j) {
-            const auto wert = klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
+        leser.fuer(static_cast<std::uint64_t>(p.k), [&](double u) {
+            const auto wert = klasseVon(u, r, d);
             gesehen[wert >> 6U] |= std::uint64_t{1} << (wert & 63U);
-        }
+        });
         ++zaehler[idx(klassen.ort(std::popcount(gesehen[0]) + std::popcount(gesehen[1])))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
@@ -497,20 +515,28 @@ TestErgebnis sammler(const Strom& strom, const SammlerParameter& p, const Steuer
     Leser leser(strom, steuerung, static_cast<std::uint64_t>(n * d * std::log(d) * 1.2));
     Zaehler zaehler(idx(grenze) + 1, 0);
     // The values seen as bits of a word: one OR a value, and the only branches are
-    // the collection's end and the limit, both rarely taken.
+    // the collection's end and the limit, both rarely taken. A collection ends with
+    // its last new value, or unfinished after grenze - 1 values.
     const std::uint64_t alle = (std::uint64_t{1} << static_cast<unsigned>(p.d)) - 1;
-    for (std::int64_t m = 0; m < p.n; ++m) {
-        std::uint64_t gesehen = 0;
-        int gezogen = 0;
-        while (++gezogen < grenze) {
-            gesehen |= std::uint64_t{1}
-                       << klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
-            if (gesehen == alle) {
-                break;
+    const int r = p.r;
+    const auto klassenZahl = static_cast<std::uint64_t>(p.d);
+    std::uint64_t gesehen = 0;
+    int gezogen = 0;
+    std::int64_t m = 0;
+    while (m < p.n) {
+        const std::span<const double> zahlen = leser.vorrat();
+        std::size_t i = 0;
+        while (i < zahlen.size() && m < p.n) {
+            gesehen |= std::uint64_t{1} << klasseVon(zahlen[i++], r, klassenZahl);
+            ++gezogen;
+            if (gesehen == alle || gezogen == grenze - 1) {
+                ++zaehler[idx(klassen.ort(gesehen == alle ? gezogen : grenze))];
+                ++m;
+                gesehen = 0;
+                gezogen = 0;
             }
         }
-        const int laenge = gesehen == alle ? gezogen : grenze;
-        ++zaehler[idx(klassen.ort(laenge))];
+        leser.verbrauchen(i);
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
     e.gelesen = leser.gelesen();
@@ -533,11 +559,11 @@ TestErgebnis maximumVonT(const Strom& strom, const MaximumParameter& p,
     // max^t is uniform for a sound generator; its bit pattern sorts like the value.
     Feld<double> werteFeld(idx(p.n));
     const auto werte = werteFeld.span();
+    const int r = p.r;
     for (auto& w : werte) {
-        double groesste = nachBits(leser.naechste(), p.r);
-        for (int j = 1; j < p.t; ++j) {
-            groesste = std::max(groesste, nachBits(leser.naechste(), p.r));
-        }
+        double groesste = 0.0;
+        leser.fuer(static_cast<std::uint64_t>(p.t),
+                   [&](double u) { groesste = std::max(groesste, nachBits(u, r)); });
         const double v = std::pow(groesste, static_cast<double>(p.t));
         const auto klasse = std::min(static_cast<long>(v * p.d), static_cast<long>(p.d - 1));
         ++zaehler[idx(klassen.ort(klasse))];
@@ -582,12 +608,14 @@ TestErgebnis gewichtsverteilung(const Strom& strom, const GewichtParameter& p,
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.k));
     Zaehler zaehler(idx(p.k) + 1, 0);
+    const double alpha = p.alpha, beta = p.beta;
+    const int r = p.r;
     for (std::int64_t i = 0; i < p.n; ++i) {
         int gewicht = 0;
-        for (int j = 0; j < p.k; ++j) {
-            const double u = nachBits(leser.naechste(), p.r);
-            gewicht += u >= p.alpha && u < p.beta ? 1 : 0;
-        }
+        leser.fuer(static_cast<std::uint64_t>(p.k), [&](double x) {
+            const double u = nachBits(x, r);
+            gewicht += u >= alpha && u < beta ? 1 : 0;
+        });
         ++zaehler[idx(klassen.ort(gewicht))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
@@ -676,11 +704,11 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
         vorher = gewicht;
     };
     if (langeBloecke) {
+        const int r = p.r, s = p.s;
         for (std::uint64_t b = 0; b < bloecke; ++b) {
             int gewicht = 0;
-            for (int j = 0; j < ganze; ++j) {
-                gewicht += einsBits(bitsVon(leser.naechste(), p.r, p.s));
-            }
+            leser.fuer(static_cast<std::uint64_t>(ganze),
+                       [&](double u) { gewicht += einsBits(bitsVon(u, r, s)); });
             if (rest > 0) {
                 gewicht += einsBits(bitsVon(leser.naechste(), p.r, rest));
             }
