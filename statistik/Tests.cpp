@@ -779,13 +779,15 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
     return e;
 }
 
-// What a piece of 2, 4, 6 or 8 steps does (the index k = steps / 2 - 1; the
-// piece's bits, highest first, index its rows):
-// - form: its end and its highest point, from where it begins;
-// - nah: its counts, which depend on where it begins (the "Lage"):
-//   0..3 at -8..-2; 4, 5, 6 at 0 after an odd step below 0, at the start, after
-//   an odd step above 0; 7..10 at 2..8; 11 at -10 or below; 12 at 10 or above.
-//   Bits 0-2: odd steps above 0, 3-5: returns to 0, 6-8: sign changes.
+// What a piece of 2, 4, 6 or 8 steps does, by the piece's length (k = steps / 2 -
+// 1) and its bits, highest first:
+// - form: its end and its highest point, from where it begins; they do not depend
+//   on where that is, so the chain from piece to piece is one addition;
+// - zaehler: by where it begins (the "Lage"), bits 0-9 odd steps above 0, 10-19
+//   returns to 0, 20-29 sign changes (fields wide enough to add the words of many
+//   pieces and take the sums apart once).
+// The Lage: 0..3 at -8..-2; 4, 5, 6 at 0 after an odd step below 0, at the start,
+// after an odd step above 0; 7..10 at 2..8; 11 at -10 or below; 12 at 10 or above.
 // A piece begins after an even number of steps, so at an even position; away
 // from 0 (at 2 or more) the odd step before lies on the same side.
 struct WegTabellen {
@@ -795,7 +797,7 @@ struct WegTabellen {
     };
     static constexpr int lagen = 13;
     std::array<std::array<Form, 256>, 4> form{};
-    std::array<std::array<std::array<std::uint16_t, 256>, lagen>, 4> nah{};
+    std::array<std::array<std::array<std::uint32_t, 256>, lagen>, 4> zaehler{};
     // The Lage at position p (clamped to [-10, 10]) after an odd step with sign v:
     // index (p + 10) * 3 + v + 1.
     std::array<std::uint8_t, 21 * 3> lage{};
@@ -837,10 +839,10 @@ struct WegTabellen {
                     for (int b = laenge - 1; b >= 0; --b) {
                         w.schritt(((bits >> static_cast<unsigned>(b)) & 1U) != 0);
                     }
-                    nah[idx(k)][idx(z)][bits] = static_cast<std::uint16_t>(
-                        w.positiv_ | (w.rueckkehr_ << 3) | (w.wechsel_ << 6));
                     form[idx(k)][bits] = {static_cast<std::int8_t>(w.position_ - anfang),
                                           static_cast<std::int8_t>(w.maximum_ - anfang)};
+                    zaehler[idx(k)][idx(z)][bits] = static_cast<std::uint32_t>(
+                        w.positiv_ | (w.rueckkehr_ << 10) | (w.wechsel_ << 20));
                 }
             }
         }
@@ -874,23 +876,23 @@ void Weg::gehen(std::uint64_t bits, int anzahl) {
         schritt(((bits >> static_cast<unsigned>(rest)) & 1U) != 0);
     }
     if (rest >= 2) {
-        // The chain from piece to piece is only the position: the Lage needs the
-        // sign of the odd step before, which the position and the last bit give.
+        // The chain from piece to piece is only the position. The Lage at 0 needs
+        // the sign of the odd step before: after a piece, the opposite of its last
+        // step.
         const WegTabellen& t = wegTabellen();
-        int position = position_, vorher = vorher_, maximum = maximum_;
-        int positiv = positiv_, rueckkehr = rueckkehr_, wechsel = wechsel_;
+        int position = position_, maximum = maximum_;
+        unsigned vorzeichen = (vorher_ > 0 ? 2U : 0U) + (vorher_ == 0 ? 1U : 0U);
+        unsigned letztes = 0;
+        std::uint32_t zaehler = 0;
         auto stueck = [&](int laenge, unsigned stueckBits) {
             const auto k = idx(laenge / 2 - 1);
+            const auto z = t.lage[idx((std::clamp(position, -10, 10) + 10) * 3) + vorzeichen];
+            zaehler += t.zaehler[k][z][stueckBits];
             const WegTabellen::Form f = t.form[k][stueckBits];
-            const int v = (vorher > 0 ? 1 : 0) - (vorher < 0 ? 1 : 0);
-            const unsigned z = t.lage[idx((std::clamp(position, -10, 10) + 10) * 3 + v + 1)];
-            const unsigned e = t.nah[k][z][stueckBits];
             maximum = std::max(maximum, position + f.hoechste);
-            positiv += static_cast<int>(e & 7U);
-            rueckkehr += static_cast<int>((e >> 3U) & 7U);
-            wechsel += static_cast<int>((e >> 6U) & 7U);
             position += f.netto;
-            vorher = position + ((stueckBits & 1U) != 0 ? -1 : 1);
+            letztes = stueckBits & 1U;
+            vorzeichen = 2U - 2U * letztes;
         };
         const int anfang = rest;
         for (; rest >= 8; rest -= 8) {
@@ -904,11 +906,11 @@ void Weg::gehen(std::uint64_t bits, int anzahl) {
         }
         schritt_ += anfang - rest;
         position_ = position;
-        vorher_ = vorher;
+        vorher_ = position + (letztes != 0 ? -1 : 1);
         maximum_ = maximum;
-        positiv_ = positiv;
-        rueckkehr_ = rueckkehr;
-        wechsel_ = wechsel;
+        positiv_ += static_cast<int>(zaehler & 0x3FFU);
+        rueckkehr_ += static_cast<int>((zaehler >> 10U) & 0x3FFU);
+        wechsel_ += static_cast<int>((zaehler >> 20U) & 0x3FFU);
     }
     if (rest == 1) {
         schritt((bits & 1U) != 0);
