@@ -131,6 +131,8 @@ std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests
     // While both workers run a test, each makes its numbers on its own core; the
     // last test running has both.
     std::atomic<bool> kernFrei{false};
+    // A later test takes the large arrays an earlier one gave back.
+    const GrossVorrat vorrat;
 
     auto arbeiten = [&] {
         for (std::size_t k = naechster++; k < reihenfolge.size() && !gescheitert; k = naechster++) {
