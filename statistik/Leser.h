@@ -10,9 +10,10 @@
 
 namespace tyvarin::statistik {
 
-// Reads a stream number by number through a buffer that is filled in blocks (over
-// both cores where the block is long). At each refill it reports progress as the
-// share of `erwartet` numbers read, and stops with Abgebrochen when asked to.
+// Reads a stream number by number, or a block at a time, through a buffer that is
+// filled in blocks (over both cores where the block is long and the Steuerung
+// allows it). At each refill it reports progress as the share of `erwartet`
+// numbers read, and stops with Abgebrochen when asked to.
 class Leser final {
 public:
     Leser(Strom strom, const Steuerung& steuerung, std::uint64_t erwartet);
