@@ -128,12 +128,18 @@ std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests
     std::atomic<std::size_t> naechster{0};
     std::exception_ptr fehler;
     std::atomic<bool> gescheitert{false};
+    // While both workers run a test, each makes its numbers on its own core; the
+    // last test running has both.
+    std::atomic<bool> kernFrei{false};
+    // A later test takes the large arrays an earlier one gave back.
+    const GrossVorrat vorrat;
 
     auto arbeiten = [&] {
         for (std::size_t k = naechster++; k < reihenfolge.size() && !gescheitert; k = naechster++) {
             const std::size_t i = reihenfolge[k];
             Steuerung teil;
             teil.abbrechen = steuerung.abbrechen;
+            teil.zweiKerne = &kernFrei;
             teil.fortschritt = [&fortschritt, i](double x) { fortschritt.melden(i, x); };
             try {
                 ergebnisse[i] = tests[i].lauf(strom, teil);
@@ -146,6 +152,7 @@ std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests
                 gescheitert = true;
             }
         }
+        kernFrei = true;
     };
     std::thread helfer(arbeiten);
     arbeiten();
@@ -167,24 +174,27 @@ std::vector<BatterieTest> batterieTests(Batterie batterie) {
     if (batterie == Batterie::Unterricht) {
         return unterrichtTests();
     }
-    // Shares: the numbers each test reads (millions).
+    // Shares: the work of each test in millions of numbers read, its own work
+    // (sorting, walking, powers) counted as the numbers that take as long. The
+    // largest run first, so that the two workers end together; the progress
+    // follows them.
     return {
-        batterieTest("Geburtstagsabstände", "n = 5000000, d = 2^30, t = 2", 10.0,
+        batterieTest("Geburtstagsabstände", "n = 5000000, d = 2^30, t = 2", 43.0,
                      geburtstagsabstaende, GeburtstagsParameter{}),
-        batterieTest("Kollisionen", "n = 5000000, d = 2^16, t = 2", 10.0, kollisionen,
+        batterieTest("Kollisionen", "n = 5000000, d = 2^16, t = 2", 23.0, kollisionen,
                      KollisionsParameter{}),
         batterieTest("Lücken", "n = 200000, r = 22, [0, 1/256)", 51.0, luecken, LueckenParameter{}),
-        batterieTest("Poker", "n = 400000, r = 24, d = 64, k = 64", 26.0, poker, PokerParameter{}),
-        batterieTest("Sammler", "n = 500000, r = 26, d = 16", 27.0, sammler, SammlerParameter{}),
-        batterieTest("Maximum von t", "n = 2000000, d = 100000, t = 6", 12.0, maximumVonT,
+        batterieTest("Poker", "n = 400000, r = 24, d = 64, k = 64", 28.0, poker, PokerParameter{}),
+        batterieTest("Sammler", "n = 500000, r = 26, d = 16", 29.0, sammler, SammlerParameter{}),
+        batterieTest("Maximum von t", "n = 2000000, d = 100000, t = 6", 45.0, maximumVonT,
                      MaximumParameter{}),
         batterieTest("Gewichtsverteilung", "n = 200000, r = 27, k = 256, [0, 1/8)", 51.0,
                      gewichtsverteilung, GewichtParameter{}),
-        batterieTest("Matrixrang", "n = 20000, r = 20, s = 10, 60 × 60", 7.0, matrixrang,
+        batterieTest("Matrixrang", "n = 20000, r = 20, s = 10, 60 × 60", 16.0, matrixrang,
                      MatrixrangParameter{}),
-        batterieTest("Hamming-Unabhängigkeit", "n = 500000, r = 20, s = 10, L = 300", 30.0,
+        batterieTest("Hamming-Unabhängigkeit", "n = 500000, r = 20, s = 10, L = 300", 34.0,
                      hammingUnabhaengigkeit, HammingParameter{}),
-        batterieTest("Zufallsweg", "n = 1000000, r = 0, s = 30, L = 150", 5.0, zufallsweg,
+        batterieTest("Zufallsweg", "n = 1000000, r = 0, s = 30, L = 150", 32.0, zufallsweg,
                      ZufallswegParameter{}),
     };
 }

@@ -53,6 +53,13 @@ struct TestErgebnis {
 struct Steuerung {
     std::function<void(double)> fortschritt;
     const std::atomic<bool>* abbrechen = nullptr;
+    // Where set, the numbers are made over both cores only while it is true: a
+    // battery runs two tests at once, and a third thread would only take turns.
+    const std::atomic<bool>* zweiKerne = nullptr;
+
+    bool beideKerne() const {
+        return zweiKerne == nullptr || zweiKerne->load(std::memory_order_relaxed);
+    }
 
     bool sollAbbrechen() const {
         return abbrechen != nullptr && abbrechen->load(std::memory_order_relaxed);

@@ -23,7 +23,7 @@ void Leser::nachfuellen() {
     const std::size_t groesse = static_cast<std::size_t>(
         std::min<std::uint64_t>(blockGroesse, std::max<std::uint64_t>(fehlend, 64)));
     puffer_.resize(groesse);
-    strom_.fuellen(puffer_);
+    strom_.fuellen(puffer_, steuerung_.beideKerne());
     geholt_ += groesse;
     position_ = 0;
 }

@@ -3,14 +3,17 @@
 #include "statistik/Ergebnis.h"
 #include "statistik/Strom.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace tyvarin::statistik {
 
-// Reads a stream number by number through a buffer that is filled in blocks (over
-// both cores where the block is long). At each refill it reports progress as the
-// share of `erwartet` numbers read, and stops with Abgebrochen when asked to.
+// Reads a stream number by number, or a block at a time, through a buffer that is
+// filled in blocks (over both cores where the block is long and the Steuerung
+// allows it). At each refill it reports progress as the share of `erwartet`
+// numbers read, and stops with Abgebrochen when asked to.
 class Leser final {
 public:
     Leser(Strom strom, const Steuerung& steuerung, std::uint64_t erwartet);
@@ -20,6 +23,31 @@ public:
             nachfuellen();
         }
         return puffer_[position_++];
+    }
+
+    // The numbers in the buffer from the next one on, at least one (the buffer is
+    // refilled when empty). A loop over them runs without a check per number and
+    // says afterwards with verbrauchen how many it took.
+    std::span<const double> vorrat() {
+        if (position_ == puffer_.size()) {
+            nachfuellen();
+        }
+        return {puffer_.data() + position_, puffer_.size() - position_};
+    }
+    void verbrauchen(std::size_t anzahl) { position_ += anzahl; }
+
+    // Hands the next `anzahl` numbers to f, in order.
+    template <class F> void fuer(std::uint64_t anzahl, F&& f) {
+        while (anzahl > 0) {
+            const std::span<const double> zahlen = vorrat();
+            const auto hier =
+                static_cast<std::size_t>(std::min<std::uint64_t>(anzahl, zahlen.size()));
+            for (std::size_t i = 0; i < hier; ++i) {
+                f(zahlen[i]);
+            }
+            verbrauchen(hier);
+            anzahl -= hier;
+        }
     }
 
     // Numbers handed out so far.

@@ -93,8 +93,8 @@ Strom Strom::intern(double saat) {
     return s;
 }
 
-void Strom::fuellen(std::span<double> ziel) {
-    if (ziel.size() >= parallelAb) {
+void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
+    if (zweiKerne && ziel.size() >= parallelAb) {
         // Two stretches of the same stream, the second one reached by jumping ahead.
         const std::size_t haelfte = ziel.size() / 2;
         Strom zweiter = *this;

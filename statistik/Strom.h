@@ -33,8 +33,8 @@ public:
         return static_cast<double>(intern_.NaechstesWort()) * 0x1p-32;
     }
 
-    // The next ziel.size() numbers.
-    void fuellen(std::span<double> ziel);
+    // The next ziel.size() numbers; a long block over both cores where allowed.
+    void fuellen(std::span<double> ziel, bool zweiKerne = true);
 
     // The same as n calls of naechste.
     void ueberspringen(std::uint64_t n);

@@ -9,7 +9,13 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <mutex>
+#include <new>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace tyvarin::statistik {
 
@@ -57,13 +63,17 @@ Statistik poissonStatistik(const std::string& test, const std::string& name, dou
 // Cell numbers of n points of t values among d each (Horner: the first value highest).
 Feld<std::uint64_t> zellen(Leser& leser, std::int64_t n, int r, std::uint64_t d, int t) {
     Feld<std::uint64_t> zelle(idx(n));
-    for (auto& z : zelle.span()) {
-        std::uint64_t wert = 0;
-        for (int j = 0; j < t; ++j) {
-            wert = wert * d + klasseVon(leser.naechste(), r, d);
+    std::uint64_t* ziel = zelle.daten.get();
+    std::uint64_t wert = 0;
+    int j = 0;
+    leser.fuer(static_cast<std::uint64_t>(n) * static_cast<std::uint64_t>(t), [&](double u) {
+        wert = wert * d + klasseVon(u, r, d);
+        if (++j == t) {
+            *ziel++ = wert;
+            wert = 0;
+            j = 0;
         }
-        z = wert;
-    }
+    });
     return zelle;
 }
 
@@ -81,17 +91,19 @@ std::uint64_t potenz(std::uint64_t d, int t) {
 
 // Number of 1 bits by a table of 16-bit pieces: without a CPU flag the compiler's
 // popcount is a library call, slower than the table for the tests' 10-bit values.
-int einsBits(std::uint64_t x) {
-    static const std::vector<std::uint8_t> tabelle = [] {
-        std::vector<std::uint8_t> t(std::size_t{1} << 16U);
-        for (std::size_t i = 1; i < t.size(); ++i) {
-            t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
-        }
-        return t;
-    }();
+// The table is made by the compiler, so the lookup needs no guard.
+constexpr auto einsTabelle = [] {
+    std::array<std::uint8_t, std::size_t{1} << 16U> t{};
+    for (std::size_t i = 1; i < t.size(); ++i) {
+        t[i] = static_cast<std::uint8_t>(t[i >> 1U] + (i & 1U));
+    }
+    return t;
+}();
+
+inline int einsBits(std::uint64_t x) {
     int anzahl = 0;
     for (; x != 0; x >>= 16U) {
-        anzahl += tabelle[x & 0xFFFFU];
+        anzahl += einsTabelle[x & 0xFFFFU];
     }
     return anzahl;
 }
@@ -143,10 +155,193 @@ template <class T> void radixNachBits(std::span<T> werte, std::span<T> hilf, int
     }
 }
 
+// LSD passes of 8 bits over a bucket of a few thousand values, which stays in the
+// first cache: by the `bits` low bits, between `quelle` and `platz`, skipping the
+// digits all values share. Returns where the sorted values are.
+std::uint64_t* kleinSortieren(std::uint64_t* quelle, std::uint64_t* platz, std::size_t n,
+                              int bits) {
+    constexpr unsigned ziffer = 8;
+    constexpr std::size_t faecher = std::size_t{1} << ziffer;
+    const unsigned paesse = (static_cast<unsigned>(std::clamp(bits, 0, 64)) + ziffer - 1) / ziffer;
+    std::array<std::array<std::uint32_t, faecher>, 8> anzahl;
+    for (unsigned pass = 0; pass < paesse; ++pass) {
+        anzahl[pass].fill(0);
+    }
+    for (std::size_t i = 0; i < n; ++i) {
+        const std::uint64_t k = quelle[i];
+        for (unsigned pass = 0; pass < paesse; ++pass) {
+            ++anzahl[pass][(k >> (pass * ziffer)) & (faecher - 1)];
+        }
+    }
+    for (unsigned pass = 0; pass < paesse; ++pass) {
+        auto& tabelle = anzahl[pass];
+        if (std::find(tabelle.begin(), tabelle.end(), n) != tabelle.end()) {
+            continue;
+        }
+        std::uint32_t summe = 0;
+        for (auto& a : tabelle) {
+            const std::uint32_t hier = a;
+            a = summe;
+            summe += hier;
+        }
+        const unsigned schieben = pass * ziffer;
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::uint64_t w = quelle[i];
+            platz[tabelle[(w >> schieben) & (faecher - 1)]++] = w;
+        }
+        std::swap(quelle, platz);
+    }
+    return quelle;
+}
+
+// Orders by the 12 bits from `eimerBit` on (4096 buckets, one pass through
+// memory), then each bucket by the `bits` low bits. With the bucket's bits on top
+// of the `bits` that is the order of the numbers; any other choice still puts
+// equal values next to each other. Buckets the size the cache holds (uniform
+// values give a few thousand) go by kleinSortieren, larger ones by radixNachBits.
+void eimerSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits,
+                    int eimerBit) {
+    constexpr std::size_t eimer = 4096;
+    constexpr std::size_t kleinBis = std::size_t{1} << 16U;
+    const auto schieben = static_cast<unsigned>(eimerBit);
+    std::vector<std::size_t> grenze(eimer + 1, 0);
+    for (const std::uint64_t w : werte) {
+        ++grenze[((w >> schieben) & (eimer - 1)) + 1];
+    }
+    for (std::size_t e = 0; e < eimer; ++e) {
+        grenze[e + 1] += grenze[e];
+    }
+    std::vector<std::size_t> ort(grenze.begin(), grenze.end() - 1);
+    for (const std::uint64_t w : werte) {
+        hilf[ort[(w >> schieben) & (eimer - 1)]++] = w;
+    }
+    for (std::size_t e = 0; e < eimer; ++e) {
+        const std::size_t anfang = grenze[e];
+        const std::size_t anzahl = grenze[e + 1] - anfang;
+        std::uint64_t* ziel = werte.data() + anfang;
+        std::uint64_t* fertig = hilf.data() + anfang;
+        if (anzahl > kleinBis) {
+            radixNachBits(hilf.subspan(anfang, anzahl), werte.subspan(anfang, anzahl), bits);
+        } else if (anzahl > 1) {
+            fertig = kleinSortieren(fertig, ziel, anzahl, bits);
+        }
+        if (fertig != ziel) {
+            std::copy(fertig, fertig + anzahl, ziel);
+        }
+    }
+}
+
+// Below this many values one LSD sort through memory is as fast.
+constexpr std::size_t eimerAb = std::size_t{1} << 16U;
+
 } // namespace
 
+namespace {
+
+constexpr std::size_t grosseSeite = std::size_t{1} << 21U;
+
+std::size_t gerundet(std::size_t bytes) {
+    return (bytes + grosseSeite - 1) & ~(grosseSeite - 1);
+}
+
+// The blocks kept while a GrossVorrat lives, by their rounded size.
+struct Vorrat {
+    std::mutex sperre;
+    int halter = 0;
+    std::vector<std::pair<void*, std::size_t>> bloecke;
+};
+
+Vorrat& vorrat() {
+    static Vorrat v;
+    return v;
+}
+
+} // namespace
+
+GrossVorrat::GrossVorrat() {
+    Vorrat& v = vorrat();
+    const std::lock_guard<std::mutex> halten(v.sperre);
+    ++v.halter;
+}
+
+GrossVorrat::~GrossVorrat() {
+    Vorrat& v = vorrat();
+    const std::lock_guard<std::mutex> halten(v.sperre);
+    if (--v.halter == 0) {
+        for (const auto& [p, groesse] : v.bloecke) {
+            std::free(p);
+        }
+        v.bloecke.clear();
+    }
+}
+
+void grossFreigeben(void* p, std::size_t bytes) {
+    if (p == nullptr) {
+        return;
+    }
+    if (bytes >= 2 * grosseSeite) {
+        Vorrat& v = vorrat();
+        const std::lock_guard<std::mutex> halten(v.sperre);
+        if (v.halter > 0) {
+            v.bloecke.emplace_back(p, gerundet(bytes));
+            return;
+        }
+    }
+    std::free(p);
+}
+
+void* grossAnfordern(std::size_t bytes) {
+    void* p = nullptr;
+    if (bytes >= 2 * grosseSeite) {
+        const std::size_t groesse = gerundet(bytes);
+        {
+            Vorrat& v = vorrat();
+            const std::lock_guard<std::mutex> halten(v.sperre);
+            const auto gleich = std::find_if(v.bloecke.begin(), v.bloecke.end(),
+                                             [&](const auto& b) { return b.second == groesse; });
+            if (gleich != v.bloecke.end()) {
+                p = gleich->first;
+                v.bloecke.erase(gleich);
+                return p;
+            }
+        }
+        p = std::aligned_alloc(grosseSeite, groesse);
+#ifdef __linux__
+        if (p != nullptr) {
+            madvise(p, groesse, MADV_HUGEPAGE);
+        }
+#endif
+    } else {
+        p = std::malloc(std::max<std::size_t>(bytes, 1));
+    }
+    if (p == nullptr) {
+        throw std::bad_alloc();
+    }
+    return p;
+}
+
 void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits) {
-    radixNachBits(werte, hilf, bits);
+    if (werte.size() >= eimerAb && bits > 24) {
+        eimerSortieren(werte, hilf, bits, std::min(bits, 64) - 12);
+    } else {
+        radixNachBits(werte, hilf, bits);
+    }
+}
+
+std::int64_t gleicheNachbarn(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf,
+                             int bits) {
+    if (werte.size() >= eimerAb && bits > 24) {
+        // Buckets by the lowest bits: they spread also values that crowd at the
+        // low end of the range (spacings, a generator's few values in a large range).
+        eimerSortieren(werte, hilf, bits, 0);
+    } else {
+        radixNachBits(werte, hilf, bits);
+    }
+    std::int64_t gleiche = 0;
+    for (std::size_t j = 1; j < werte.size(); ++j) {
+        gleiche += werte[j] == werte[j - 1] ? 1 : 0;
+    }
+    return gleiche;
 }
 
 void radixSortieren(std::span<double> werte, std::span<double> hilf) {
@@ -156,20 +351,27 @@ void radixSortieren(std::span<double> werte, std::span<double> hilf) {
 int rangGF2(std::span<std::uint64_t> zeilen) {
     int rang = 0;
     const std::size_t anzahl = zeilen.size();
+    std::uint64_t spalten = 0;
+    for (const std::uint64_t z : zeilen) {
+        spalten |= z;
+    }
     for (int spalte = 63; spalte >= 0 && idx(rang) < anzahl; --spalte) {
-        const std::uint64_t bit = std::uint64_t{1} << static_cast<unsigned>(spalte);
+        const auto s = static_cast<unsigned>(spalte);
+        if (((spalten >> s) & 1U) == 0) {
+            continue;
+        }
         std::size_t pivot = idx(rang);
-        while (pivot < anzahl && (zeilen[pivot] & bit) == 0) {
+        while (pivot < anzahl && ((zeilen[pivot] >> s) & 1U) == 0) {
             ++pivot;
         }
         if (pivot == anzahl) {
             continue;
         }
         std::swap(zeilen[idx(rang)], zeilen[pivot]);
+        // Without a branch per row: the pivot row masked by the row's bit.
+        const std::uint64_t zeile = zeilen[idx(rang)];
         for (std::size_t i = idx(rang) + 1; i < anzahl; ++i) {
-            if ((zeilen[i] & bit) != 0) {
-                zeilen[i] ^= zeilen[idx(rang)];
-            }
+            zeilen[i] ^= zeile & (0 - ((zeilen[i] >> s) & 1U));
         }
         ++rang;
     }
@@ -203,12 +405,8 @@ TestErgebnis geburtstagsabstaende(const Strom& strom, const GeburtstagsParameter
         abstand[j] = tage[j + 1] - tage[j];
     }
     abstand.back() = letzter;
-    radixSortieren(abstand, tage, bitsVonWert(k) + 1);
+    const std::int64_t gleiche = gleicheNachbarn(abstand, tage, bitsVonWert(k) + 1);
     leser.pruefen();
-    std::int64_t gleiche = 0;
-    for (std::size_t j = 1; j < abstand.size(); ++j) {
-        gleiche += abstand[j] == abstand[j - 1] ? 1 : 0;
-    }
     e.statistiken.push_back(
         poissonStatistik(name, "Poisson", static_cast<double>(gleiche), lambda));
     e.gelesen = leser.gelesen();
@@ -229,15 +427,12 @@ TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
     Feld<std::uint64_t> zellenFeld = zellen(leser, p.n, p.r, p.d, p.t);
     Feld<std::uint64_t> hilf(zellenFeld.groesse);
     const auto zelle = zellenFeld.span();
-    // Sorted, the points of one cell stand together. (For n = 5·10^6 in 2^32 cells
-    // three passes over 40 MB are faster than a hash table with a miss per point.)
+    // Grouped, the points of one cell stand together. (For n = 5·10^6 in 2^32 cells
+    // one pass over 40 MB into buckets that fit the cache is faster than a hash
+    // table with a miss per point.)
     leser.pruefen();
-    radixSortieren(zelle, hilf.span(), bitsVonWert(k));
+    const std::int64_t kollision = gleicheNachbarn(zelle, hilf.span(), bitsVonWert(k));
     leser.pruefen();
-    std::int64_t kollision = 0;
-    for (std::size_t j = 1; j < zelle.size(); ++j) {
-        kollision += zelle[j] == zelle[j - 1] ? 1 : 0;
-    }
     // The exact mean n - k + k(1 - 1/k)^n, without the cancellation of that form.
     const auto n = static_cast<double>(p.n);
     const auto kd = static_cast<double>(k);
@@ -280,20 +475,32 @@ TestErgebnis luecken(const Strom& strom, const LueckenParameter& p, const Steuer
 
     Leser leser(strom, steuerung, static_cast<std::uint64_t>(n / breite));
     Zaehler zaehler(idx(t) + 1, 0);
-    for (std::int64_t m = 0; m < p.n; ++m) {
-        std::int64_t l = 0;
-        double u = nachBits(leser.naechste(), p.r);
-        while ((u < p.alpha || u >= p.beta) && l < p.n) {
-            ++l;
-            u = nachBits(leser.naechste(), p.r);
+    // l counts the values outside since the last one inside; a value read after n
+    // outside ends the test.
+    const double alpha = p.alpha, beta = p.beta;
+    const int r = p.r;
+    std::int64_t m = 0, l = 0;
+    while (m < p.n) {
+        const std::span<const double> zahlen = leser.vorrat();
+        std::size_t i = 0;
+        while (i < zahlen.size() && m < p.n && l < p.n) {
+            const double u = nachBits(zahlen[i++], r);
+            if (u >= alpha && u < beta) {
+                ++zaehler[idx(klassen.ort(static_cast<long>(std::min<std::int64_t>(l, t))))];
+                ++m;
+                l = 0;
+            } else {
+                ++l;
+            }
         }
+        leser.verbrauchen(i);
         if (l >= p.n) {
+            leser.naechste();
             e.hinweis = "Eine Lücke länger als n: der Test bricht ab.";
             e.statistiken.clear();
             e.gelesen = leser.gelesen();
             return e;
         }
-        ++zaehler[idx(klassen.ort(static_cast<long>(std::min<std::int64_t>(l, t))))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
     e.gelesen = leser.gelesen();
@@ -326,12 +533,14 @@ TestErgebnis poker(const Strom& strom, const PokerParameter& p, const Steuerung&
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.k));
     Zaehler zaehler(idx(kleinste) + 1, 0);
     // The values seen in a hand as bits of two words: no branch per card.
+    const int r = p.r;
+    const auto d = static_cast<std::uint64_t>(p.d);
     for (std::int64_t hand = 0; hand < p.n; ++hand) {
         std::array<std::uint64_t, 2> gesehen{};
-        for (int j = 0; j < p.k; ++j) {
-            const auto wert = klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
+        leser.fuer(static_cast<std::uint64_t>(p.k), [&](double u) {
+            const auto wert = klasseVon(u, r, d);
             gesehen[wert >> 6U] |= std::uint64_t{1} << (wert & 63U);
-        }
+        });
         ++zaehler[idx(klassen.ort(std::popcount(gesehen[0]) + std::popcount(gesehen[1])))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
@@ -370,28 +579,29 @@ TestErgebnis sammler(const Strom& strom, const SammlerParameter& p, const Steuer
     }
     Leser leser(strom, steuerung, static_cast<std::uint64_t>(n * d * std::log(d) * 1.2));
     Zaehler zaehler(idx(grenze) + 1, 0);
-    std::array<bool, grenze> gesehen{};
-    for (std::int64_t m = 0; m < p.n; ++m) {
-        std::fill(gesehen.begin(), gesehen.begin() + p.d, false);
-        int gezogen = 0;
-        int laenge = grenze;
-        for (int neu = 0; neu < p.d; ++neu) {
-            std::uint64_t wert = 0;
-            do {
-                if (++gezogen >= grenze) {
-                    break;
-                }
-                wert = klasseVon(leser.naechste(), p.r, static_cast<std::uint64_t>(p.d));
-            } while (gesehen[wert]);
-            if (gezogen >= grenze) {
-                break;
+    // The values seen as bits of a word: one OR a value, and the only branches are
+    // the collection's end and the limit, both rarely taken. A collection ends with
+    // its last new value, or unfinished after grenze - 1 values.
+    const std::uint64_t alle = (std::uint64_t{1} << static_cast<unsigned>(p.d)) - 1;
+    const int r = p.r;
+    const auto klassenZahl = static_cast<std::uint64_t>(p.d);
+    std::uint64_t gesehen = 0;
+    int gezogen = 0;
+    std::int64_t m = 0;
+    while (m < p.n) {
+        const std::span<const double> zahlen = leser.vorrat();
+        std::size_t i = 0;
+        while (i < zahlen.size() && m < p.n) {
+            gesehen |= std::uint64_t{1} << klasseVon(zahlen[i++], r, klassenZahl);
+            ++gezogen;
+            if (gesehen == alle || gezogen == grenze - 1) {
+                ++zaehler[idx(klassen.ort(gesehen == alle ? gezogen : grenze))];
+                ++m;
+                gesehen = 0;
+                gezogen = 0;
             }
-            gesehen[wert] = true;
         }
-        if (gezogen < grenze) {
-            laenge = gezogen;
-        }
-        ++zaehler[idx(klassen.ort(laenge))];
+        leser.verbrauchen(i);
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
     e.gelesen = leser.gelesen();
@@ -414,11 +624,11 @@ TestErgebnis maximumVonT(const Strom& strom, const MaximumParameter& p,
     // max^t is uniform for a sound generator; its bit pattern sorts like the value.
     Feld<double> werteFeld(idx(p.n));
     const auto werte = werteFeld.span();
+    const int r = p.r;
     for (auto& w : werte) {
-        double groesste = nachBits(leser.naechste(), p.r);
-        for (int j = 1; j < p.t; ++j) {
-            groesste = std::max(groesste, nachBits(leser.naechste(), p.r));
-        }
+        double groesste = 0.0;
+        leser.fuer(static_cast<std::uint64_t>(p.t),
+                   [&](double u) { groesste = std::max(groesste, nachBits(u, r)); });
         const double v = std::pow(groesste, static_cast<double>(p.t));
         const auto klasse = std::min(static_cast<long>(v * p.d), static_cast<long>(p.d - 1));
         ++zaehler[idx(klassen.ort(klasse))];
@@ -463,12 +673,14 @@ TestErgebnis gewichtsverteilung(const Strom& strom, const GewichtParameter& p,
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.k));
     Zaehler zaehler(idx(p.k) + 1, 0);
+    const double alpha = p.alpha, beta = p.beta;
+    const int r = p.r;
     for (std::int64_t i = 0; i < p.n; ++i) {
         int gewicht = 0;
-        for (int j = 0; j < p.k; ++j) {
-            const double u = nachBits(leser.naechste(), p.r);
-            gewicht += u >= p.alpha && u < p.beta ? 1 : 0;
-        }
+        leser.fuer(static_cast<std::uint64_t>(p.k), [&](double x) {
+            const double u = nachBits(x, r);
+            gewicht += u >= alpha && u < beta ? 1 : 0;
+        });
         ++zaehler[idx(klassen.ort(gewicht))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
@@ -557,11 +769,11 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
         vorher = gewicht;
     };
     if (langeBloecke) {
+        const int r = p.r, s = p.s;
         for (std::uint64_t b = 0; b < bloecke; ++b) {
             int gewicht = 0;
-            for (int j = 0; j < ganze; ++j) {
-                gewicht += einsBits(bitsVon(leser.naechste(), p.r, p.s));
-            }
+            leser.fuer(static_cast<std::uint64_t>(ganze),
+                       [&](double u) { gewicht += einsBits(bitsVon(u, r, s)); });
             if (rest > 0) {
                 gewicht += einsBits(bitsVon(leser.naechste(), p.r, rest));
             }
@@ -632,6 +844,144 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
     return e;
 }
 
+// What a piece of 2, 4, 6 or 8 steps does, by the piece's length (k = steps / 2 -
+// 1) and its bits, highest first:
+// - form: its end and its highest point, from where it begins; they do not depend
+//   on where that is, so the chain from piece to piece is one addition;
+// - zaehler: by where it begins (the "Lage"), bits 0-9 odd steps above 0, 10-19
+//   returns to 0, 20-29 sign changes (fields wide enough to add the words of many
+//   pieces and take the sums apart once).
+// The Lage: 0..3 at -8..-2; 4, 5, 6 at 0 after an odd step below 0, at the start,
+// after an odd step above 0; 7..10 at 2..8; 11 at -10 or below; 12 at 10 or above.
+// A piece begins after an even number of steps, so at an even position; away
+// from 0 (at 2 or more) the odd step before lies on the same side.
+struct WegTabellen {
+    struct Form {
+        std::int8_t netto;
+        std::int8_t hoechste;
+    };
+    static constexpr int lagen = 13;
+    std::array<std::array<Form, 256>, 4> form{};
+    std::array<std::array<std::array<std::uint32_t, 256>, lagen>, 4> zaehler{};
+    // The Lage at position p (clamped to [-10, 10]) after an odd step with sign v:
+    // index (p + 10) * 3 + v + 1.
+    std::array<std::uint8_t, 21 * 3> lage{};
+
+    static int lageVon(int p, int v) {
+        if (p <= -10) {
+            return 11;
+        }
+        if (p >= 10) {
+            return 12;
+        }
+        if (p == 0) {
+            return 5 + v;
+        }
+        return (p + 8) / 2 + (p > 0 ? 2 : 0);
+    }
+
+    WegTabellen() {
+        for (int p = -10; p <= 10; ++p) {
+            for (int v = -1; v <= 1; ++v) {
+                lage[idx((p + 10) * 3 + v + 1)] = static_cast<std::uint8_t>(lageVon(p, v));
+            }
+        }
+        for (int k = 0; k < 4; ++k) {
+            const int laenge = 2 * k + 2;
+            for (unsigned bits = 0; bits < (1U << static_cast<unsigned>(laenge)); ++bits) {
+                for (int z = 0; z < lagen; ++z) {
+                    // A walk that stands where the Lage says, after an even number of steps.
+                    Weg w;
+                    w.schritt_ = 2;
+                    w.position_ = z <= 3 ? 2 * z - 8 : z <= 6 ? 0 : z <= 10 ? 2 * z - 12 : 0;
+                    w.position_ = z == 11 ? -10 : z == 12 ? 10 : w.position_;
+                    w.vorher_ = z >= 4 && z <= 6 ? z - 5 : (w.position_ > 0 ? 1 : -1);
+                    if (w.vorher_ == 0) {
+                        w.schritt_ = 0; // only the start has no odd step before
+                    }
+                    const int anfang = w.position_;
+                    w.maximum_ = anfang - 100;
+                    for (int b = laenge - 1; b >= 0; --b) {
+                        w.schritt(((bits >> static_cast<unsigned>(b)) & 1U) != 0);
+                    }
+                    form[idx(k)][bits] = {static_cast<std::int8_t>(w.position_ - anfang),
+                                          static_cast<std::int8_t>(w.maximum_ - anfang)};
+                    zaehler[idx(k)][idx(z)][bits] = static_cast<std::uint32_t>(
+                        w.positiv_ | (w.rueckkehr_ << 10) | (w.wechsel_ << 20));
+                }
+            }
+        }
+    }
+};
+
+namespace {
+const WegTabellen& wegTabellen() {
+    static const WegTabellen tabellen;
+    return tabellen;
+}
+} // namespace
+
+void Weg::schritt(bool eins) {
+    ++schritt_;
+    position_ += eins ? 1 : -1;
+    maximum_ = std::max(maximum_, position_);
+    rueckkehr_ += position_ == 0 ? 1 : 0;
+    // After an odd step the position is odd: J and C look only there.
+    if ((schritt_ & 1) != 0) {
+        positiv_ += position_ > 0 ? 1 : 0;
+        wechsel_ += position_ * vorher_ < 0 ? 1 : 0;
+        vorher_ = position_;
+    }
+}
+
+void Weg::gehen(std::uint64_t bits, int anzahl) {
+    int rest = anzahl;
+    if ((schritt_ & 1) != 0 && rest > 0) {
+        --rest;
+        schritt(((bits >> static_cast<unsigned>(rest)) & 1U) != 0);
+    }
+    if (rest >= 2) {
+        // The chain from piece to piece is only the position. The Lage at 0 needs
+        // the sign of the odd step before: after a piece, the opposite of its last
+        // step.
+        const WegTabellen& t = wegTabellen();
+        int position = position_, maximum = maximum_;
+        unsigned vorzeichen = (vorher_ > 0 ? 2U : 0U) + (vorher_ == 0 ? 1U : 0U);
+        unsigned letztes = 0;
+        std::uint32_t zaehler = 0;
+        auto stueck = [&](int laenge, unsigned stueckBits) {
+            const auto k = idx(laenge / 2 - 1);
+            const auto z = t.lage[idx((std::clamp(position, -10, 10) + 10) * 3) + vorzeichen];
+            zaehler += t.zaehler[k][z][stueckBits];
+            const WegTabellen::Form f = t.form[k][stueckBits];
+            maximum = std::max(maximum, position + f.hoechste);
+            position += f.netto;
+            letztes = stueckBits & 1U;
+            vorzeichen = 2U - 2U * letztes;
+        };
+        const int anfang = rest;
+        for (; rest >= 8; rest -= 8) {
+            stueck(8, static_cast<unsigned>(bits >> static_cast<unsigned>(rest - 8)) & 0xFFU);
+        }
+        if (rest >= 2) {
+            const int laenge = rest & ~1;
+            rest -= laenge;
+            stueck(laenge, static_cast<unsigned>(bits >> static_cast<unsigned>(rest)) &
+                               ((1U << static_cast<unsigned>(laenge)) - 1));
+        }
+        schritt_ += anfang - rest;
+        position_ = position;
+        vorher_ = position + (letztes != 0 ? -1 : 1);
+        maximum_ = maximum;
+        positiv_ += static_cast<int>(zaehler & 0x3FFU);
+        rueckkehr_ += static_cast<int>((zaehler >> 10U) & 0x3FFU);
+        wechsel_ += static_cast<int>((zaehler >> 20U) & 0x3FFU);
+    }
+    if (rest == 1) {
+        schritt((bits & 1U) != 0);
+    }
+}
+
 TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
                         const Steuerung& steuerung) {
     const std::string name = "Zufallsweg";
@@ -684,33 +1034,18 @@ TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
                 static_cast<std::uint64_t>(p.n) *
                     static_cast<std::uint64_t>(ganze + (rest > 0 ? 1 : 0)));
     for (std::int64_t w = 0; w < p.n; ++w) {
-        int position = 0, maximum = 0, rueckkehr = 0, positiv = 0, wechsel = 0, vorher = 0;
-        int schritt = 0;
-        auto gehen = [&](std::uint64_t bits, int anzahl) {
-            for (int b = anzahl - 1; b >= 0; --b) {
-                ++schritt;
-                position += ((bits >> static_cast<unsigned>(b)) & 1U) != 0 ? 1 : -1;
-                maximum = std::max(maximum, position);
-                rueckkehr += position == 0 ? 1 : 0;
-                // After an odd step the position is odd: J and C look only there.
-                if ((schritt & 1) != 0) {
-                    positiv += position > 0 ? 1 : 0;
-                    wechsel += position * vorher < 0 ? 1 : 0;
-                    vorher = position;
-                }
-            }
-        };
+        Weg weg;
         for (int z = 0; z < ganze; ++z) {
-            gehen(bitsVon(leser.naechste(), p.r, p.s), p.s);
+            weg.gehen(bitsVon(leser.naechste(), p.r, p.s), p.s);
         }
         if (rest > 0) {
-            gehen(bitsVon(leser.naechste(), p.r, rest), rest);
+            weg.gehen(bitsVon(leser.naechste(), p.r, rest), rest);
         }
-        ++zH[idx(kH.ort((L + position) / 2))];
-        ++zM[idx(kM.ort(maximum))];
-        ++zJ[idx(kJ.ort(2 * positiv))];
-        ++zR[idx(kR.ort(rueckkehr))];
-        ++zC[idx(kC.ort(wechsel))];
+        ++zH[idx(kH.ort((L + weg.position()) / 2))];
+        ++zM[idx(kM.ort(weg.maximum()))];
+        ++zJ[idx(kJ.ort(2 * weg.positiv()))];
+        ++zR[idx(kR.ort(weg.rueckkehr()))];
+        ++zC[idx(kC.ort(weg.wechsel()))];
     }
     e.statistiken.push_back(chiQuadratStatistik(name, "H", kH, zH));
     e.statistiken.push_back(chiQuadratStatistik(name, "M", kM, zM));

@@ -268,6 +268,89 @@ TEST(Klassen, StirlingBinomialRangUndSortieren) {
     EXPECT_EQ(zahlen, geordnet);
 }
 
+// Equal values counted after grouping (buckets by the low bits, each sorted in the
+// cache or, when crowded, through memory) as after a plain sort.
+TEST(Klassen, GleicheNachbarnWieNachDemSortieren) {
+    struct Fall {
+        const char* name;
+        int bits;
+        std::uint64_t (*wert)(std::mt19937_64&);
+    };
+    const std::vector<Fall> faelle = {
+        {"Abstände: klein in einem großen Bereich", 61,
+         [](std::mt19937_64& z) { return (z() >> 26U) + (z() % 9 == 0 ? z() >> 3U : 0); }},
+        {"Zellen mit vielen Kollisionen", 32, [](std::mt19937_64& z) { return z() % 150'000; }},
+        {"alle in einem Eimer", 40, [](std::mt19937_64& z) { return (z() % 90'000) << 12U; }},
+        {"wenige Bits", 20, [](std::mt19937_64& z) { return z() >> 44U; }},
+    };
+    std::mt19937_64 zufall(5);
+    for (const auto& f : faelle) {
+        std::vector<std::uint64_t> werte(300'000), hilf(werte.size());
+        for (auto& w : werte) {
+            w = f.wert(zufall);
+        }
+        auto sortiert = werte;
+        std::sort(sortiert.begin(), sortiert.end());
+        const auto verschiedene = std::unique(sortiert.begin(), sortiert.end()) - sortiert.begin();
+        EXPECT_EQ(gleicheNachbarn(werte, hilf, f.bits),
+                  static_cast<std::int64_t>(werte.size()) - verschiedene)
+            << f.name;
+    }
+}
+
+// The walk by tables of eight steps against the walk step by step from the
+// definition: pieces of every length and parity, walks that stay near 0 (where
+// the tables depend on where a piece begins) and walks that leave it.
+TEST(Klassen, ZufallswegWieSchrittFuerSchritt) {
+    struct Fall {
+        const char* name;
+        std::vector<int> stuecke; // bits per piece, repeated to the walk's end
+        double haelt;             // chance that a step repeats the one before
+    };
+    const std::vector<Fall> faelle = {
+        {"30 Bits wie in der Batterie", {30}, 0.5},
+        {"um 0 pendelnd", {30}, 0.05},
+        {"ungerade Stücke", {7, 1, 3, 9}, 0.3},
+        {"ganze Wörter", {64, 2, 64}, 0.5},
+        {"lange Läufe", {8, 6, 5}, 0.9},
+    };
+    std::mt19937_64 zufall(11);
+    for (const auto& f : faelle) {
+        for (int w = 0; w < 3000; ++w) {
+            Weg weg;
+            std::vector<int> stellen{0};
+            bool bit = (zufall() & 1U) != 0;
+            for (std::size_t i = 0; stellen.size() <= 200; ++i) {
+                const int anzahl = f.stuecke[i % f.stuecke.size()];
+                std::uint64_t bits = 0;
+                for (int b = 0; b < anzahl; ++b) {
+                    const bool halten = std::uniform_real_distribution<>(0, 1)(zufall) < f.haelt;
+                    bit = halten ? bit : !bit;
+                    bits = (bits << 1U) | (bit ? 1U : 0U);
+                    stellen.push_back(stellen.back() + (bit ? 1 : -1));
+                }
+                // Bits above the piece's do not count.
+                weg.gehen(anzahl < 64 ? bits | (zufall() << static_cast<unsigned>(anzahl)) : bits,
+                          anzahl);
+            }
+            int maximum = 0, rueckkehr = 0, positiv = 0, wechsel = 0;
+            for (std::size_t k = 1; k < stellen.size(); ++k) {
+                maximum = std::max(maximum, stellen[k]);
+                rueckkehr += stellen[k] == 0 ? 1 : 0;
+                if (k % 2 == 1) {
+                    positiv += stellen[k] > 0 ? 1 : 0;
+                    wechsel += k >= 3 && stellen[k] * stellen[k - 2] < 0 ? 1 : 0;
+                }
+            }
+            ASSERT_EQ(weg.position(), stellen.back()) << f.name;
+            ASSERT_EQ(weg.maximum(), maximum) << f.name;
+            ASSERT_EQ(weg.rueckkehr(), rueckkehr) << f.name;
+            ASSERT_EQ(weg.positiv(), positiv) << f.name;
+            ASSERT_EQ(weg.wechsel(), wechsel) << f.name;
+        }
+    }
+}
+
 // --------------------------------------------------------------------- tests
 
 TEST(Tests, GeburtstagsabstaendeImUnterrichtsformat) {
