@@ -139,6 +139,13 @@ private:
 
 Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {
     setValidator(new OhneZeilenumbruch(this));
+    // A text the program puts into a field that is not being edited shows from its
+    // start: a long number is read from its first digits, not its last.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus()) {
+            setCursorPosition(0);
+        }
+    });
 }
 
 bool Textfeld::event(QEvent* event) {

@@ -34,9 +34,7 @@ private:
     }
 
 private slots:
-    void init() {
-        QVERIFY(fensterAktivOeffnen());
-    }
+    void init() { QVERIFY(fensterAktivOeffnen()); }
     void cleanup() {
         fensterSchliessen();
         QGuiApplication::clipboard()->clear();
@@ -170,6 +168,30 @@ private slots:
             f->setText(text);
         }
         QCOMPARE(f->text(), danach);
+    }
+
+    // A long value the program writes into a field shows from its first digits; a
+    // field being typed into keeps its cursor where the typing is.
+    void langerWertZeigtSeinenAnfang() {
+        feld("Text1_0")->setText("6364136223846793005");
+        feld("Text1_1")->setText("1442695040888963407");
+        feld("Text1_2")->setText("18446744073709551616");
+        feld("Text1_3")->setText("1");
+        feld("txtN")->setText("10");
+        for (const char* name : {"Text1_0", "Text1_1", "Text1_2"}) {
+            QCOMPARE(feld(name)->cursorPosition(), 0);
+        }
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        QLineEdit* start = feld("Text1_3");
+        QVERIFY(start->text().size() > 15);
+        QCOMPARE(start->cursorPosition(), 0);
+
+        QLineEdit* a = feld("Text1_0");
+        a->setFocus();
+        QTest::keyClick(a, Qt::Key_End);
+        QTest::keyClicks(a, "7");
+        QCOMPARE(a->text(), QStringLiteral("63641362238467930057"));
+        QCOMPARE(a->cursorPosition(), a->text().size());
     }
 };
 
