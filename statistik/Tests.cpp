@@ -116,59 +116,22 @@ int bitsVonWert(std::uint64_t k) {
 
 namespace {
 
-template <class T> void radixNachBits(std::span<T> werte, std::span<T> hilf, int bits) {
-    // Digits of 11 bits: 2048 targets per pass stay in the caches, where 65536 do not.
-    // One read counts the digits of every pass; each pass then only moves values.
-    constexpr unsigned ziffer = 11;
+// LSD passes of `ziffer` bits by the `bits` low bits, between `quelle` and `platz`:
+// one read counts the digits of every pass, each pass then only moves values, and a
+// pass where every value has the same digit is skipped. Doubles sort by their bit
+// pattern. Returns where the sorted values are.
+template <unsigned ziffer, class Zaehler, class T>
+T* lsdSortieren(T* quelle, T* platz, std::size_t n, int bits) {
     constexpr std::size_t faecher = std::size_t{1} << ziffer;
     const auto ende = static_cast<unsigned>(std::clamp(bits, 0, 64));
     const unsigned paesse = (ende + ziffer - 1) / ziffer;
-    auto schluessel = [](T w) { return std::bit_cast<std::uint64_t>(w); };
-    std::vector<std::array<std::size_t, faecher>> anzahl(paesse);
-    for (const T w : werte) {
-        const std::uint64_t k = schluessel(w);
-        for (unsigned pass = 0; pass < paesse; ++pass) {
-            ++anzahl[pass][(k >> (pass * ziffer)) & (faecher - 1)];
-        }
-    }
-    std::span<T> quelle = werte, ziel = hilf;
-    for (unsigned pass = 0; pass < paesse; ++pass) {
-        auto& tabelle = anzahl[pass];
-        // A pass where every value has the same digit changes nothing.
-        if (std::find(tabelle.begin(), tabelle.end(), quelle.size()) != tabelle.end()) {
-            continue;
-        }
-        std::size_t summe = 0;
-        for (auto& a : tabelle) {
-            const std::size_t hier = a;
-            a = summe;
-            summe += hier;
-        }
-        const unsigned schieben = pass * ziffer;
-        for (const T w : quelle) {
-            ziel[tabelle[(schluessel(w) >> schieben) & (faecher - 1)]++] = w;
-        }
-        std::swap(quelle, ziel);
-    }
-    if (quelle.data() != werte.data()) {
-        std::copy(quelle.begin(), quelle.end(), werte.begin());
-    }
-}
-
-// LSD passes of 8 bits over a bucket of a few thousand values, which stays in the
-// first cache: by the `bits` low bits, between `quelle` and `platz`, skipping the
-// digits all values share. Returns where the sorted values are.
-std::uint64_t* kleinSortieren(std::uint64_t* quelle, std::uint64_t* platz, std::size_t n,
-                              int bits) {
-    constexpr unsigned ziffer = 8;
-    constexpr std::size_t faecher = std::size_t{1} << ziffer;
-    const unsigned paesse = (static_cast<unsigned>(std::clamp(bits, 0, 64)) + ziffer - 1) / ziffer;
-    std::array<std::array<std::uint32_t, faecher>, 8> anzahl;
+    const auto schluessel = [](T w) { return std::bit_cast<std::uint64_t>(w); };
+    std::array<std::array<Zaehler, faecher>, (64 + ziffer - 1) / ziffer> anzahl;
     for (unsigned pass = 0; pass < paesse; ++pass) {
         anzahl[pass].fill(0);
     }
     for (std::size_t i = 0; i < n; ++i) {
-        const std::uint64_t k = quelle[i];
+        const std::uint64_t k = schluessel(quelle[i]);
         for (unsigned pass = 0; pass < paesse; ++pass) {
             ++anzahl[pass][(k >> (pass * ziffer)) & (faecher - 1)];
         }
@@ -178,20 +141,35 @@ std::uint64_t* kleinSortieren(std::uint64_t* quelle, std::uint64_t* platz, std::
         if (std::find(tabelle.begin(), tabelle.end(), n) != tabelle.end()) {
             continue;
         }
-        std::uint32_t summe = 0;
+        Zaehler summe = 0;
         for (auto& a : tabelle) {
-            const std::uint32_t hier = a;
+            const Zaehler hier = a;
             a = summe;
             summe += hier;
         }
         const unsigned schieben = pass * ziffer;
         for (std::size_t i = 0; i < n; ++i) {
-            const std::uint64_t w = quelle[i];
-            platz[tabelle[(w >> schieben) & (faecher - 1)]++] = w;
+            const T w = quelle[i];
+            platz[tabelle[(schluessel(w) >> schieben) & (faecher - 1)]++] = w;
         }
         std::swap(quelle, platz);
     }
     return quelle;
+}
+
+// Through memory: digits of 11 bits, whose 2048 targets per pass stay in the caches
+// where 65536 do not. The sorted values end in `werte`.
+template <class T> void radixNachBits(std::span<T> werte, std::span<T> hilf, int bits) {
+    const T* fertig = lsdSortieren<11, std::size_t>(werte.data(), hilf.data(), werte.size(), bits);
+    if (fertig != werte.data()) {
+        std::copy(fertig, fertig + werte.size(), werte.begin());
+    }
+}
+
+// A bucket of a few thousand values, which stays in the first cache: digits of 8 bits.
+std::uint64_t* kleinSortieren(std::uint64_t* quelle, std::uint64_t* platz, std::size_t n,
+                              int bits) {
+    return lsdSortieren<8, std::uint32_t>(quelle, platz, n, bits);
 }
 
 // Orders by the 12 bits from `eimerBit` on (4096 buckets, one pass through
