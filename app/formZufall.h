@@ -95,9 +95,9 @@ public:
     // The settings reader of the list and graphics commands.
     void EingabenLesen();
 
-    // The generator's start, step and write-back, shared by the two run commands.
+    // The generator's start and write-back, shared by the two run commands (the step is
+    // laufSchritt in lauf/).
     bool GeneratorStarten(bool startRunden);
-    void GeneratorSchritt(bool linear);
     void StartwertZurueckschreiben(bool linear);
 
     // A list or graphics run is going on.

@@ -1,5 +1,5 @@
 // The two long-running commands, the projection plot and the number list: their loops
-// (lauf/) wired to the window, and the generator's start, step and write-back that
+// (lauf/) wired to the window, and the generator's start and write-back that
 // they share.
 #include "analyse/AnalyseSteuerung.h"
 #include "app/Steuerelemente.h"
@@ -127,9 +127,7 @@ LaufGenerator formZufall::laufGenerator(bool linear) {
     g.b = state_.b.wert();
     g.M = state_.M.wert();
     if (linear && ganzSchritt_) {
-        g.ganz = &*ganzSchritt_;
-        g.ganzGenerator = &*ganz_;
-        g.ganzBezug = ganzSchritt_->ersterSchritt(ganz_->start);
+        g.ganzSetzen(*ganz_, *ganzSchritt_);
     }
     g.intern = &interner_;
     return g;
@@ -138,11 +136,6 @@ LaufGenerator formZufall::laufGenerator(bool linear) {
 LaufWerte formZufall::laufWerte() {
     return {state_.x,     state_.xVor1, state_.xVor2, state_.spurX,
             state_.spurY, state_.spurZ, state_.i};
-}
-
-void formZufall::GeneratorSchritt(bool linear) {
-    LaufWerte w = laufWerte();
-    laufSchritt(laufGenerator(linear), w);
 }
 
 void formZufall::StartwertZurueckschreiben(bool linear) {
@@ -296,9 +289,7 @@ void formZufall::laufsteuerungEinrichten() {
     // While a run goes on, the commands that share its state wait; the board options,
     // the view menu, the notes and quitting stay usable.
     f.sperren = [this](bool gesperrt) {
-        for (QWidget* w : {static_cast<QWidget*>(Command1), static_cast<QWidget*>(Command2),
-                           static_cast<QWidget*>(Command3), static_cast<QWidget*>(Command4),
-                           static_cast<QWidget*>(Command5)}) {
+        for (Befehlsknopf* w : {Command1, Command2, Command3, Command4, Command5}) {
             w->setEnabled(!gesperrt);
         }
         cmdLaden->setEnabled(!gesperrt);

@@ -40,13 +40,21 @@ struct LaufGenerator {
     // The exact path's x(1), which the period watch looks for.
     std::uint64_t ganzBezug = 0;
     InternerGenerator* intern = nullptr;
+
+    // The exact path of a whole generator and its step, which outlive the run.
+    void ganzSetzen(const GanzGenerator& generator, const GanzSchritt& schritt) {
+        ganz = &schritt;
+        ganzGenerator = &generator;
+        ganzBezug = schritt.ersterSchritt(generator.start);
+    }
 };
 
 // The start value of the exact path as the run keeps it: of the list command's 32-bit
 // type where it fits and the start is rounded, a double where that holds it, else exact.
 Zahl laufStartZahl(U128 start, bool startRunden);
 
-// One iteration of the list: shifts the values and steps, the exact path exactly.
+// One iteration of the generator (the window's GeneratorSchritt): shifts the values and
+// steps, the exact path exactly.
 void laufSchritt(const LaufGenerator& g, LaufWerte& w);
 
 } // namespace tyvarin

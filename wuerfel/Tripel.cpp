@@ -27,8 +27,7 @@ Tripel tripelErzeugen(const GraphikLauf& e) {
     InternerGenerator intern;
     if (e.linear && e.ganz) {
         ganz.emplace(*e.ganz);
-        g.ganz = &*ganz;
-        g.ganzGenerator = &*e.ganz;
+        g.ganzSetzen(*e.ganz, *ganz);
         werte.x = laufStartZahl(e.ganz->start, false);
     } else if (e.linear) {
         werte.x = Zahl::doppelt(e.startwert);

@@ -157,9 +157,7 @@ struct Aufbau {
             ganzGenerator = {static_cast<U128>(f.a), static_cast<U128>(f.b), static_cast<U128>(f.M),
                              static_cast<U128>(f.start)};
             schritt.emplace(ganzGenerator);
-            g.ganz = &*schritt;
-            g.ganzGenerator = &ganzGenerator;
-            g.ganzBezug = schritt->ersterSchritt(ganzGenerator.start);
+            g.ganzSetzen(ganzGenerator, *schritt);
             werte.x = laufStartZahl(ganzGenerator.start, startRunden);
         } else {
             werte.x = startRunden ? Zahl::ganz32(static_cast<std::int32_t>(f.start))
