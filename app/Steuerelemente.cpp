@@ -140,12 +140,15 @@ private:
 Textfeld::Textfeld(QWidget* parent) : QLineEdit(parent) {
     setValidator(new OhneZeilenumbruch(this));
     // A text the program puts into a field that is not being edited shows from its
-    // start: a long number is read from its first digits, not its last.
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    // start: a long number is read from its first digits, not its last. setText moves
+    // the cursor to the end also where the text stays the same, and then says only that.
+    const auto anfangZeigen = [this] {
         if (!hasFocus()) {
             setCursorPosition(0);
         }
-    });
+    };
+    connect(this, &QLineEdit::textChanged, this, anfangZeigen);
+    connect(this, &QLineEdit::cursorPositionChanged, this, anfangZeigen);
 }
 
 bool Textfeld::event(QEvent* event) {

@@ -3,6 +3,9 @@
 // the clipboard may be empty, text may arrive with line breaks.
 #include "FensterFixture.h"
 #include "app/formZufall.h"
+#include "files/Beispiele.h"
+
+#include <algorithm>
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -170,18 +173,31 @@ private slots:
         QCOMPARE(f->text(), danach);
     }
 
-    // A long value the program writes into a field shows from its first digits; a
-    // field being typed into keeps its cursor where the typing is.
+    // A long value the program writes into a field shows from its first digits, also
+    // where it writes the same text again; a field being typed into keeps its cursor
+    // where the typing is.
     void langerWertZeigtSeinenAnfang() {
-        feld("Text1_0")->setText("6364136223846793005");
-        feld("Text1_1")->setText("1442695040888963407");
-        feld("Text1_2")->setText("18446744073709551616");
-        feld("Text1_3")->setText("1");
+        const auto liste = beispiele();
+        const auto knuth = std::find_if(liste.begin(), liste.end(), [](const Beispiel& b) {
+            return b.zeilen[7] == "6364136223846793005";
+        });
+        QVERIFY(knuth != liste.end());
+        dialoge->meldungenErlaubt = true; // the example's comment
+        fenster->cmdBeispiel_Click(static_cast<std::size_t>(knuth - liste.begin()));
+        dialoge->meldungenErlaubt = false;
+        const auto amAnfang = [this] {
+            return feld("Text1_0")->cursorPosition() == 0 &&
+                   feld("Text1_1")->cursorPosition() == 0 && feld("Text1_2")->cursorPosition() == 0;
+        };
+        QVERIFY(amAnfang());
+        // Leaving a field writes every generator field back, most with the same text.
+        feld("Text1_0")->setFocus();
+        feld("Text1_3")->setFocus();
+        QCOMPARE(QApplication::focusWidget(), feld("Text1_3"));
+        QVERIFY(amAnfang());
         feld("txtN")->setText("10");
-        for (const char* name : {"Text1_0", "Text1_1", "Text1_2"}) {
-            QCOMPARE(feld(name)->cursorPosition(), 0);
-        }
         QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        QVERIFY(amAnfang());
         QLineEdit* start = feld("Text1_3");
         QVERIFY(start->text().size() > 15);
         QCOMPARE(start->cursorPosition(), 0);
