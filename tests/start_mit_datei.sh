@@ -24,9 +24,7 @@ falsch() { echo "FEHLER: $*" >&2; fehler=1; }
 cd "$arbeit"
 # Generator files are in Windows-1252.
 printf '%s\r\n' 20 0 .5 .25 1 0 1 5 3 31 2 0.75 "Gruß vom Start" | iconv -t WINDOWS-1252 > gut.rnd
-"$programm" gut.rnd &
-pid=$!
-fenster=$(fensterMitTitel Tyvarin)
+programmStarten "$programm" gut.rnd
 box=$(fensterMitTitel "Information zum Generator")
 [ -n "$fenster" ] || falsch "kein Fenster"
 [ -n "$box" ] || falsch "keine Meldung mit dem Kommentar"
@@ -54,8 +52,7 @@ kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
 # Files that cannot be loaded: too short, and missing.
 printf '%s\r\n' 1 2 3 > kurz.rnd
 for datei in kurz.rnd fehlt.rnd; do
-    "$programm" "$datei" &
-    pid=$!
+    programmStarten "$programm" "$datei" || falsch "$datei: kein Fenster"
     [ -n "$(fensterMitTitel Fehler)" ] || falsch "$datei: keine Meldung »Fehler«"
     kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; pid=""
 done

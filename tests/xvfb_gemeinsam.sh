@@ -40,7 +40,9 @@ xvfbStarten() {
     local fd versuch
     for versuch in 1 2 3; do
         fd=$(mktemp)
-        Xvfb -displayfd 3 -screen 0 "${xvfbGroesse}x24" -nolisten tcp 3>"$fd" >/dev/null 2>&1 &
+        # Without -noreset the server resets whenever its last client goes, as between
+        # two starts of the program, and a client connecting just then is refused.
+        Xvfb -displayfd 3 -screen 0 "${xvfbGroesse}x24" -nolisten tcp -noreset 3>"$fd" >/dev/null 2>&1 &
         xvfb=$!
         for _ in $(seq 200); do [ -s "$fd" ] && break; sleep 0.05; done
         export DISPLAY=":$(cat "$fd")"
