@@ -32,14 +32,19 @@ if [ -n "$fenster" ] && [ -n "$box" ]; then
     hatSymbol "$fenster" || falsch "das Fenster hat kein Symbol"
     hatSymbol "$box" || falsch "die Meldung hat kein Symbol"
     # Real key presses (XTEST) to whichever window has the focus: the box first.
-    xdotool windowfocus --sync "$box" 2>/dev/null; xdotool key Return
-    sleep 0.5
-    # Ctrl+S, the file name, Return, and Return again for the comment prompt.
-    xdotool windowfocus --sync "$fenster" 2>/dev/null; xdotool key ctrl+s
-    [ -n "$(fensterMitTitel 'Speichern unter')" ] || falsch "kein Dialog zum Speichern"
-    sleep 0.5
+    zumFenster "$box" || falsch "die Meldung bekommt die Tastatur nicht"
+    xdotool key Return
+    geschlossen "$box" || falsch "die Meldung bleibt offen"
+    # Ctrl+S, the file name, Return, and Return again for the comment prompt; each
+    # typed only once its dialog has the keyboard.
+    zumFenster "$fenster" || falsch "das Fenster bekommt die Tastatur nicht"
+    xdotool key ctrl+s
+    fensterMitTitel 'Speichern unter' > /dev/null || falsch "kein Dialog zum Speichern"
+    neuerFokus "$fenster" > /dev/null || falsch "der Dialog zum Speichern bekommt die Tastatur nicht"
+    sleep 0.3
     xdotool type --delay 20 "$arbeit/zurueck.rnd"; xdotool key Return
-    [ -n "$(fensterMitTitel Option)" ] || falsch "keine Frage nach dem Kommentar"
+    frage=$(fensterMitTitel Option) || falsch "keine Frage nach dem Kommentar"
+    [ -n "$frage" ] && zumFenster "$frage" > /dev/null
     sleep 0.3
     xdotool key Return
     for _ in $(seq 50); do [ -s zurueck.rnd ] && break; sleep 0.1; done
