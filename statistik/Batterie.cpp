@@ -81,6 +81,12 @@ std::string verteilungText(const Statistik& s) {
     case Verteilung::ChiQuadrat:
         return "Chi-Quadrat, " + kurz(s.parameter) + " Freiheitsgrade";
     case Verteilung::Poisson:
+        if (s.gesetz == "exakt") {
+            return "exakt, Mittel " + kurz(s.parameter);
+        }
+        if (s.gesetz == "normal") {
+            return "normal, Mittel " + kurz(s.parameter) + ", Streuung " + kurz(s.streuung);
+        }
         return "Poisson, Mittel " + kurz(s.parameter);
     case Verteilung::Normal:
         return "Normal (0, 1)";
@@ -215,7 +221,7 @@ std::string alsText(const std::vector<TestErgebnis>& ergebnisse) {
         for (const auto& s : e.statistiken) {
             ++nummer;
             std::string zeile = aufBreite(std::to_string(nummer), 4) + aufBreite(e.test, 26) +
-                                aufBreite(s.name, 20) + aufBreite(wertText(s), 22) +
+                                aufBreite(statistikText(s), 20) + aufBreite(wertText(s), 22) +
                                 aufBreite(verteilungText(s), 38) +
                                 "p = " + aufBreite(pText(s.p), 12) + urteilText(urteil(s.p));
             while (!zeile.empty() && zeile.back() == ' ') {
@@ -236,23 +242,27 @@ std::string alsCsv(const std::vector<TestErgebnis>& ergebnisse) {
     for (const auto& e : ergebnisse) {
         for (const auto& s : e.statistiken) {
             ++nummer;
-            text += std::to_string(nummer) + ";" + e.test + ";" + s.name + ";" + csvZahl(s.wert) +
-                    ";" + csvZahl(s.p) + "\n";
+            text += std::to_string(nummer) + ";" + e.test + ";" + statistikText(s) + ";" +
+                    csvZahl(s.wert) + ";" + csvZahl(s.p) + "\n";
         }
     }
     return text;
 }
 
 std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse) {
-    int anzahl = 0, auffaellig = 0;
+    int anzahl = 0, durchgefallen = 0, auffaellig = 0;
     for (const auto& e : ergebnisse) {
         for (const auto& s : e.statistiken) {
             ++anzahl;
-            auffaellig += urteil(s.p) != Urteil::unauffaellig ? 1 : 0;
+            const Urteil u = urteil(s.p);
+            durchgefallen += u == Urteil::durchgefallen ? 1 : 0;
+            auffaellig += u == Urteil::auffaellig ? 1 : 0;
         }
     }
-    return name + ": " + std::to_string(auffaellig) + " von " + std::to_string(anzahl) +
-           (anzahl == 1 ? " Statistik auffällig" : " Statistiken auffällig");
+    return name + ": " + std::to_string(durchgefallen) + " durchgefallen, " +
+           std::to_string(auffaellig) + " auffällig, " +
+           std::to_string(anzahl - durchgefallen - auffaellig) + " bestanden (" +
+           std::to_string(anzahl) + (anzahl == 1 ? " Statistik)" : " Statistiken)");
 }
 
 } // namespace tyvarin::statistik

@@ -50,10 +50,12 @@ std::vector<TestErgebnis> standardBatterie(const Strom& strom, const Steuerung& 
 // p-value and verdict; notes of a test after its lines.
 std::string alsText(const std::vector<TestErgebnis>& ergebnisse);
 
-// "RANDU: 14 von 15 Statistiken auffällig" over the statistics of `ergebnisse`.
+// "RANDU: 2 durchgefallen, 0 auffällig, 14 bestanden (16 Statistiken)": the
+// verdicts apart, so that a failure is read without looking through the rows.
 std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse);
 
-// "Nr;Test;Statistik;Wert;p-Wert" and one line per statistic, full precision.
+// "Nr;Test;Statistik;Wert;p-Wert" and one line per statistic, full precision; the
+// column "Statistik" holds the name and the law ("Anderson-Darling, asymptotisch").
 std::string alsCsv(const std::vector<TestErgebnis>& ergebnisse);
 
 } // namespace tyvarin::statistik

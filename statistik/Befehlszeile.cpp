@@ -215,21 +215,14 @@ int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std:
         aus << alsCsv(ergebnisse);
         return 0;
     }
-    int auffaellig = 0, anzahl = 0;
-    for (const auto& e : ergebnisse) {
-        for (const auto& s : e.statistiken) {
-            ++anzahl;
-            auffaellig += urteil(s.p) != Urteil::unauffaellig ? 1 : 0;
-        }
-    }
     aus << "Batterie „" << batterieName(auftrag.batterie) << "“, Generator " << strom.beschreibung()
         << (auftrag.intern ? ", Saat " + ZahlTextImSatz(generator.saat)
                            : ", Startwert " + std::to_string(static_cast<std::uint64_t>(
                                                   generator.linear.start % generator.linear.M)))
         << "\nJeder Test beginnt beim Startwert.\n\n"
         << alsText(ergebnisse) << "\n"
-        << auffaellig << " von " << anzahl
-        << " Statistiken auffällig (p außerhalb [0.001, 0.999]).\n";
+        << zusammenfassung(strom.beschreibung(), ergebnisse)
+        << " (auffällig: p außerhalb [0.001, 0.999]).\n";
     return 0;
 }
 

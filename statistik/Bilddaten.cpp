@@ -91,6 +91,22 @@ double poissonWahrscheinlichkeit(double k, double lambda) {
     return std::exp(k * std::log(lambda) - lambda - std::lgamma(k + 1.0));
 }
 
+// The chance of a count j under the statistic's law: its exact probabilities where
+// it has them, the normal law (a unit wide) or Poisson.
+double anzahlWahrscheinlichkeit(const Statistik& s, long long j) {
+    if (!s.gesetzWerte.empty()) {
+        const long long i = j - s.gesetzVon;
+        return i >= 0 && i < static_cast<long long>(s.gesetzWerte.size())
+                   ? s.gesetzWerte[static_cast<std::size_t>(i)]
+                   : 0.0;
+    }
+    if (s.gesetz == "normal" && s.streuung > 0.0) {
+        const double z = (static_cast<double>(j) - s.parameter) / s.streuung;
+        return std::exp(-z * z / 2.0) / (s.streuung * std::sqrt(2.0 * std::numbers::pi));
+    }
+    return poissonWahrscheinlichkeit(static_cast<double>(j), std::max(s.parameter, 0.0));
+}
+
 BildDaten poissonBild(const Statistik& s, std::size_t hoechstens) {
     BildDaten b;
     const double lambda = std::max(s.parameter, 0.0);
@@ -100,10 +116,15 @@ BildDaten poissonBild(const Statistik& s, std::size_t hoechstens) {
         return b;
     }
     b.art = BildArt::Verteilung;
-    b.xTitel = "Anzahl";
+    b.xTitel = s.name == "Summe der Anzahlen" ? "Summe der Anzahlen" : "Anzahl";
     b.yTitel = "Wahrscheinlichkeit";
-    b.legendeSaeulen = "Poisson, Mittel " + kurz(s.parameter);
-    const double breite = 4.0 * std::sqrt(lambda) + 2.0;
+    const bool eigenesGesetz = !s.gesetzWerte.empty() || s.gesetz == "normal";
+    b.legendeSaeulen = (s.gesetz == "exakt"    ? "exaktes Gesetz, Mittel "
+                        : s.gesetz == "normal" ? "Normalverteilung, Mittel "
+                                               : "Poisson, Mittel ") +
+                       kurz(s.parameter);
+    const double streuung = eigenesGesetz && s.streuung > 0.0 ? s.streuung : std::sqrt(lambda);
+    const double breite = 4.0 * streuung + 2.0;
     const auto unten = static_cast<long long>(std::max(0.0, std::floor(lambda - breite)));
     const auto oben = static_cast<long long>(std::ceil(lambda + breite));
     const auto spanne = static_cast<std::size_t>(oben - unten + 1);
@@ -113,14 +134,14 @@ BildDaten poissonBild(const Statistik& s, std::size_t hoechstens) {
         const long long ende = std::min(oben, k + je - 1);
         if (ende - k < 64) {
             for (long long j = k; j <= ende; ++j) {
-                saeule.hoehe += poissonWahrscheinlichkeit(static_cast<double>(j), lambda);
+                saeule.hoehe += anzahlWahrscheinlichkeit(s, j);
             }
         } else {
             // A wide column of a wide distribution: the middle value times the width.
             saeule.hoehe =
                 static_cast<double>(ende - k + 1) *
-                poissonWahrscheinlichkeit(
-                    std::round((static_cast<double>(k) + static_cast<double>(ende)) / 2.0), lambda);
+                anzahlWahrscheinlichkeit(
+                    s, std::llround((static_cast<double>(k) + static_cast<double>(ende)) / 2.0));
         }
         saeule.beschriftung = bereich(k, ende);
         b.saeulen.push_back(std::move(saeule));

@@ -49,6 +49,11 @@ int i32(double v) {
 std::uint64_t u64(double v) {
     return static_cast<std::uint64_t>(v);
 }
+// The repetitions of a second level, which einzeltest appends after the
+// parameters (a test whose validity depends on them reads them there).
+int wiederholungenNach(std::span<const double> w, std::size_t parameter) {
+    return w.size() > parameter ? static_cast<int>(w[parameter]) : 1;
+}
 
 const std::vector<Eintrag>& eintraege() {
     static const std::vector<Eintrag> liste = {
@@ -117,7 +122,8 @@ const std::vector<Eintrag>& eintraege() {
           {anzahl(10'000, 2), verworfen(), ganz("d", 2, 1'073'741'824, 262'144),
            ganz("t", 1, 64, 2)}},
          [](const Strom& s, std::span<const double> w, const Steuerung& st) {
-             return geburtstagsabstaende(s, {n64(w[0]), i32(w[1]), u64(w[2]), i32(w[3])}, st);
+             return geburtstagsabstaende(
+                 s, {n64(w[0]), i32(w[1]), u64(w[2]), i32(w[3]), wiederholungenNach(w, 4)}, st);
          }},
         {{"Serielle Korrelation",
           "Misst die Korrelation jeder Zahl mit der nächsten (Knuths C, normal beurteilt).",
@@ -190,6 +196,7 @@ BatterieTest einzeltest(std::size_t nummer, std::span<const double> werte, int w
                           parameter[k].maximum);
         text += (k > 0 ? ", " : "") + parameter[k].name + " = " + wertText(parameter[k], w[k]);
     }
+    w.push_back(std::max(wiederholungen, 1));
     BatterieTest test;
     test.name = eintrag.angabe.name;
     test.parameter = text;

@@ -67,6 +67,19 @@ std::string pText(double p) {
     return "1 - " + kurzExponent(1.0 - p);
 }
 
+std::string statistikText(const Statistik& s) {
+    auto klein = [](std::string t) {
+        for (char& c : t) {
+            c = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        }
+        return t;
+    };
+    if (s.gesetz.empty() || klein(s.gesetz) == klein(s.name)) {
+        return s.name;
+    }
+    return s.name + ", " + s.gesetz;
+}
+
 std::string csvZahl(double v) {
     std::array<char, 64> puffer{};
     const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v,

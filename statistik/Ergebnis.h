@@ -27,6 +27,8 @@ struct Klasse {
     double erwartet = 0.0;
 };
 
+struct Steuerung;
+
 // One statistic of a test with its p-value.
 struct Statistik {
     std::string test;  // "Lücken"
@@ -36,7 +38,23 @@ struct Statistik {
     double parameter = 0.0; // degrees of freedom, mean or sample size
     double p = 0.0;         // the p-value: the right tail, or the two-sided rule for counts
     std::vector<Klasse> klassen;
+    // The law the p-value comes from: "exakt", "Poisson", "normal" or
+    // "asymptotisch" (a limit law, as chi-square for a table of counts).
+    std::string gesetz;
+    // A count judged by another law than Poisson: its standard deviation, and for
+    // the exact law its probabilities P(X = gesetzVon + i), for the picture.
+    double streuung = 0.0;
+    long long gesetzVon = 0;
+    std::vector<double> gesetzWerte;
+    // For a count: judges the sum of N such counts held in `summe.wert` (sets p,
+    // law, mean and the rest above). A second level sums counts instead of
+    // testing their p-values, which are not uniform for a discrete law.
+    std::function<void(Statistik& summe, int N, const Steuerung& steuerung)> summeBeurteilen;
 };
+
+// The statistic's name with its law after it, "Anderson-Darling, asymptotisch";
+// the name alone where it already is the law ("Poisson").
+std::string statistikText(const Statistik& s);
 
 // What a test returns: its statistics (one or more), and a note where the
 // generator's M has fewer bits than the test reads.

@@ -89,6 +89,7 @@ Statistik chiQuadratStatistik(const std::string& test, const std::string& name,
     st.wert = klassen.chiQuadrat(zaehler);
     st.verteilung = Verteilung::ChiQuadrat;
     st.parameter = klassen.freiheitsgrade();
+    st.gesetz = "asymptotisch";
     st.p = chiQuadratRechts(st.wert, st.parameter);
     st.klassen = klassen.tabelle(zaehler);
     return st;

@@ -1,5 +1,6 @@
 #include "statistik/Tests.h"
 
+#include "statistik/Anzahlgesetz.h"
 #include "statistik/Klassen.h"
 #include "statistik/Leser.h"
 #include "statistik/Verteilungen.h"
@@ -7,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <limits>
 #include <mutex>
@@ -55,6 +57,7 @@ Statistik poissonStatistik(const std::string& test, const std::string& name, dou
     st.wert = anzahl;
     st.verteilung = Verteilung::Poisson;
     st.parameter = mittel;
+    st.gesetz = "Poisson";
     st.p = pDiskret(poissonLinks(anzahl, mittel), poissonRechts(anzahl, mittel));
     st.klassen = {{static_cast<long long>(anzahl), static_cast<long long>(anzahl), anzahl, mittel}};
     return st;
@@ -110,6 +113,24 @@ inline int einsBits(std::uint64_t x) {
 
 int bitsVonWert(std::uint64_t k) {
     return k == 0 ? 64 : static_cast<int>(std::bit_width(k - 1));
+}
+
+// A number for a message, six significant digits, without the C locale.
+std::string zahlText(double v) {
+    std::array<char, 32> puffer{};
+    const auto [ende, fehler] = std::to_chars(puffer.data(), puffer.data() + puffer.size(), v,
+                                              std::chars_format::general, 6);
+    (void)fehler;
+    return {puffer.data(), ende};
+}
+
+// Bits of u a test of the interval [alpha, alpha + breite) reads; r alone where the
+// interval is empty (the test then refuses to run).
+int intervallBits(int r, double breite) {
+    if (!(breite > 0.0 && breite <= 1.0)) {
+        return r;
+    }
+    return r + static_cast<int>(std::ceil(-std::log2(breite)));
 }
 
 } // namespace
@@ -367,6 +388,16 @@ TestErgebnis geburtstagsabstaende(const Strom& strom, const GeburtstagsParameter
     }
     const auto n = static_cast<double>(p.n);
     const double lambda = n * n / static_cast<double>(k) * (n / 4.0);
+    // The count is Poisson only while the spacings are nearly all different: the
+    // reference's condition, with N the repetitions of a second level.
+    const double grenze = std::sqrt(std::sqrt(static_cast<double>(k)));
+    const double wert = 8.0 * std::max(p.wiederholungen, 1) * lambda;
+    if (wert > grenze) {
+        e.hinweis = "Es muss 8·N·λ <= k^(1/4) sein (λ = n³/(4k), k = d^t, N Wiederholungen), "
+                    "sonst ist die Anzahl nicht Poisson-verteilt; hier ist 8·N·λ = " +
+                    zahlText(wert) + " > " + zahlText(grenze) + ".";
+        return e;
+    }
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.t));
     Feld<std::uint64_t> tageFeld = zellen(leser, p.n, p.r, p.d, p.t);
@@ -385,10 +416,31 @@ TestErgebnis geburtstagsabstaende(const Strom& strom, const GeburtstagsParameter
     abstand.back() = letzter;
     const std::int64_t gleiche = gleicheNachbarn(abstand, tage, bitsVonWert(k) + 1);
     leser.pruefen();
-    e.statistiken.push_back(
-        poissonStatistik(name, "Poisson", static_cast<double>(gleiche), lambda));
+    Statistik st = poissonStatistik(name, "Poisson", static_cast<double>(gleiche), lambda);
+    st.summeBeurteilen = [lambda](Statistik& summe, int anzahl, const Steuerung&) {
+        poissonSummeBeurteilen(summe, lambda, anzahl);
+    };
+    e.statistiken.push_back(std::move(st));
     e.gelesen = leser.gelesen();
     return e;
+}
+
+double kollisionsMittel(std::int64_t anzahl, std::uint64_t k) {
+    const auto n = static_cast<double>(anzahl);
+    const auto kd = static_cast<double>(k);
+    if (n < 1e-4 * kd) {
+        // Far fewer points than cells: the form below cancels to nothing (or below
+        // 0); the series sum_{j>=2} (-1)^j C(n, j) / k^(j-1) converges fast.
+        double glied = n * (n - 1.0) / (2.0 * kd);
+        double summe = 0.0;
+        for (int j = 2; j < 40 && glied != 0.0; ++j) {
+            summe += glied;
+            glied *= -(n - j) / ((j + 1.0) * kd);
+        }
+        return std::max(summe, 0.0);
+    }
+    // n - k + k(1 - 1/k)^n, without the cancellation of that form.
+    return n + kd * std::expm1(n * std::log1p(-1.0 / kd));
 }
 
 TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
@@ -411,12 +463,10 @@ TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
     leser.pruefen();
     const std::int64_t kollision = gleicheNachbarn(zelle, hilf.span(), bitsVonWert(k));
     leser.pruefen();
-    // The exact mean n - k + k(1 - 1/k)^n, without the cancellation of that form.
-    const auto n = static_cast<double>(p.n);
-    const auto kd = static_cast<double>(k);
-    const double mittel = n + kd * std::expm1(n * std::log1p(-1.0 / kd));
-    e.statistiken.push_back(
-        poissonStatistik(name, "Poisson", static_cast<double>(kollision), mittel));
+    Statistik st =
+        poissonStatistik(name, "Anzahl", static_cast<double>(kollision), kollisionsMittel(p.n, k));
+    kollisionenBeurteilen(st, p.n, k, 1, steuerung);
+    e.statistiken.push_back(std::move(st));
     e.gelesen = leser.gelesen();
     return e;
 }
@@ -424,8 +474,7 @@ TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
 TestErgebnis luecken(const Strom& strom, const LueckenParameter& p, const Steuerung& steuerung) {
     const std::string name = "Lücken";
     const double breite = p.beta - p.alpha;
-    TestErgebnis e =
-        ergebnisAnfang(name, strom, p.r + static_cast<int>(std::ceil(-std::log2(breite))));
+    TestErgebnis e = ergebnisAnfang(name, strom, intervallBits(p.r, breite));
     if (!(breite > 0.0 && breite <= 1.0 && p.alpha >= 0.0) || p.n < 1) {
         e.hinweis = "Es muss 0 <= alpha < beta <= 1 und n >= 1 sein.";
         return e;
@@ -473,9 +522,15 @@ TestErgebnis luecken(const Strom& strom, const LueckenParameter& p, const Steuer
         }
         leser.verbrauchen(i);
         if (l >= p.n) {
+            // Under the hypothesis a gap this long has a chance of (1 - (beta -
+            // alpha))^n, far below any p-value the table could give: the row
+            // stays, with p = 0.
             leser.naechste();
-            e.hinweis = "Eine Lücke länger als n: der Test bricht ab.";
-            e.statistiken.clear();
+            e.hinweis = "Eine Lücke länger als n: der Test bricht ab; das ist bei "
+                        "gleichverteilten Zahlen praktisch unmöglich (p = 0).";
+            Statistik st = chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler);
+            st.p = 0.0;
+            e.statistiken.push_back(std::move(st));
             e.gelesen = leser.gelesen();
             return e;
         }
@@ -596,6 +651,11 @@ TestErgebnis maximumVonT(const Strom& strom, const MaximumParameter& p,
     }
     const double erwartetJe = static_cast<double>(p.n) / p.d;
     const Klassen klassen(std::vector<double>(idx(p.d), erwartetJe), 0, p.d - 1);
+    if (klassen.freiheitsgrade() < 1) {
+        e.hinweis = "Zu wenige Gruppen für zwei Klassen mit je mindestens 10 erwarteten "
+                    "(n zu klein).";
+        return e;
+    }
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.t));
     Zaehler zaehler(idx(p.d), 0);
@@ -623,7 +683,8 @@ TestErgebnis maximumVonT(const Strom& strom, const MaximumParameter& p,
     ad.wert = andersonDarling(sortiert);
     ad.verteilung = Verteilung::AndersonDarling;
     ad.parameter = static_cast<double>(p.n);
-    ad.p = 1.0 - andersonDarlingVerteilung(ad.parameter, ad.wert);
+    ad.gesetz = "asymptotisch";
+    ad.p = andersonDarlingRechts(ad.parameter, ad.wert);
     e.statistiken.push_back(ad);
     e.gelesen = leser.gelesen();
     return e;
@@ -633,8 +694,7 @@ TestErgebnis gewichtsverteilung(const Strom& strom, const GewichtParameter& p,
                                 const Steuerung& steuerung) {
     const std::string name = "Gewichtsverteilung";
     const double breite = p.beta - p.alpha;
-    TestErgebnis e =
-        ergebnisAnfang(name, strom, p.r + static_cast<int>(std::ceil(-std::log2(breite))));
+    TestErgebnis e = ergebnisAnfang(name, strom, intervallBits(p.r, breite));
     if (!(breite > 0.0 && breite <= 1.0 && p.alpha >= 0.0) || p.k < 1 || p.n < 1) {
         e.hinweis = "Es muss 0 <= alpha < beta <= 1, k >= 1 und n >= 1 sein.";
         return e;
@@ -814,6 +874,7 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
         st.wert += abstand * abstand / erwartet[c];
     }
     st.verteilung = Verteilung::ChiQuadrat;
+    st.gesetz = "asymptotisch";
     st.parameter = static_cast<double>(erwartet.size() - 1);
     st.p = chiQuadratRechts(st.wert, st.parameter);
     st.klassen = std::move(tabelle);
@@ -1003,6 +1064,27 @@ TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
         c[idx(i + 1)] = c[idx(i)] * (L2 - i - 1) / (L2 + i + 1);
     }
     const Klassen kH(h, 0, L), kM(m, 0, L), kJ(j, 0, L), kR(rr, 0, L2), kC(c, 0, L2);
+    // A statistic whose classes merge into one has no degrees of freedom (C for
+    // L = 2 has only one value): it is left out, and the test refuses to run where
+    // none is left.
+    const std::array<std::pair<const char*, const Klassen*>, 5> statistiken = {
+        {{"H", &kH}, {"M", &kM}, {"J", &kJ}, {"R", &kR}, {"C", &kC}}};
+    std::string ohne;
+    std::size_t fehlen = 0;
+    for (const auto& [kurzname, klassen] : statistiken) {
+        if (klassen->freiheitsgrade() < 1) {
+            ohne += std::string(ohne.empty() ? "" : ", ") + kurzname;
+            ++fehlen;
+        }
+    }
+    if (fehlen == statistiken.size()) {
+        e.hinweis = "Zu wenige Wege für zwei Klassen einer Statistik (n zu klein).";
+        return e;
+    }
+    if (!ohne.empty()) {
+        const std::string satz = "Ohne " + ohne + ": zu wenige Werte für zwei Klassen.";
+        e.hinweis = e.hinweis.empty() ? satz : e.hinweis + " " + satz;
+    }
     Zaehler zH(idx(L) + 1, 0), zM(idx(L) + 1, 0), zJ(idx(L) + 1, 0), zR(idx(L) + 1, 0),
         zC(idx(L) + 1, 0);
 
@@ -1025,11 +1107,13 @@ TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
         ++zR[idx(kR.ort(weg.rueckkehr()))];
         ++zC[idx(kC.ort(weg.wechsel()))];
     }
-    e.statistiken.push_back(chiQuadratStatistik(name, "H", kH, zH));
-    e.statistiken.push_back(chiQuadratStatistik(name, "M", kM, zM));
-    e.statistiken.push_back(chiQuadratStatistik(name, "J", kJ, zJ));
-    e.statistiken.push_back(chiQuadratStatistik(name, "R", kR, zR));
-    e.statistiken.push_back(chiQuadratStatistik(name, "C", kC, zC));
+    const std::array<const Zaehler*, 5> zaehler = {&zH, &zM, &zJ, &zR, &zC};
+    for (std::size_t i = 0; i < statistiken.size(); ++i) {
+        if (statistiken[i].second->freiheitsgrade() >= 1) {
+            e.statistiken.push_back(chiQuadratStatistik(name, statistiken[i].first,
+                                                        *statistiken[i].second, *zaehler[i]));
+        }
+    }
     e.gelesen = leser.gelesen();
     return e;
 }

@@ -19,18 +19,23 @@ namespace tyvarin::statistik {
 
 // Birthday spacings: n points in d^t cells (t values each), sorted; the spacings
 // between neighbours (the last one around the end) sorted again; the statistic
-// is the number of equal neighbouring spacings, Poisson with mean n³/(4·d^t).
+// is the number of equal neighbouring spacings, Poisson with mean λ = n³/(4·d^t).
+// The test refuses to run where 8·N·λ > (d^t)^(1/4), N the repetitions of a
+// second level (1 for a single run): there the count is no longer Poisson.
 struct GeburtstagsParameter {
     std::int64_t n = 5'000'000;
     int r = 0;
     std::uint64_t d = std::uint64_t{1} << 30U;
     int t = 2;
+    int wiederholungen = 1;
 };
 TestErgebnis geburtstagsabstaende(const Strom& strom, const GeburtstagsParameter& p,
                                   const Steuerung& steuerung = {});
 
-// Collisions: n points in d^t cells; a collision is a point in a cell already
-// taken. The count is judged as Poisson with its exact mean n - k + k(1 - 1/k)^n.
+// Collisions: n points in k = d^t cells; a collision is a point in a cell already
+// taken. The count is judged by its exact law for n <= 10^5, above by Poisson with
+// the exact mean n - k + k(1 - 1/k)^n where n/k <= 1/32, else by the normal law
+// with the exact mean and variance (kollisionenBeurteilen).
 struct KollisionsParameter {
     std::int64_t n = 5'000'000;
     int r = 0;
@@ -39,6 +44,10 @@ struct KollisionsParameter {
 };
 TestErgebnis kollisionen(const Strom& strom, const KollisionsParameter& p,
                          const Steuerung& steuerung = {});
+
+// The mean number of collisions of n points in k cells, n - k + k(1 - 1/k)^n,
+// accurate also where it is tiny against n.
+double kollisionsMittel(std::int64_t n, std::uint64_t k);
 
 // Gaps: n gaps between values in [alpha, beta); lengths 0 .. t-1 and "t or more",
 // where t is the reference's choice that keeps each class at 10 expected or more.

@@ -2,6 +2,7 @@
 
 #include "statistik/Batterie.h"
 
+#include "statistik/Anzahlgesetz.h"
 #include "statistik/Klassen.h"
 #include "statistik/Leser.h"
 #include "statistik/Tests.h"
@@ -39,6 +40,10 @@ int bitsFuer(int r, long long d) {
     return r + b;
 }
 
+// Where equal classes merge into one: a chi-square needs at least one degree of freedom.
+const std::string zuWenig =
+    "Zu wenige Werte für zwei Klassen mit je mindestens 10 erwarteten (n zu klein).";
+
 // Equal classes 0..d-1 expecting `je` each.
 Klassen gleicheKlassen(long d, double je) {
     return Klassen(std::vector<double>(idx(d), je), 0, d - 1);
@@ -55,6 +60,10 @@ TestErgebnis gleichverteilung(const Strom& strom, const GleichverteilungParamete
         return e;
     }
     const Klassen klassen = gleicheKlassen(p.d, static_cast<double>(p.n) / p.d);
+    if (klassen.freiheitsgrade() < 1) {
+        e.hinweis = zuWenig;
+        return e;
+    }
     Leser leser(strom, steuerung, static_cast<std::uint64_t>(std::max<std::int64_t>(p.n, p.nKs)));
     Zaehler zaehler(idx(p.d), 0);
     std::vector<double> ks;
@@ -77,7 +86,9 @@ TestErgebnis gleichverteilung(const Strom& strom, const GleichverteilungParamete
     d.wert = kolmogorovSmirnov(ks);
     d.verteilung = Verteilung::KolmogorovSmirnov;
     d.parameter = static_cast<double>(p.nKs);
-    d.p = 1.0 - kolmogorovSmirnovVerteilung(p.nKs, d.wert);
+    const PWert ksP = kolmogorovSmirnovRechts(p.nKs, d.wert, steuerung);
+    d.p = ksP.p;
+    d.gesetz = ksP.gesetz;
     e.statistiken.push_back(d);
     e.gelesen = leser.gelesen();
     return e;
@@ -93,6 +104,10 @@ TestErgebnis serientest(const Strom& strom, const SerienParameter& p, const Steu
     const long zellen = static_cast<long>(p.d) * p.d;
     const Klassen klassen =
         gleicheKlassen(zellen, static_cast<double>(p.n) / static_cast<double>(zellen));
+    if (klassen.freiheitsgrade() < 1) {
+        e.hinweis = zuWenig;
+        return e;
+    }
     Leser leser(strom, steuerung, 2 * static_cast<std::uint64_t>(p.n));
     Zaehler zaehler(idx(zellen), 0);
     const auto d = static_cast<std::uint64_t>(p.d);
@@ -120,6 +135,10 @@ TestErgebnis permutationen(const Strom& strom, const PermutationsParameter& p,
     }
     const Klassen klassen =
         gleicheKlassen(fakultaet, static_cast<double>(p.n) / static_cast<double>(fakultaet));
+    if (klassen.freiheitsgrade() < 1) {
+        e.hinweis = zuWenig;
+        return e;
+    }
     Leser leser(strom, steuerung,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.t));
     Zaehler zaehler(idx(fakultaet), 0);
@@ -191,6 +210,7 @@ TestErgebnis aufwaertslaeufe(const Strom& strom, const LaeufeParameter& p,
     st.name = "V";
     st.wert = v / (n - 6.0);
     st.verteilung = Verteilung::ChiQuadrat;
+    st.gesetz = "asymptotisch";
     st.parameter = 6;
     st.p = chiQuadratRechts(st.wert, 6);
     for (std::size_t i = 0; i < 6; ++i) {
@@ -232,6 +252,7 @@ TestErgebnis serielleKorrelation(const Strom& strom, const KorrelationsParameter
     st.name = "Normal";
     st.wert = (c - mittel) / streuung;
     st.verteilung = Verteilung::Normal;
+    st.gesetz = "normal";
     st.parameter = 0;
     st.p = normalRechts(st.wert);
     e.statistiken.push_back(st);
@@ -274,6 +295,32 @@ std::vector<TestErgebnis> unterrichtBatterie(const Strom& strom, const Steuerung
     return testsAusfuehren(unterrichtTests(), strom, steuerung);
 }
 
+namespace {
+
+// The second level of a count: the N counts summed and the sum judged by its law
+// (the p-values of a discrete count are not uniform, so a test of their
+// uniformity fails a sound generator once N is large).
+Statistik summeDerAnzahlen(const std::vector<TestErgebnis>& einzelne, std::size_t s,
+                           const std::string& test, const Steuerung& steuerung) {
+    const Statistik& erste = einzelne.front().statistiken[s];
+    Statistik st;
+    st.test = test;
+    st.name = "Summe der Anzahlen";
+    int anzahl = 0;
+    for (const auto& e : einzelne) {
+        if (s < e.statistiken.size()) {
+            st.wert += e.statistiken[s].wert;
+            ++anzahl;
+        }
+    }
+    erste.summeBeurteilen(st, anzahl, steuerung);
+    st.klassen = {
+        {static_cast<long long>(st.wert), static_cast<long long>(st.wert), st.wert, st.parameter}};
+    return st;
+}
+
+} // namespace
+
 TestErgebnis zweiteStufe(const EinzelTest& test, const Strom& strom, int wiederholungen,
                          const Steuerung& steuerung) {
     TestErgebnis gesamt;
@@ -300,6 +347,11 @@ TestErgebnis zweiteStufe(const EinzelTest& test, const Strom& strom, int wiederh
     gesamt.hinweis = einzelne.front().hinweis;
     gesamt.gelesen = gelesen;
     for (std::size_t s = 0; s < einzelne.front().statistiken.size(); ++s) {
+        const Statistik& erste = einzelne.front().statistiken[s];
+        if (erste.summeBeurteilen) {
+            gesamt.statistiken.push_back(summeDerAnzahlen(einzelne, s, gesamt.test, steuerung));
+            continue;
+        }
         std::vector<double> p;
         for (const auto& e : einzelne) {
             if (s < e.statistiken.size()) {
@@ -309,11 +361,13 @@ TestErgebnis zweiteStufe(const EinzelTest& test, const Strom& strom, int wiederh
         std::sort(p.begin(), p.end());
         Statistik st;
         st.test = gesamt.test;
-        st.name = einzelne.front().statistiken[s].name + " (KS der p-Werte)";
+        st.name = erste.name + " (KS der p-Werte)";
         st.wert = kolmogorovSmirnov(p);
         st.verteilung = Verteilung::KolmogorovSmirnov;
         st.parameter = static_cast<double>(p.size());
-        st.p = 1.0 - kolmogorovSmirnovVerteilung(static_cast<int>(p.size()), st.wert);
+        const PWert ksP = kolmogorovSmirnovRechts(static_cast<int>(p.size()), st.wert, steuerung);
+        st.p = ksP.p;
+        st.gesetz = ksP.gesetz;
         // The p-values themselves, as the table of this statistic.
         for (std::size_t i = 0; i < p.size(); ++i) {
             st.klassen.push_back({static_cast<long long>(i), static_cast<long long>(i), p[i],

@@ -33,7 +33,8 @@ TestErgebnis serientest(const Strom& strom, const SerienParameter& p,
                         const Steuerung& steuerung = {});
 
 // Permutations: n non-overlapping groups of t values (2 <= t <= 8); the order of
-// each group is one of t! classes (equal values count as in increasing order).
+// each group is one of t! classes (of equal values the first counts as the larger,
+// so a tied pair counts as decreasing).
 struct PermutationsParameter {
     std::int64_t n = 12'000;
     int r = 0;
@@ -66,8 +67,10 @@ std::vector<BatterieTest> unterrichtTests();
 std::vector<TestErgebnis> unterrichtBatterie(const Strom& strom, const Steuerung& steuerung = {});
 
 // The second level: a test repeated on N consecutive stretches of the stream (the
-// second starts where the first stopped reading), and for each of its statistics a
-// Kolmogorov–Smirnov test of the N p-values against the uniform distribution.
+// second starts where the first stopped reading); for each continuous statistic a
+// Kolmogorov–Smirnov test of the N p-values against the uniform distribution, for
+// each count (birthday spacings, collisions) the sum of the N counts judged by its
+// own law (Poisson with N times the mean; for collisions by their rule).
 using EinzelTest = std::function<TestErgebnis(const Strom&, const Steuerung&)>;
 TestErgebnis zweiteStufe(const EinzelTest& test, const Strom& strom, int wiederholungen,
                          const Steuerung& steuerung = {});

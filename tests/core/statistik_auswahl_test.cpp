@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <algorithm>
 #include <atomic>
 #include <mutex>
@@ -110,12 +112,18 @@ TEST(Einzeltests, ParameterWerdenBegrenztUndGenannt) {
     for (const Fall& f : faelle) {
         EXPECT_EQ(einzeltest(nummer, f.werte).parameter, f.text);
     }
-    const BatterieTest zweite = einzeltest(nummer, std::vector<double>{1000, 0, 1024, 2}, 5);
-    EXPECT_EQ(zweite.parameter, "n = 1000, r = 0, d = 2^10, t = 2, N = 5");
+    const BatterieTest zweite = einzeltest(nummer, std::vector<double>{1000, 0, 1 << 20, 2}, 5);
+    EXPECT_EQ(zweite.parameter, "n = 1000, r = 0, d = 2^20, t = 2, N = 5");
     const TestErgebnis e = zweite.lauf(randu(), {});
     EXPECT_EQ(e.test, "Geburtstagsabstände (2. Stufe, N = 5)");
     ASSERT_EQ(e.statistiken.size(), 1U);
-    EXPECT_EQ(e.statistiken[0].klassen.size(), 5U);
+    // A count's second level sums the counts: Poisson with five times the mean.
+    EXPECT_EQ(statistikText(e.statistiken[0]), "Summe der Anzahlen, Poisson");
+    EXPECT_NEAR(e.statistiken[0].parameter, 5 * 1e9 / (4.0 * std::pow(2.0, 40)), 1e-15);
+    // Where 8·N·λ exceeds k^(1/4) the same run is refused.
+    EXPECT_TRUE(einzeltest(nummer, std::vector<double>{1000, 0, 1024, 2}, 5)
+                    .lauf(randu(), {})
+                    .statistiken.empty());
 }
 
 TEST(Bilddaten, KlassenVerteilungUndPWerte) {
@@ -243,7 +251,46 @@ TEST(Batterien, Zusammenfassung) {
         s.p = p;
         e.statistiken.push_back(s);
     }
-    EXPECT_EQ(zusammenfassung("RANDU", {e}), "RANDU: 3 von 5 Statistiken auffällig");
+    // The verdicts apart: a failure is read at once, not counted with the flagged.
+    EXPECT_EQ(zusammenfassung("RANDU", {e}),
+              "RANDU: 1 durchgefallen, 2 auffällig, 2 bestanden (5 Statistiken)");
     e.statistiken.resize(1);
-    EXPECT_EQ(zusammenfassung("intern", {e}), "intern: 0 von 1 Statistik auffällig");
+    EXPECT_EQ(zusammenfassung("intern", {e}),
+              "intern: 0 durchgefallen, 0 auffällig, 1 bestanden (1 Statistik)");
+}
+
+TEST(Bilddaten, AnzahlVorIhremGesetz) {
+    // A count judged by its exact law is drawn with that law's probabilities (not
+    // Poisson's), the observed count marked.
+    Statistik s;
+    s.test = "Kollisionen";
+    s.name = "Anzahl";
+    s.verteilung = Verteilung::Poisson;
+    s.wert = 12;
+    s.gesetz = "exakt";
+    s.parameter = 11.0;
+    s.streuung = 1.0;
+    s.gesetzVon = 10;
+    s.gesetzWerte = {0.25, 0.5, 0.25};
+    const BildDaten b = bildDaten(s);
+    ASSERT_EQ(b.art, BildArt::Verteilung);
+    EXPECT_EQ(b.legendeSaeulen, "exaktes Gesetz, Mittel 11");
+    double summe = 0.0, groesste = 0.0;
+    for (const auto& saeule : b.saeulen) {
+        summe += saeule.hoehe;
+        groesste = std::max(groesste, saeule.hoehe);
+    }
+    EXPECT_DOUBLE_EQ(summe, 1.0);
+    EXPECT_DOUBLE_EQ(groesste, 0.5);
+    // The normal law of a sum: its density around the mean, a unit per count.
+    s.gesetzWerte.clear();
+    s.gesetz = "normal";
+    s.name = "Summe der Anzahlen";
+    s.parameter = 1000.0;
+    s.streuung = 30.0;
+    s.wert = 1000.0;
+    const BildDaten n = bildDaten(s);
+    EXPECT_EQ(n.legendeSaeulen, "Normalverteilung, Mittel 1000");
+    EXPECT_EQ(n.xTitel, "Summe der Anzahlen");
+    EXPECT_NEAR(n.marke, static_cast<double>(n.saeulen.size() - 1) / 2.0, 1.0);
 }

@@ -415,7 +415,7 @@ TEST(StandardBatterie, MinstdWieDieReferenz) {
     };
     const std::vector<Zeile> referenz = {
         {"Geburtstagsabstände", "Poisson", 4987216, 0, 27.1051, "eps"},
-        {"Kollisionen", "Poisson", 5720, 0, 2909.25, "eps"},
+        {"Kollisionen", "Anzahl", 5720, 0, 2909.25, "eps"},
         {"Lücken", "Chi-Quadrat", 1105.71, 0.005, 1114, "0.56"},
         {"Poker", "Chi-Quadrat", 29.19, 0.005, 19, "0.06"},
         {"Sammler", "Chi-Quadrat", 45.85, 0.005, 44, "0.40"},
