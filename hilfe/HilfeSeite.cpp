@@ -546,7 +546,10 @@ ab, stimmen aber mit einem einzeln gestarteten Test überein.) Wo ein Test <i>r<
 und <i>s</i> Bits liest, ist das floor(frac(<i>u</i>·2<sup><i>r</i></sup>)·2<sup><i>s</i></sup>); hat
 <i>M</i> weniger Bits, als ein Test liest, sagt das Ergebnis es.</p>
 <p>Jede Statistik kommt mit ihrem p-Wert: der Wahrscheinlichkeit, bei einem guten Generator einen mindestens
-so großen Wert zu sehen (bei Zählungen die zweiseitige Regel der Referenz). Ein p-Wert außerhalb von
+so großen Wert zu sehen (bei Zählungen die zweiseitige Regel der Referenz), und mit dem Gesetz, nach dem er
+gerechnet ist: „exakt“, „Poisson“, „normal“ oder „asymptotisch“ (eine Grenzverteilung wie χ² für eine Tafel
+von Anzahlen). Auch weit draußen ist der p-Wert auf sechs Stellen genau, denn er wird als Schwanz selbst
+gerechnet, nicht als 1 minus Verteilungsfunktion. Ein p-Wert außerhalb von
 [0,001; 0,999] ist <b>auffällig</b>, einer unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>
 <b>durchgefallen</b>. „eps“ steht für p &lt; 10<sup>−300</sup>, „1 - eps1“ für p &gt; 1 − 10<sup>−15</sup>.</p>
 <p><b>Batterie „Unterricht“</b> (Vorgabe; etwa 1,8 Millionen Zahlen, Sekundenbruchteile):</p>
@@ -560,7 +563,7 @@ so großen Wert zu sehen (bei Zählungen die zweiseitige Regel der Referenz). Ei
 <tr><td>Permutationen</td><td>12 000, 24 000, 120 000</td><td>–</td><td>3, 4, 5</td><td>χ² über <i>t</i>! Klassen</td></tr>
 <tr><td>Aufwärtsläufe</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>Knuths V (Kovarianzmatrix), χ² mit 6 FG</td></tr>
 <tr><td>Maximum von t</td><td>10 000 Gruppen</td><td>100</td><td>5</td><td>χ², Anderson–Darling</td></tr>
-<tr><td>Kollisionen</td><td>16 384 Punkte</td><td>1024</td><td>2</td><td>Poisson</td></tr>
+<tr><td>Kollisionen</td><td>16 384 Punkte</td><td>1024</td><td>2</td><td>exaktes Gesetz (Knuth)</td></tr>
 <tr><td>Geburtstagsabstände</td><td>10 000 Punkte</td><td>2<sup>18</sup>; 2<sup>12</sup></td><td>2; 3</td><td>Poisson</td></tr>
 <tr><td>Serielle Korrelation</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>normal</td></tr>
 </table>
@@ -575,7 +578,12 @@ Statistiken aus etwa 2,3·10<sup>8</sup> Zahlen. Beim Anderson–Darling-Test ze
 <p><b>Auf der Kommandozeile</b>, ohne Fenster und ohne Bildschirm:</p>
 <pre>tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
 tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd</pre>
-<p><code>--csv</code> schreibt nur <code>Nr;Test;Statistik;Wert;p-Wert</code> und eine Zeile je Statistik.
+<p><code>--csv</code> schreibt nur <code>Nr;Test;Statistik;Wert;p-Wert</code> und eine Zeile je Statistik;
+die Spalte „Statistik“ nennt nach dem Namen das Gesetz, etwa „Anderson-Darling, asymptotisch“.
+Parameter, unter denen eine Statistik ihr Gesetz nicht hat, lehnt ein Test mit einer Meldung ab, die die
+Bedingung nennt: weniger als ein Freiheitsgrad, α ≥ β, Geburtstagsabstände mit
+8·N·λ &gt; <i>k</i><sup>1/4</sup> (<i>k</i> = <i>d</i><sup><i>t</i></sup>, λ = <i>n</i>³/(4<i>k</i>)). Eine
+Lücke länger als <i>n</i> beendet den Lückentest; seine Zeile bleibt, mit p = 0 und „durchgefallen“.
 <code>--zahlen</code> schreibt den Strom: <code>roh32</code> als 32-Bit-Wörter floor(<i>u</i>·2<sup>32</sup>)
 (little-endian), <code>dieharder</code> im Textformat von dieharders <code>-g 202</code>, <code>text</code>
 als <i>u</i> mit 17 Stellen je Zeile. ANZAHL 0 schreibt ohne Ende, bis der Leser aufhört, zum Beispiel
@@ -604,30 +612,43 @@ ihm nichts.</p>
 <ul>
 <li><b>Batterie</b>: „Unterricht“ (Vorgabe) oder „Standard“ (Abschnitt 13). <b>Einzeltest</b>: ein Test mit
 allen Parametern in eigenen Feldern; eine Zeile darunter sagt, was er zählt. <b>N (2. Stufe)</b> größer als 1
-lässt ihn N-mal auf aufeinanderfolgenden Abschnitten des Stroms laufen und prüft die N p-Werte mit
-Kolmogorov–Smirnov auf Gleichverteilung.</li>
+lässt ihn N-mal auf aufeinanderfolgenden Abschnitten des Stroms laufen. Bei stetigen Statistiken prüft die
+zweite Stufe die N p-Werte mit Kolmogorov–Smirnov auf Gleichverteilung; bei den zählenden Tests
+(Geburtstagsabstände, Kollisionen) summiert sie die N Anzahlen und beurteilt die Summe nach ihrem Gesetz
+(Poisson mit N-fachem Mittel, bei Kollisionen exakt oder normal).</li>
 <li><b>Start</b> rechnet im Hintergrund: Beide Fenster bleiben bedienbar, jeder Test hat seinen
 Fortschrittsbalken. <b>Abbrechen</b> hält sofort an; die fertigen Tests bleiben in der Tabelle.</li>
 <li>Die <b>Tabelle</b> zeigt je Statistik Test, Parameter, Statistik, Wert, Freiheitsgrade oder Mittelwert,
 p-Wert und Urteil: <b>✔ bestanden</b> (grün), <b>⚠ auffällig</b> (gelb, p außerhalb [0,001; 0,999]),
 <b>✖ durchgefallen</b> (rot, p unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>). Wort und Zeichen
-sagen dasselbe wie die Farbe. Darüber steht die Summe, etwa „RANDU: 14 von 15 Statistiken auffällig“.</li>
+sagen dasselbe wie die Farbe. Die Spalte „Statistik“ nennt auch das Gesetz des p-Werts. Darüber stehen die
+Urteile getrennt, etwa „RANDU: 2 durchgefallen, 0 auffällig, 14 bestanden (16 Statistiken)“; nach einem
+Lauf wählt das Fenster die erste durchgefallene Zeile (sonst die erste auffällige), rollt zu ihr und zeigt
+ihr Bild.</li>
 <li>Das <b>Bild</b> der gewählten Zeile: bei Chi-Quadrat-Tests die beobachteten Anzahlen je Klasse als
 Säulen und die erwarteten als Striche (viele Klassen werden zu höchstens 48 Säulen zusammengefasst); bei den
-zählenden Tests (Geburtstagsabstände, Kollisionen) die Poisson-Verteilung mit der beobachteten Anzahl als
-roter Linie, ein Pfeil am Rand, wenn sie weit außerhalb liegt; bei einer zweiten Stufe das Histogramm der N
-p-Werte mit der Linie der Gleichverteilung.</li>
+zählenden Tests (Geburtstagsabstände, Kollisionen) ihr Gesetz (Poisson, exakt oder normal) mit der
+beobachteten Anzahl als roter Linie, ein Pfeil am Rand, wenn sie weit außerhalb liegt; bei einer zweiten
+Stufe eines zählenden Tests ebenso die beobachtete Summe der N Anzahlen vor dem Gesetz der Summe, bei einer
+zweiten Stufe einer stetigen Statistik das Histogramm der N p-Werte mit der Linie der Gleichverteilung.</li>
 <li><b>Ergebnisse kopieren</b> legt die Tabelle als Text in die Zwischenablage, <b>Als CSV speichern…</b>
 schreibt dieselben Spalten wie <code>--csv</code>; <b>Bild kopieren</b> und <b>Bild speichern…</b> (auch im
 Kontextmenü des Bildes) geben das Bild wie eine Tafel weiter.</li>
 </ul>
 <p><b>Was ein p-Wert ist.</b> Der p-Wert ist die Wahrscheinlichkeit, mit echten Zufallszahlen eine Statistik
 zu sehen, die mindestens so weit vom Erwarteten abweicht wie die beobachtete. Bei einem guten Generator ist
-er selbst gleichverteilt zwischen 0 und 1. Darum <b>muss</b> ein guter Generator über viele Läufe auch
-auffällige Werte zeigen: Jede Statistik landet mit der Wahrscheinlichkeit 0,002 außerhalb von [0,001; 0,999],
-von 500 Statistiken also im Mittel eine. Ein einzelnes „auffällig“ ist kein Urteil; ein Generator, der bei
-verschiedenen Startwerten immer wieder im selben Test auffällt, oder ein p-Wert unter 10<sup>−10</sup>, ist
-eines. Die zweite Stufe macht genau das sichtbar: Ihr Histogramm der p-Werte muss flach sein.</p>
+er für eine stetige Statistik (χ² vieler Klassen, Anderson–Darling, Kolmogorov–Smirnov, normal) selbst
+gleichverteilt zwischen 0 und 1. Darum <b>muss</b> ein guter Generator über viele Läufe auch auffällige
+Werte zeigen: Eine stetige Statistik landet mit der Wahrscheinlichkeit 0,002 außerhalb von [0,001; 0,999],
+von 500 Statistiken also im Mittel eine. Eine Anzahl (Geburtstagsabstände, Kollisionen) kann dagegen nur
+ganze Werte annehmen: Ihr p-Wert springt, und die Wahrscheinlichkeit für „auffällig“ liegt je nach
+Parametern nur zwischen etwa 0,0004 und 0,002. Ein einzelnes „auffällig“ ist kein Urteil; ein Generator,
+der bei verschiedenen Startwerten immer wieder im selben Test auffällt, oder ein p-Wert unter
+10<sup>−10</sup>, ist eines. Die zweite Stufe macht genau das sichtbar: Bei einer stetigen Statistik muss
+ihr Histogramm der p-Werte flach sein. Bei einer Anzahl wäre es das nicht – die p-Werte einer diskreten
+Statistik häufen sich auf wenigen Werten, und ein Test ihrer Gleichverteilung ließe bei großem N auch einen
+guten Generator durchfallen. Darum zeigt die zweite Stufe dort die Summe der N Anzahlen vor ihrem Gesetz:
+Ein guter Generator trifft mit ihr die Mitte der Säulen.</p>
 <p><b>Was die Tests zählen:</b></p>
 <table border="1" cellspacing="0" cellpadding="3">
 <tr><th>Test</th><th>Was er zählt</th></tr>

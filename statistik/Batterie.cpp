@@ -221,7 +221,7 @@ std::string alsText(const std::vector<TestErgebnis>& ergebnisse) {
         for (const auto& s : e.statistiken) {
             ++nummer;
             std::string zeile = aufBreite(std::to_string(nummer), 4) + aufBreite(e.test, 26) +
-                                aufBreite(statistikText(s), 20) + aufBreite(wertText(s), 22) +
+                                aufBreite(statistikText(s), 32) + aufBreite(wertText(s), 22) +
                                 aufBreite(verteilungText(s), 38) +
                                 "p = " + aufBreite(pText(s.p), 12) + urteilText(urteil(s.p));
             while (!zeile.empty() && zeile.back() == ' ') {

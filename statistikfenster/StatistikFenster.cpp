@@ -444,9 +444,39 @@ void StatistikFenster::laufBeendet(bool abgebrochen, const QString& fehler) {
     }
     knoepfeAnpassen();
     zusammenfassungZeigen();
+    schlimmsteZeigen();
     if (!fehler.isEmpty()) {
         dialoge_.meldung(Dialoge::Symbol::Ausrufezeichen, titel, fehler);
     }
+}
+
+void StatistikFenster::schlimmsteZeigen() {
+    // A failure may lie below the visible rows: the first failed row, else the
+    // first flagged one, is selected, scrolled to and drawn.
+    int gefunden = -1;
+    for (const Urteil gesucht : {Urteil::durchgefallen, Urteil::auffaellig}) {
+        for (int zeile = 0; zeile < tblErgebnisse->rowCount() && gefunden < 0; ++zeile) {
+            const QTableWidgetItem* erste = tblErgebnisse->item(zeile, 0);
+            const QList<QVariant> ort =
+                erste ? erste->data(Qt::UserRole).toList() : QList<QVariant>();
+            if (ort.size() != 2) {
+                continue;
+            }
+            const auto t = ort[0].toULongLong();
+            const auto s = ort[1].toULongLong();
+            if (t < fertig_.size() && fertig_[t] && s < fertig_[t]->statistiken.size() &&
+                urteil(fertig_[t]->statistiken[s].p) == gesucht) {
+                gefunden = zeile;
+            }
+        }
+    }
+    if (gefunden < 0) {
+        return;
+    }
+    tblErgebnisse->setCurrentCell(gefunden, 0);
+    tblErgebnisse->selectRow(gefunden);
+    tblErgebnisse->scrollToItem(tblErgebnisse->item(gefunden, 0));
+    zeileGewaehlt();
 }
 
 std::vector<TestErgebnis> StatistikFenster::ergebnisse() const {
@@ -482,7 +512,7 @@ void StatistikFenster::tabelleFuellen() {
             const int zeile = tblErgebnisse->rowCount();
             tblErgebnisse->insertRow(zeile);
             const std::array<QString, 7> texte = {
-                name,         q(tests_[t].parameter), q(st.name),
+                name,         q(tests_[t].parameter), q(statistikText(st)),
                 wertText(st), q(verteilungKurz(st)),  q(pText(st.p)),
                 urteilWort(u)};
             for (int spalte = 0; spalte < 7; ++spalte) {

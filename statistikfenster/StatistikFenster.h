@@ -70,6 +70,7 @@ private:
     void laufBeendet(bool abgebrochen, const QString& fehler);
     void tabelleFuellen();
     void zeileGewaehlt();
+    void schlimmsteZeigen();
     void zusammenfassungZeigen();
 
     Dialoge& dialoge_;

@@ -48,11 +48,11 @@ for _ in $(seq 20); do
     xdotool key alt+k
     sleep 0.5
     text=$(xclip -selection clipboard -o 2>/dev/null)
-    case "$text" in *"Starteinstellungen: 16 von 16 Statistiken auffällig"*) break ;; esac
+    case "$text" in *"Starteinstellungen: 16 durchgefallen, 0 auffällig, 0 bestanden (16 Statistiken)"*) break ;; esac
     sleep 0.5
 done
 case "$text" in
-    *"Statistische Tests, Generator x(n+1) = (3·x(n) + 7) mod 23, Startwert 1"*"Starteinstellungen: 16 von 16 Statistiken auffällig"*) ;;
+    *"Statistische Tests, Generator x(n+1) = (3·x(n) + 7) mod 23, Startwert 1"*"Starteinstellungen: 16 durchgefallen, 0 auffällig, 0 bestanden (16 Statistiken)"*) ;;
     *) echo "Falscher Text in der Zwischenablage: $text" >&2; exit 1 ;;
 esac
 

@@ -116,7 +116,7 @@ private slots:
         QCOMPARE(tabelle->item(0, 6)->text(), QStringLiteral("✖ durchgefallen"));
         QCOMPARE(tabelle->item(0, 6)->background().color(), QColor(244, 176, 176));
         QCOMPARE(im<QLabel>(f, QStringLiteral("lblZusammenfassung"))->text(),
-                 QStringLiteral("RANDU: 1 von 1 Statistik auffällig"));
+                 QStringLiteral("RANDU: 1 durchgefallen, 0 auffällig, 0 bestanden (1 Statistik)"));
 
         tabelle->selectRow(0);
         auto* bild = im<StatistikBildAnsicht>(f, QStringLiteral("bildStatistik"));
@@ -165,7 +165,8 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral(
             "Statistische Tests, Generator x(n+1) = (16807·x(n) + 0) mod 2147483647, "
             "Startwert 12345\n")));
-        QVERIFY(text.contains(QStringLiteral("Minimalstandard: 1 von 1 Statistik auffällig")));
+        QVERIFY(text.contains(QStringLiteral(
+            "Minimalstandard: 1 durchgefallen, 0 auffällig, 0 bestanden (1 Statistik)")));
     }
 
     // A second level: N p-values, the KS row, and their histogram with the uniform line.
@@ -181,13 +182,61 @@ private slots:
         QCOMPARE(ergebnisse[0].statistiken.size(), std::size_t{2});
         QCOMPARE(ergebnisse[0].statistiken[0].klassen.size(), std::size_t{100});
         auto* tabelle = im<QTableWidget>(f, QStringLiteral("tblErgebnisse"));
-        const int zeile = zeileMit(*tabelle, 2, QStringLiteral("Chi-Quadrat (KS der p-Werte)"));
+        const int zeile =
+            zeileMit(*tabelle, 2, QStringLiteral("Chi-Quadrat (KS der p-Werte), exakt"));
         QVERIFY(zeile >= 0);
         QCOMPARE(tabelle->item(zeile, 4)->text(), QStringLiteral("n = 100"));
         tabelle->selectRow(zeile);
         const QImage gemalt = im<StatistikBildAnsicht>(f, QStringLiteral("bildStatistik"))->bild();
         QVERIFY(pixel(gemalt, QColor(70, 120, 190)) > 500); // the histogram's columns
         QVERIFY(pixel(gemalt, QColor(0, 0, 0)) > 100);      // the uniform line and the axes
+    }
+
+    // RANDU's classroom battery: the summary names the two failures, and the window
+    // selects the first failed row (below the visible ones), scrolls to it and
+    // draws it. Each row names the law of its p-value.
+    void batterieZeigtDasErsteDurchgefallene() {
+        generatorSetzen(QStringLiteral("65539"), QStringLiteral("0"), QStringLiteral("2147483648"),
+                        QStringLiteral("12345"));
+        StatistikFenster* f = oeffnen();
+        f->starten();
+        QVERIFY(fertig(f));
+        QCOMPARE(
+            im<QLabel>(f, QStringLiteral("lblZusammenfassung"))->text(),
+            QStringLiteral("RANDU: 2 durchgefallen, 0 auffällig, 14 bestanden (16 Statistiken)"));
+        auto* tabelle = im<QTableWidget>(f, QStringLiteral("tblErgebnisse"));
+        const int erste = zeileMit(*tabelle, 6, QStringLiteral("✖ durchgefallen"));
+        QVERIFY(erste >= 0);
+        QCOMPARE(tabelle->item(erste, 0)->text(), QStringLiteral("Geburtstagsabstände"));
+        QCOMPARE(tabelle->currentRow(), erste);
+        QVERIFY(tabelle->item(erste, 0)->isSelected());
+        QCOMPARE(tabelle->item(zeileMit(*tabelle, 0, QStringLiteral("Kollisionen")), 2)->text(),
+                 QStringLiteral("Anzahl, exakt"));
+        QCOMPARE(
+            tabelle->item(zeileMit(*tabelle, 0, QStringLiteral("Maximum von t")) + 1, 2)->text(),
+            QStringLiteral("Anderson-Darling, asymptotisch"));
+        auto* bild = im<StatistikBildAnsicht>(f, QStringLiteral("bildStatistik"));
+        QVERIFY(bild->hatBild());
+        QVERIFY(pixel(bild->bild(), QColor(160, 160, 160)) > 50); // the law's columns
+    }
+
+    // A second level of a count: the sum of the N counts before its law, not a
+    // histogram of discrete p-values.
+    void zweiteStufeEinerAnzahlZeigtDieSumme() {
+        ctl<QRadioButton>(QStringLiteral("Option3_0"))->setChecked(true);
+        StatistikFenster* f = oeffnen();
+        einzeltest(f, QStringLiteral("Geburtstagsabstände"), {10000, 0, 2097152, 2}, 100);
+        f->starten();
+        QVERIFY(fertig(f));
+        auto* tabelle = im<QTableWidget>(f, QStringLiteral("tblErgebnisse"));
+        QCOMPARE(tabelle->rowCount(), 1);
+        QCOMPARE(tabelle->item(0, 2)->text(), QStringLiteral("Summe der Anzahlen, Poisson"));
+        QCOMPARE(tabelle->item(0, 6)->text().contains(QStringLiteral("bestanden")), true);
+        tabelle->selectRow(0);
+        const QImage gemalt = im<StatistikBildAnsicht>(f, QStringLiteral("bildStatistik"))->bild();
+        QVERIFY(pixel(gemalt, QColor(160, 160, 160)) > 50); // the law of the sum
+        QVERIFY(pixel(gemalt, QColor(200, 30, 30)) > 50);   // the observed sum
+        QCOMPARE(pixel(gemalt, QColor(70, 120, 190)), 0);   // no histogram of p-values
     }
 
     // "Abbrechen" stops the long battery and keeps what was done.
