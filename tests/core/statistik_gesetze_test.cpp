@@ -130,13 +130,29 @@ TEST(Kollisionen, ExaktesGesetzWieKnuthsTafel) {
     for (const auto& [anzahl, p] : tafel) {
         EXPECT_NEAR(g.links(anzahl), p, 0.0005) << anzahl;
     }
-    EXPECT_NEAR(g.mittel(), kollisionsMittel(1 << 14, 1 << 20), 1e-9);
-    double quadrate = 0.0;
-    for (std::size_t i = 0; i < g.w.size(); ++i) {
-        const double x = static_cast<double>(g.von) + static_cast<double>(i) - g.mittel();
-        quadrate += g.w[i] * x * x;
+    // Its mean and variance are the closed forms, sparse and dense (more points
+    // than cells, where Poisson is far off).
+    struct Fall {
+        std::int64_t n;
+        std::uint64_t k;
+    };
+    for (const Fall f : {Fall{1 << 14, 1 << 20}, Fall{20000, 16384}, Fall{3000, 100}}) {
+        const Anzahlgesetz h = kollisionsGesetz(f.n, f.k);
+        double summe = 0.0, quadrate = 0.0;
+        for (std::size_t i = 0; i < h.w.size(); ++i) {
+            const double x = static_cast<double>(h.von) + static_cast<double>(i) - h.mittel();
+            summe += h.w[i];
+            quadrate += h.w[i] * x * x;
+        }
+        EXPECT_NEAR(summe, 1.0, 1e-12) << f.n;
+        EXPECT_LT(relativ(h.mittel(), kollisionsMittel(f.n, f.k)), 1e-12) << f.n;
+        EXPECT_LT(relativ(quadrate, kollisionsVarianz(f.n, f.k)), 1e-9) << f.n;
     }
-    EXPECT_NEAR(quadrate, kollisionsVarianz(1 << 14, 1 << 20), 1e-6);
+    // A long computation stops at the cancel flag.
+    std::atomic<bool> abbrechen{true};
+    Steuerung steuerung;
+    steuerung.abbrechen = &abbrechen;
+    EXPECT_THROW(kollisionsGesetz(100000, 100000, steuerung), Abgebrochen);
 }
 
 TEST(Kollisionen, UrteilNachDemExaktenGesetz) {
