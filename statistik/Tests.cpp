@@ -776,6 +776,27 @@ TestErgebnis matrixrang(const Strom& strom, const MatrixrangParameter& p,
     return e;
 }
 
+namespace {
+
+// Whether the table of pairs of weights has two classes (cells expecting at least
+// 10, and the rest as one more where it expects 10 too), known before any number
+// is read.
+bool hammingZweiKlassen(const std::vector<double>& wahrscheinlichkeit, double n) {
+    std::size_t klassen = 0;
+    double rest = 0.0;
+    for (const double a : wahrscheinlichkeit) {
+        for (const double b : wahrscheinlichkeit) {
+            const double erw = n * a * b;
+            klassen += erw >= 10.0 ? 1 : 0;
+            rest += erw >= 10.0 ? 0.0 : erw;
+        }
+    }
+    klassen += rest >= 10.0 || klassen == 0 ? 1 : 0;
+    return klassen >= 2;
+}
+
+} // namespace
+
 TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& p,
                                     const Steuerung& steuerung) {
     const std::string name = "Hamming-Unabhängigkeit";
@@ -786,6 +807,10 @@ TestErgebnis hammingUnabhaengigkeit(const Strom& strom, const HammingParameter& 
     }
     const auto L = idx(p.L);
     const std::vector<double> wahrscheinlichkeit = binomial(p.L, 0.5);
+    if (!hammingZweiKlassen(wahrscheinlichkeit, static_cast<double>(p.n))) {
+        e.hinweis = "Zu wenige Paare für zwei Klassen (n zu klein).";
+        return e;
+    }
     const int ganze = p.L / p.s;
     const int rest = p.L % p.s;
     const std::uint64_t bloecke = 2 * static_cast<std::uint64_t>(p.n);

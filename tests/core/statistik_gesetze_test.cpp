@@ -200,6 +200,7 @@ TEST(Gueltigkeit, UngueltigeParameterWerdenAbgelehnt) {
         {"Serientest", {9, 0, 2}, 1, "zwei Klassen"},
         {"Permutationen", {12, 0, 3}, 1, "zwei Klassen"},
         {"Maximum von t", {9, 0, 2, 5}, 1, "zwei Klassen"},
+        {"Hamming-Unabhängigkeit", {20, 20, 10, 300}, 1, "zwei Klassen"}, // before reading
         {"Lücken", {1000, 0, 0.25, 0.25}, 1, "alpha < beta"},
         {"Gewichtsverteilung", {1000, 0, 16, 0.5, 0.5}, 1, "alpha < beta"},
     };
