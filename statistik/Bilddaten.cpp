@@ -179,7 +179,8 @@ std::string verteilungKurz(const Statistik& s) {
     case Verteilung::ChiQuadrat:
         return kurz(s.parameter) + " FG";
     case Verteilung::Poisson:
-        return "Mittel " + kurz(s.parameter);
+        return "Mittel " + kurz(s.parameter) +
+               (s.gesetz == "normal" ? ", Streuung " + kurz(s.streuung) : "");
     case Verteilung::Normal:
         return "normal (0, 1)";
     case Verteilung::AndersonDarling:
@@ -196,7 +197,7 @@ std::string statistikZeile(const Statistik& s) {
         zeile += ", " + kurz(s.parameter) + " Freiheitsgrade";
         break;
     case Verteilung::Poisson:
-        zeile = "beobachtet " + kurz(s.wert) + ", Mittel " + kurz(s.parameter);
+        zeile = "beobachtet " + kurz(s.wert) + ", " + verteilungKurz(s);
         break;
     case Verteilung::Normal:
         break;
