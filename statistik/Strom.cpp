@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 #include <thread>
+#include <vector>
 
 namespace tyvarin::statistik {
 
@@ -93,7 +94,21 @@ Strom Strom::intern(double saat) {
     return s;
 }
 
+Strom Strom::familie(const familien::Einstellung& einstellung) {
+    Strom s;
+    s.linear_ = false;
+    s.bits_ = einstellung.familie->bits(einstellung.werte);
+    s.familie_.generator = einstellung.erzeugen();
+    s.familie_.beschreibung = einstellung.beschreibung();
+    return s;
+}
+
 void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
+    if (familie_.generator) {
+        // Without a jump ahead the stream is made on one core.
+        familie_.generator->fuellen(ziel);
+        return;
+    }
     if (zweiKerne && ziel.size() >= parallelAb) {
         // Two stretches of the same stream, the second one reached by jumping ahead.
         const std::size_t haelfte = ziel.size() / 2;
@@ -149,6 +164,15 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
 }
 
 void Strom::ueberspringen(std::uint64_t n) {
+    if (familie_.generator) {
+        std::vector<double> weg(static_cast<std::size_t>(std::min<std::uint64_t>(n, 4096)));
+        while (n > 0) {
+            const auto stueck = static_cast<std::size_t>(std::min<std::uint64_t>(n, weg.size()));
+            familie_.generator->fuellen(std::span(weg).first(stueck));
+            n -= stueck;
+        }
+        return;
+    }
     if (!linear_) {
         intern_.Ueberspringen(n);
         return;
@@ -169,6 +193,9 @@ void Strom::ueberspringen(std::uint64_t n) {
 }
 
 std::string Strom::beschreibung() const {
+    if (familie_.generator) {
+        return familie_.beschreibung;
+    }
     if (!linear_) {
         return "intern";
     }

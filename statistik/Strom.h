@@ -1,10 +1,12 @@
 #pragma once
 
+#include "familien/Familien.h"
 #include "generator/GanzGenerator.h"
 #include "generator/Generator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -18,17 +20,23 @@ namespace tyvarin::statistik {
 //   read.
 // - "intern": the built-in generator seeded from the seed as the window seeds it,
 //   each full 32-bit output word / 2^32.
-// A copy continues independently; ueberspringen(n) skips n numbers in O(log n).
+// - A family of familien/: u by the family's rule.
+// A copy continues independently; ueberspringen(n) skips n numbers in O(log n)
+// (a family without a jump ahead steps them).
 class Strom final {
 public:
     // a, b and the start are reduced modulo M; M = 0 reads as 1.
     static Strom linear(const GanzGenerator& g);
     static Strom intern(double saat);
+    static Strom familie(const familien::Einstellung& einstellung);
 
     double naechste() {
         if (linear_) {
             x_ = schritt(x_);
             return alsZahl(x_);
+        }
+        if (familie_.generator) {
+            return familie_.generator->naechste();
         }
         return static_cast<double>(intern_.NaechstesWort()) * 0x1p-32;
     }
@@ -43,7 +51,8 @@ public:
     // least 1), or 32 for "intern". A test that reads more says so.
     int bits() const { return bits_; }
 
-    // The name for reports: "x(n+1) = (16807·x(n) + 0) mod 2147483647" or "intern".
+    // The name for reports: "x(n+1) = (16807·x(n) + 0) mod 2147483647", "intern" or
+    // the family with its parameters: "mt19937 (saat = 5489)".
     std::string beschreibung() const;
 
 private:
@@ -99,6 +108,26 @@ private:
     double kehrwertM_ = 1.0; // the double nearest to 1/M
     InternerGenerator intern_;
     int bits_ = 32;
+
+    // A family's generator; a copy of the stream copies its state.
+    struct Familienteil {
+        std::unique_ptr<familien::FamilienGenerator> generator;
+        std::string beschreibung;
+        Familienteil() = default;
+        Familienteil(const Familienteil& f)
+            : generator(f.generator ? f.generator->kopie() : nullptr),
+              beschreibung(f.beschreibung) {}
+        Familienteil(Familienteil&&) noexcept = default;
+        Familienteil& operator=(const Familienteil& f) {
+            if (this != &f) {
+                *this = Familienteil(f);
+            }
+            return *this;
+        }
+        Familienteil& operator=(Familienteil&&) noexcept = default;
+        ~Familienteil() = default;
+    };
+    Familienteil familie_;
 };
 
 // The double nearest to 1/M (ties to even), for 1 <= M <= 2^64, computed in
