@@ -23,7 +23,7 @@ namespace {
 // their own benchmarks).
 std::vector<const Familie*> eigeneFamilien() {
     std::vector<const Familie*> liste;
-    for (const Familie& f : familien()) {
+    for (const Familie& f : familien::familien()) {
         if (!f.ausDatei) {
             liste.push_back(&f);
         }
@@ -41,10 +41,11 @@ void BM_Familie_Erzeugung(benchmark::State& state) {
         benchmark::DoNotOptimize(block.data());
         benchmark::ClobberMemory();
     }
-    const auto zahlen = static_cast<double>(block.size());
     state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(block.size()));
-    state.counters["ns_je_Zahl"] = benchmark::Counter(
-        zahlen * 1e-9, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    // Seconds per number, shown with its prefix ("7.4ns").
+    state.counters["Zeit_je_Zahl"] = benchmark::Counter(
+        static_cast<double>(block.size()),
+        benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 double prozessSekunden() {

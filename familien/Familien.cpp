@@ -71,13 +71,24 @@ struct Mrg {
     std::array<std::uint64_t, 4> x{}; // x[i] = x(n-1-i)
     double mAlsZahl = 2.0;
 
+    bool klein = false; // m <= 2^31: k products below 2^62 add up below 2^64
+
     double naechste() {
-        U128 summe = 0;
-        for (int i = 0; i < k; ++i) {
-            summe +=
-                static_cast<U128>(a[static_cast<std::size_t>(i)]) * x[static_cast<std::size_t>(i)];
+        std::uint64_t neu = 0;
+        if (klein) {
+            std::uint64_t summe = 0;
+            for (int i = 0; i < k; ++i) {
+                summe += a[static_cast<std::size_t>(i)] * x[static_cast<std::size_t>(i)];
+            }
+            neu = summe % m;
+        } else {
+            U128 summe = 0;
+            for (int i = 0; i < k; ++i) {
+                summe += static_cast<U128>(a[static_cast<std::size_t>(i)]) *
+                         x[static_cast<std::size_t>(i)];
+            }
+            neu = static_cast<std::uint64_t>(summe % m);
         }
-        const auto neu = static_cast<std::uint64_t>(summe % m);
         for (int i = k - 1; i > 0; --i) {
             x[static_cast<std::size_t>(i)] = x[static_cast<std::size_t>(i - 1)];
         }
@@ -126,6 +137,7 @@ std::unique_ptr<FamilienGenerator> mrgErzeugen(const Werte& w) {
     g.k = static_cast<int>(w[0]);
     g.m = w[1];
     g.mAlsZahl = static_cast<double>(g.m);
+    g.klein = g.m <= (std::uint64_t{1} << 31U);
     for (std::size_t i = 0; i < 4; ++i) {
         g.a[i] = w[2 + i];
     }
@@ -267,7 +279,8 @@ template <class Engine, int WortBits> struct Standard {
         if constexpr (WortBits == 64) {
             return static_cast<double>(w >> 11U) * 0x1p-53;
         } else {
-            return static_cast<double>(w) * std::ldexp(1.0, -WortBits);
+            constexpr double skala = 1.0 / static_cast<double>(std::uint64_t{1} << WortBits);
+            return static_cast<double>(w) * skala;
         }
     }
 };
