@@ -2,12 +2,22 @@
 
 #include <bit>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <thread>
 #include <vector>
 
 namespace tyvarin::statistik {
 
+struct Strom::Wegmarken {
+    std::mutex sperre;
+    std::map<std::uint64_t, std::unique_ptr<familien::FamilienGenerator>> stand;
+};
+
 namespace {
+
+// At most this many marks per stream (a mark of the Mersenne Twister holds 2.5 KB).
+constexpr std::size_t hoechstensMarken = 256;
 
 std::string dezimal(U128 v) {
     if (v == 0) {
@@ -100,6 +110,7 @@ Strom Strom::familie(const familien::Einstellung& einstellung) {
     s.bits_ = einstellung.familie->bits(einstellung.werte);
     s.familie_.generator = einstellung.erzeugen();
     s.familie_.beschreibung = einstellung.beschreibung();
+    s.familie_.marken = std::make_shared<Wegmarken>();
     return s;
 }
 
@@ -107,6 +118,7 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
     if (familie_.generator) {
         // Without a jump ahead the stream is made on one core.
         familie_.generator->fuellen(ziel);
+        familie_.position += ziel.size();
         return;
     }
     if (zweiKerne && ziel.size() >= parallelAb) {
@@ -165,12 +177,7 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
 
 void Strom::ueberspringen(std::uint64_t n) {
     if (familie_.generator) {
-        std::vector<double> weg(static_cast<std::size_t>(std::min<std::uint64_t>(n, 4096)));
-        while (n > 0) {
-            const auto stueck = static_cast<std::size_t>(std::min<std::uint64_t>(n, weg.size()));
-            familie_.generator->fuellen(std::span(weg).first(stueck));
-            n -= stueck;
-        }
+        familienSpringen(n);
         return;
     }
     if (!linear_) {
@@ -190,6 +197,31 @@ void Strom::ueberspringen(std::uint64_t n) {
         n >>= 1U;
     }
     x_ = static_cast<std::uint64_t>((mulRest(gesamtFaktor, x_, m_) + gesamtSummand) % m_);
+}
+
+void Strom::familienSpringen(std::uint64_t n) {
+    Familienteil& f = familie_;
+    const std::uint64_t ziel = f.position + n;
+    {
+        const std::lock_guard<std::mutex> halten(f.marken->sperre);
+        auto marke = f.marken->stand.upper_bound(ziel);
+        if (marke != f.marken->stand.begin() && (--marke)->first > f.position) {
+            f.generator = marke->second->kopie();
+            f.position = marke->first;
+        }
+    }
+    std::vector<double> weg(
+        static_cast<std::size_t>(std::min<std::uint64_t>(ziel - f.position, 4096)));
+    while (f.position < ziel) {
+        const auto stueck =
+            static_cast<std::size_t>(std::min<std::uint64_t>(ziel - f.position, weg.size()));
+        f.generator->fuellen(std::span(weg).first(stueck));
+        f.position += stueck;
+    }
+    const std::lock_guard<std::mutex> halten(f.marken->sperre);
+    if (n > 0 && f.marken->stand.size() < hoechstensMarken) {
+        f.marken->stand.try_emplace(ziel, f.generator->kopie());
+    }
 }
 
 std::string Strom::beschreibung() const {

@@ -36,6 +36,7 @@ public:
             return alsZahl(x_);
         }
         if (familie_.generator) {
+            ++familie_.position;
             return familie_.generator->naechste();
         }
         return static_cast<double>(intern_.NaechstesWort()) * 0x1p-32;
@@ -57,6 +58,8 @@ public:
 
 private:
     Strom() = default;
+
+    void familienSpringen(std::uint64_t n);
 
     // How the remainder modulo M is taken.
     enum class Rest : std::uint8_t {
@@ -109,14 +112,21 @@ private:
     InternerGenerator intern_;
     int bits_ = 32;
 
+    // States of a family's generator at the positions that skips reached, shared by
+    // the copies of one stream: the second level's copies skip from the start by 0,
+    // n, 2n, …, and each goes on from the last mark instead of stepping from the start.
+    struct Wegmarken;
+
     // A family's generator; a copy of the stream copies its state.
     struct Familienteil {
         std::unique_ptr<familien::FamilienGenerator> generator;
         std::string beschreibung;
+        std::uint64_t position = 0; // numbers made since the start
+        std::shared_ptr<Wegmarken> marken;
         Familienteil() = default;
         Familienteil(const Familienteil& f)
-            : generator(f.generator ? f.generator->kopie() : nullptr),
-              beschreibung(f.beschreibung) {}
+            : generator(f.generator ? f.generator->kopie() : nullptr), beschreibung(f.beschreibung),
+              position(f.position), marken(f.marken) {}
         Familienteil(Familienteil&&) noexcept = default;
         Familienteil& operator=(const Familienteil& f) {
             if (this != &f) {

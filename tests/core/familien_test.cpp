@@ -369,6 +369,26 @@ TEST(FamilienStrom, KopieUeberspringenUndExport) {
         << text;
 }
 
+TEST(FamilienStrom, SpruengeVonWegmarkenGleichenDemLesen) {
+    // The second level skips copies of one stream by 0, n, 2n, …: each skip goes on
+    // from a mark an earlier copy left, also one made after a skip past it.
+    const auto e = einstellungLesen("lfib", std::vector<std::string>{});
+    const statistik::Strom strom = statistik::Strom::familie(*e.einstellung);
+    statistik::Strom lesen = strom;
+    std::vector<double> alle(300001);
+    lesen.fuellen(alle);
+    for (const std::uint64_t weite : {100000ULL, 250000ULL, 50000ULL, 250000ULL, 0ULL, 300000ULL}) {
+        statistik::Strom kopie = strom;
+        kopie.ueberspringen(weite);
+        EXPECT_EQ(kopie.naechste(), alle[weite]) << weite;
+    }
+    // From a position past the start: a later mark, not an earlier one.
+    statistik::Strom weiter = strom;
+    weiter.ueberspringen(120000);
+    weiter.ueberspringen(140000); // 260000: past the mark at 250000
+    EXPECT_EQ(weiter.naechste(), alle[260000]);
+}
+
 TEST(FamilienStrom, LinearBleibtBitGleich) {
     // The oracles of the standard library: minstd_rand0 and minstd_rand, x(10000) from 1.
     for (const auto& [a, erwartet] : std::vector<std::pair<std::uint64_t, std::uint64_t>>{
