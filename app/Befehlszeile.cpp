@@ -1,5 +1,6 @@
 #include "app/Befehlszeile.h"
 #include "app/ProgrammVersion.h"
+#include "familien/Familien.h"
 
 #include <algorithm>
 #include <array>
@@ -15,6 +16,9 @@ const std::array eigeneOptionen{
     Befehlszeilenoption{"-h", "--help", "", "Zeigt diese Hilfe an.", Aktion::Hilfe, nullptr},
     Befehlszeilenoption{"-v", "--version", "", "Zeigt die Versionsnummer an.", Aktion::Version,
                         nullptr},
+    Befehlszeilenoption{"", "--generatoren", "",
+                        "Zeigt die Generatoren für --generator mit ihren Parametern an.",
+                        Aktion::Generatoren, nullptr},
 };
 
 // The options of Qt's application (QGuiApplication, QApplication and the X11
@@ -96,7 +100,10 @@ std::string hilfeText(std::span<const Befehlszeilenoption> optionen) {
             "      Statistische Tests mit dem Generator der Datei, eine Zeile je Statistik.\n"
             "  tyvarin --zahlen ANZAHL [--format roh32|dieharder|text]\n"
             "                  [--generator linear|intern] DATEI.rnd\n"
-            "      Schreibt die Zahlen u = x/M für andere Testprogramme (ANZAHL 0: ohne Ende).\n";
+            "      Schreibt die Zahlen u = x/M für andere Testprogramme (ANZAHL 0: ohne Ende).\n"
+            "  tyvarin --tests|--zahlen ANZAHL … --generator NAME [--parameter NAME=WERT …]\n"
+            "      Dasselbe mit einem Generator einer anderen Familie, ohne Datei\n"
+            "      (etwa mt19937, mrg32k3a, inversiv; alle Namen: tyvarin --generatoren).\n";
     text += "\nDazu versteht das Fenster die Optionen von Qt, etwa -platform NAME,\n"
             "-display ANZEIGE und -style STIL.\n";
     return text;
@@ -233,6 +240,15 @@ Befehlszeile befehlszeileLesen(std::span<const std::string> argumente,
     }
     if (stand.fehler) {
         return fehler(*stand.fehler);
+    }
+    if (verlangt(Aktion::Generatoren)) {
+        if (!stand.dateien.empty()) {
+            return fehler("Die Option „--generatoren“ liest keine Datei, nicht " +
+                          inZeichen(stand.dateien.front()) + ".");
+        }
+        zeile.aktion = Aktion::Generatoren;
+        zeile.ausgabe = familien::familienListe();
+        return zeile;
     }
     if (stand.dateien.size() > 1) {
         return fehler("Nur eine Generatordatei kann geladen werden, nicht " +

@@ -13,10 +13,11 @@ namespace tyvarin {
 struct Befehlszeile {
     // What the program does. An option that works without the window gets an
     // action of its own here and a case in main().
-    enum class Aktion { Fenster, Hilfe, Version, Fehler };
+    enum class Aktion { Fenster, Hilfe, Version, Generatoren, Fehler };
 
     Aktion aktion = Aktion::Fenster;
-    std::string ausgabe; // help or version for standard output, a mistake for standard error
+    std::string ausgabe; // help, version or the list of generators for standard output,
+                         // a mistake for standard error
     std::string datei;   // generator file to load once the window is open; empty: none
     // The options given, by their long name ("--help"), with their values (empty
     // for an option without one), in the order given.

@@ -74,6 +74,7 @@ int main(int argc, char* argv[]) {
     switch (zeile.aktion) {
     case Aktion::Hilfe:
     case Aktion::Version:
+    case Aktion::Generatoren:
         return schreiben(zeile.ausgabe, stdout) ? 0 : 1;
     case Aktion::Fehler:
         schreiben(zeile.ausgabe, stderr);

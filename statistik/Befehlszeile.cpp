@@ -60,6 +60,8 @@ StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente) 
     StatistikAuftrag auftrag;
     bool tests = false, zahlen = false, batterieGesetzt = false, formatGesetzt = false;
     std::vector<std::string> dateien;
+    std::string familienName;           // a family that needs no file
+    std::vector<std::string> parameter; // its --parameter NAME=WERT
     auto fehler = [&befehl](const std::string& text) {
         befehl.fehler = "tyvarin: " + text + "\nHilfe: tyvarin --help\n";
         return befehl;
@@ -110,12 +112,20 @@ StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente) 
             }
         } else if (a == "--generator") {
             const auto text = naechster(a).value_or("");
-            if (text == "linear" || text == "intern") {
-                auftrag.intern = text == "intern";
-            } else {
-                return fehler("--generator erwartet „linear“ oder „intern“, nicht " + zitat(text) +
-                              ".");
+            const familien::Familie* familie = familien::familieNamens(text);
+            if (familie == nullptr) {
+                return fehler("--generator erwartet „linear“, „intern“ oder einen Namen aus "
+                              "„tyvarin --generatoren“, nicht " +
+                              zitat(text) + ".");
             }
+            auftrag.intern = text == "intern";
+            familienName = familie->ausDatei ? std::string() : text;
+        } else if (a == "--parameter") {
+            const auto text = naechster(a);
+            if (!text) {
+                return fehler("--parameter erwartet NAME=WERT.");
+            }
+            parameter.push_back(*text);
         } else if (a == "--format") {
             formatGesetzt = true;
             const auto text = naechster(a).value_or("");
@@ -144,7 +154,22 @@ StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente) 
     if (zahlen && (auftrag.csv || batterieGesetzt)) {
         return fehler(std::string(auftrag.csv ? "--csv" : "--batterie") + " gilt nur für --tests.");
     }
-    if (dateien.empty()) {
+    if (!familienName.empty()) {
+        const familien::EinstellungGelesen gelesen =
+            familien::einstellungLesen(familienName, parameter);
+        if (!gelesen.einstellung) {
+            return fehler(gelesen.fehler);
+        }
+        if (!dateien.empty()) {
+            return fehler("Der Generator " + zitat(familienName) +
+                          " braucht keine Generatordatei, nicht " + zitat(dateien.front()) + ".");
+        }
+        auftrag.familie = gelesen.einstellung;
+    } else if (!parameter.empty()) {
+        return fehler("--parameter gilt nur für einen Generator, der keine Datei liest "
+                      "(--generator NAME, siehe „tyvarin --generatoren“).");
+    }
+    if (dateien.empty() && !auftrag.familie) {
         return fehler("Es fehlt die Generatordatei (DATEI.rnd).");
     }
     if (dateien.size() > 1) {
@@ -154,7 +179,7 @@ StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente) 
         return fehler("Das Format „dieharder“ braucht eine Anzahl größer als 0.");
     }
     auftrag.art = tests ? StatistikAuftrag::Art::Tests : StatistikAuftrag::Art::Zahlen;
-    auftrag.datei = dateien.front();
+    auftrag.datei = dateien.empty() ? std::string() : dateien.front();
     befehl.auftrag = auftrag;
     return befehl;
 }
@@ -181,7 +206,39 @@ DateiGenerator generatorAusDatei(const std::string& bytes) {
     return ergebnis;
 }
 
+namespace {
+
+// Tests or numbers of the stream; the exit status.
+int stromAusfuehren(const StatistikAuftrag& auftrag, const Strom& strom,
+                    const std::string& startText, std::ostream& aus) {
+    if (auftrag.art == StatistikAuftrag::Art::Zahlen) {
+        // A reader that has gone (a closed pipe) ends the numbers; that is no error.
+        zahlenSchreiben(strom, auftrag.format, auftrag.anzahl, [&aus](std::string_view stueck) {
+            aus.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
+            aus.flush();
+            return static_cast<bool>(aus);
+        });
+        return 0;
+    }
+    const auto ergebnisse = batterieAusfuehren(auftrag.batterie, strom);
+    if (auftrag.csv) {
+        aus << alsCsv(ergebnisse);
+        return 0;
+    }
+    aus << "Batterie „" << batterieName(auftrag.batterie) << "“, Generator " << strom.beschreibung()
+        << startText << "\nJeder Test beginnt beim Startwert.\n\n"
+        << alsText(ergebnisse) << "\n"
+        << zusammenfassung(strom.beschreibung(), ergebnisse)
+        << " (auffällig: p außerhalb [0.001, 0.999]).\n";
+    return 0;
+}
+
+} // namespace
+
 int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std::ostream& fehler) {
+    if (auftrag.familie) {
+        return stromAusfuehren(auftrag, Strom::familie(*auftrag.familie), "", aus);
+    }
     std::ifstream datei(auftrag.datei, std::ios::binary);
     if (!datei) {
         fehler << "tyvarin: Die Datei " << zitat(auftrag.datei) << " lässt sich nicht lesen.\n";
@@ -201,29 +258,12 @@ int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std:
     }
     const Strom strom =
         auftrag.intern ? Strom::intern(generator.saat) : Strom::linear(generator.linear);
-    if (auftrag.art == StatistikAuftrag::Art::Zahlen) {
-        // A reader that has gone (a closed pipe) ends the numbers; that is no error.
-        zahlenSchreiben(strom, auftrag.format, auftrag.anzahl, [&aus](std::string_view stueck) {
-            aus.write(stueck.data(), static_cast<std::streamsize>(stueck.size()));
-            aus.flush();
-            return static_cast<bool>(aus);
-        });
-        return 0;
-    }
-    const auto ergebnisse = batterieAusfuehren(auftrag.batterie, strom);
-    if (auftrag.csv) {
-        aus << alsCsv(ergebnisse);
-        return 0;
-    }
-    aus << "Batterie „" << batterieName(auftrag.batterie) << "“, Generator " << strom.beschreibung()
-        << (auftrag.intern ? ", Saat " + ZahlTextImSatz(generator.saat)
-                           : ", Startwert " + std::to_string(static_cast<std::uint64_t>(
-                                                  generator.linear.start % generator.linear.M)))
-        << "\nJeder Test beginnt beim Startwert.\n\n"
-        << alsText(ergebnisse) << "\n"
-        << zusammenfassung(strom.beschreibung(), ergebnisse)
-        << " (auffällig: p außerhalb [0.001, 0.999]).\n";
-    return 0;
+    return stromAusfuehren(auftrag, strom,
+                           auftrag.intern
+                               ? ", Saat " + ZahlTextImSatz(generator.saat)
+                               : ", Startwert " + std::to_string(static_cast<std::uint64_t>(
+                                                      generator.linear.start % generator.linear.M)),
+                           aus);
 }
 
 std::optional<int> statistikBefehl(int argc, char** argv) {

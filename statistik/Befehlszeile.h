@@ -1,5 +1,6 @@
 #pragma once
 
+#include "familien/Familien.h"
 #include "generator/GanzGenerator.h"
 #include "statistik/Batterie.h"
 #include "statistik/ZahlenSchreiben.h"
@@ -15,11 +16,14 @@ namespace tyvarin::statistik {
 // The command line's statistical part, without any window or display:
 //   tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
 //   tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd
+// and for a family of familien/ without a file:
+//   tyvarin --tests|--zahlen … --generator NAME [--parameter NAME=WERT …]
 struct StatistikAuftrag {
     enum class Art { Tests, Zahlen };
     Art art = Art::Tests;
     Batterie batterie = Batterie::Unterricht;
     bool intern = false;
+    std::optional<familien::Einstellung> familie; // set: no file is read
     bool csv = false;
     std::uint64_t anzahl = 0;
     ZahlenFormat format = ZahlenFormat::Roh32;

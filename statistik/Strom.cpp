@@ -2,11 +2,22 @@
 
 #include <bit>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <thread>
+#include <vector>
 
 namespace tyvarin::statistik {
 
+struct Strom::Wegmarken {
+    std::mutex sperre;
+    std::map<std::uint64_t, std::unique_ptr<familien::FamilienGenerator>> stand;
+};
+
 namespace {
+
+// At most this many marks per stream (a mark of the Mersenne Twister holds 2.5 KB).
+constexpr std::size_t hoechstensMarken = 256;
 
 std::string dezimal(U128 v) {
     if (v == 0) {
@@ -93,7 +104,23 @@ Strom Strom::intern(double saat) {
     return s;
 }
 
+Strom Strom::familie(const familien::Einstellung& einstellung) {
+    Strom s;
+    s.linear_ = false;
+    s.bits_ = einstellung.familie->bits(einstellung.werte);
+    s.familie_.generator = einstellung.erzeugen();
+    s.familie_.beschreibung = einstellung.beschreibung();
+    s.familie_.marken = std::make_shared<Wegmarken>();
+    return s;
+}
+
 void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
+    if (familie_.generator) {
+        // Without a jump ahead the stream is made on one core.
+        familie_.generator->fuellen(ziel);
+        familie_.position += ziel.size();
+        return;
+    }
     if (zweiKerne && ziel.size() >= parallelAb) {
         // Two stretches of the same stream, the second one reached by jumping ahead.
         const std::size_t haelfte = ziel.size() / 2;
@@ -149,6 +176,10 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
 }
 
 void Strom::ueberspringen(std::uint64_t n) {
+    if (familie_.generator) {
+        familienSpringen(n);
+        return;
+    }
     if (!linear_) {
         intern_.Ueberspringen(n);
         return;
@@ -168,7 +199,35 @@ void Strom::ueberspringen(std::uint64_t n) {
     x_ = static_cast<std::uint64_t>((mulRest(gesamtFaktor, x_, m_) + gesamtSummand) % m_);
 }
 
+void Strom::familienSpringen(std::uint64_t n) {
+    Familienteil& f = familie_;
+    const std::uint64_t ziel = f.position + n;
+    {
+        const std::lock_guard<std::mutex> halten(f.marken->sperre);
+        auto marke = f.marken->stand.upper_bound(ziel);
+        if (marke != f.marken->stand.begin() && (--marke)->first > f.position) {
+            f.generator = marke->second->kopie();
+            f.position = marke->first;
+        }
+    }
+    std::vector<double> weg(
+        static_cast<std::size_t>(std::min<std::uint64_t>(ziel - f.position, 4096)));
+    while (f.position < ziel) {
+        const auto stueck =
+            static_cast<std::size_t>(std::min<std::uint64_t>(ziel - f.position, weg.size()));
+        f.generator->fuellen(std::span(weg).first(stueck));
+        f.position += stueck;
+    }
+    const std::lock_guard<std::mutex> halten(f.marken->sperre);
+    if (n > 0 && f.marken->stand.size() < hoechstensMarken) {
+        f.marken->stand.try_emplace(ziel, f.generator->kopie());
+    }
+}
+
 std::string Strom::beschreibung() const {
+    if (familie_.generator) {
+        return familie_.beschreibung;
+    }
     if (!linear_) {
         return "intern";
     }

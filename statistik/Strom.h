@@ -1,10 +1,12 @@
 #pragma once
 
+#include "familien/Familien.h"
 #include "generator/GanzGenerator.h"
 #include "generator/Generator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 
@@ -18,17 +20,24 @@ namespace tyvarin::statistik {
 //   read.
 // - "intern": the built-in generator seeded from the seed as the window seeds it,
 //   each full 32-bit output word / 2^32.
-// A copy continues independently; ueberspringen(n) skips n numbers in O(log n).
+// - A family of familien/: u by the family's rule.
+// A copy continues independently; ueberspringen(n) skips n numbers in O(log n)
+// (a family without a jump ahead steps them).
 class Strom final {
 public:
     // a, b and the start are reduced modulo M; M = 0 reads as 1.
     static Strom linear(const GanzGenerator& g);
     static Strom intern(double saat);
+    static Strom familie(const familien::Einstellung& einstellung);
 
     double naechste() {
         if (linear_) {
             x_ = schritt(x_);
             return alsZahl(x_);
+        }
+        if (familie_.generator) {
+            ++familie_.position;
+            return familie_.generator->naechste();
         }
         return static_cast<double>(intern_.NaechstesWort()) * 0x1p-32;
     }
@@ -43,11 +52,14 @@ public:
     // least 1), or 32 for "intern". A test that reads more says so.
     int bits() const { return bits_; }
 
-    // The name for reports: "x(n+1) = (16807·x(n) + 0) mod 2147483647" or "intern".
+    // The name for reports: "x(n+1) = (16807·x(n) + 0) mod 2147483647", "intern" or
+    // the family with its parameters: "mt19937 (saat = 5489)".
     std::string beschreibung() const;
 
 private:
     Strom() = default;
+
+    void familienSpringen(std::uint64_t n);
 
     // How the remainder modulo M is taken.
     enum class Rest : std::uint8_t {
@@ -99,6 +111,33 @@ private:
     double kehrwertM_ = 1.0; // the double nearest to 1/M
     InternerGenerator intern_;
     int bits_ = 32;
+
+    // States of a family's generator at the positions that skips reached, shared by
+    // the copies of one stream: the second level's copies skip from the start by 0,
+    // n, 2n, …, and each goes on from the last mark instead of stepping from the start.
+    struct Wegmarken;
+
+    // A family's generator; a copy of the stream copies its state.
+    struct Familienteil {
+        std::unique_ptr<familien::FamilienGenerator> generator;
+        std::string beschreibung;
+        std::uint64_t position = 0; // numbers made since the start
+        std::shared_ptr<Wegmarken> marken;
+        Familienteil() = default;
+        Familienteil(const Familienteil& f)
+            : generator(f.generator ? f.generator->kopie() : nullptr), beschreibung(f.beschreibung),
+              position(f.position), marken(f.marken) {}
+        Familienteil(Familienteil&&) noexcept = default;
+        Familienteil& operator=(const Familienteil& f) {
+            if (this != &f) {
+                *this = Familienteil(f);
+            }
+            return *this;
+        }
+        Familienteil& operator=(Familienteil&&) noexcept = default;
+        ~Familienteil() = default;
+    };
+    Familienteil familie_;
 };
 
 // The double nearest to 1/M (ties to even), for 1 <= M <= 2^64, computed in

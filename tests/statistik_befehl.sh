@@ -39,6 +39,26 @@ erwartet=$'0.09661652850760917\n0.83399462738726038'
 "$programm" --zahlen 0 --format text "$arbeit/minstd.rnd" 2> "$arbeit/z.err" | head -3 > /dev/null
 [ "${PIPESTATUS[0]}" -eq 0 ] && [ ! -s "$arbeit/z.err" ] || falsch "Abbruch durch die Pipe: ${PIPESTATUS[0]} $(cat "$arbeit/z.err")"
 
+# A family without a file: the Mersenne Twister's first words as dieharder reads them,
+# the classroom battery on MRG32k3a, and the list of the generators.
+"$programm" --generator mt19937 --zahlen 5 --format dieharder 2> "$arbeit/mt.err" | grep -v '^#' > "$arbeit/mt.txt"
+[ "$(cat "$arbeit/mt.txt")" = $'type: d\ncount: 5\nnumbit: 32\n3499211612\n581869302\n3890346734\n3586334585\n545404204' ] ||
+    falsch "mt19937: $(cat "$arbeit/mt.txt") $(cat "$arbeit/mt.err")"
+[ "$("$programm" --zahlen 2 --format text --generator mittelquadrat --parameter k=4 --parameter x0=6100)" = $'0.20999999999999999\n0.40999999999999998' ] ||
+    falsch "mittelquadrat: $("$programm" --zahlen 2 --format text --generator mittelquadrat --parameter k=4 --parameter x0=6100 2>&1)"
+"$programm" --tests --csv --generator mrg32k3a > "$arbeit/mrg.csv" 2> "$arbeit/mrg.err"
+status=$?
+[ $status -eq 0 ] && [ "$(head -1 "$arbeit/mrg.csv")" = "Nr;Test;Statistik;Wert;p-Wert" ] && [ "$(wc -l < "$arbeit/mrg.csv")" -gt 5 ] ||
+    falsch "--tests --generator mrg32k3a: $status $(head -3 "$arbeit/mrg.csv") $(cat "$arbeit/mrg.err")"
+"$programm" --generatoren > "$arbeit/liste.txt" 2> "$arbeit/liste.err"
+status=$?
+[ $status -eq 0 ] && [ ! -s "$arbeit/liste.err" ] || falsch "--generatoren endete mit $status: $(cat "$arbeit/liste.err")"
+for name in linear intern mrg mrg32k3a wichmann-hill lfib ranlux24-base ranlux48-base inversiv \
+    xorshift32 lfsr113 mt19937 mt19937-64 xoshiro256ss mittelquadrat; do
+    grep -q "^$name – " "$arbeit/liste.txt" || falsch "--generatoren nennt $name nicht"
+done
+grep -q 'saat: Saat, 0 bis 4294967295, Vorgabe 5489' "$arbeit/liste.txt" || falsch "--generatoren: Parameter von mt19937 fehlen"
+
 # Errors: German, on stderr, status 2, nothing on stdout.
 pruefeFehler() {
     local muster="$1"; shift
@@ -46,7 +66,7 @@ pruefeFehler() {
     local s=$?
     [ $s -eq 2 ] || falsch "$* endete mit $s statt 2"
     [ ! -s "$arbeit/f.out" ] || falsch "$* schrieb auf stdout"
-    grep -q "$muster" "$arbeit/f.err" || falsch "$*: erwartet „$muster“, bekam „$(cat "$arbeit/f.err")“"
+    grep -q -e "$muster" "$arbeit/f.err" || falsch "$*: erwartet „$muster“, bekam „$(cat "$arbeit/f.err")“"
 }
 pruefeFehler 'unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
 pruefeFehler '„standard“ oder „unterricht“' --tests --batterie gross "$arbeit/minstd.rnd"
@@ -56,4 +76,11 @@ pruefeFehler 'Das Feld M hält „2147483647.5“' --tests "$arbeit/halb.rnd"
 pruefeFehler 'braucht eine Anzahl größer als 0' --zahlen 0 --format dieharder "$arbeit/minstd.rnd"
 pruefeFehler 'schließen einander aus' --tests --zahlen 5 "$arbeit/minstd.rnd"
 pruefeFehler 'eine ganze Zahl ab 0' --zahlen -5 "$arbeit/minstd.rnd"
+pruefeFehler '--generator erwartet „linear“, „intern“ oder einen Namen' --zahlen 5 --generator twister
+pruefeFehler 'erwartet eine ganze Zahl von 0 bis 4294967295, nicht „zwei“' --zahlen 5 --generator mt19937 --parameter saat=zwei
+pruefeFehler 'hat keinen Parameter „seed“' --zahlen 5 --generator mt19937 --parameter seed=2
+pruefeFehler 'p = 1000 ist keine Primzahl' --tests --generator inversiv --parameter p=1000
+pruefeFehler 'braucht keine Generatordatei' --zahlen 5 --generator mt19937 "$arbeit/minstd.rnd"
+pruefeFehler '--parameter gilt nur' --zahlen 5 --generator linear --parameter a=3 "$arbeit/minstd.rnd"
+pruefeFehler 'liest keine Datei' --generatoren "$arbeit/minstd.rnd"
 exit $fehler

@@ -42,6 +42,9 @@ const Fall faelle[] = {
     {"version", {"--version"}, Aktion::Version, "", version},
     {"versionKurz", {"-v"}, Aktion::Version, "", version},
     {"hilfeNachZweiStrichenIstDatei", {"--", "-h"}, Aktion::Fenster, "-h", ""},
+    // The list of the generator families, answered without a window.
+    {"generatoren", {"--generatoren"}, Aktion::Generatoren, "", "mt19937 – Mersenne-Twister"},
+    {"generatorenMitDatei", {"--generatoren", "a.rnd"}, Aktion::Fehler, "", "liest keine Datei"},
     // Qt's own options pass through to its application, with their values.
     {"qtPlattform", {"-platform", "xcb", "-v"}, Aktion::Version, "", version},
     {"qtMitWertUndDatei",
