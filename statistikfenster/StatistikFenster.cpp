@@ -2,6 +2,7 @@
 
 #include "oberflaeche/DateiErsetzen.h"
 #include "oberflaeche/Dialoge.h"
+#include "settings/Zahlformat.h"
 #include "statistik/Batterie.h"
 #include "statistik/Bilddaten.h"
 #include "statistik/Einzeltests.h"
@@ -34,7 +35,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace tyvarin {
 
@@ -74,10 +74,8 @@ QColor urteilFarbe(Urteil u) {
 }
 
 QString wertText(const Statistik& s) {
-    std::array<char, 48> puffer{};
-    std::snprintf(puffer.data(), puffer.size(),
-                  s.verteilung == Verteilung::Poisson ? "%.0f" : "%.6g", s.wert);
-    return QString::fromLatin1(puffer.data());
+    return QString::fromStdString(s.verteilung == Verteilung::Poisson ? zahlFest(s.wert, 0)
+                                                                      : zahlKurz(s.wert, 6));
 }
 
 template <class T> T* benannt(T* w, const QString& name, const QString& zugang) {
