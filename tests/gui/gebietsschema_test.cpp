@@ -270,17 +270,19 @@ private slots:
         QVERIFY(QTest::qWaitFor([f] { return !f->laeuft(); }, 120'000));
         auto* tabelle = im<QTableWidget>(f, "tblErgebnisse");
         QCOMPARE(tabellenZeilen(*tabelle),
-                 QStringList{"Lücken|n = 10000, r = 0, alpha = 0, beta = 0.0625|Chi-Quadrat|"
-                             "53.9623|65 FG|0.83|✔ bestanden"});
+                 QStringList{
+                     "Lücken|n = 10000, r = 0, alpha = 0, beta = 0.0625|Chi-Quadrat, asymptotisch|"
+                     "53.9623|65 FG|0.83|✔ bestanden"});
         QCOMPARE(im<QLabel>(f, "lblZusammenfassung")->text(),
-                 QStringLiteral("Minimalstandard: 0 von 1 Statistik auffällig"));
-        QCOMPARE(
-            f->ergebnisText(),
-            QStringLiteral("Statistische Tests, Generator x(n+1) = (16807·x(n) + 0) mod "
-                           "2147483647, Startwert 12345\nJeder Test beginnt beim Startwert.\n\n"
-                           "1   Lücken                    Chi-Quadrat         53.9623          "
-                           "     Chi-Quadrat, 65 Freiheitsgrade        p = 0.83\n\n"
-                           "Minimalstandard: 0 von 1 Statistik auffällig\n"));
+                 QStringLiteral(
+                     "Minimalstandard: 0 durchgefallen, 0 auffällig, 1 bestanden (1 Statistik)"));
+        QCOMPARE(f->ergebnisText(),
+                 QStringLiteral(
+                     "Statistische Tests, Generator x(n+1) = (16807·x(n) + 0) mod "
+                     "2147483647, Startwert 12345\nJeder Test beginnt beim Startwert.\n\n"
+                     "1   Lücken                    Chi-Quadrat, asymptotisch       53.9623"
+                     "               Chi-Quadrat, 65 Freiheitsgrade        p = 0.83\n\n"
+                     "Minimalstandard: 0 durchgefallen, 0 auffällig, 1 bestanden (1 Statistik)\n"));
         QCOMPARE(bildTexte(f->ergebnisse().at(0).statistiken.at(0)),
                  (QStringList{"Lücken – Chi-Quadrat", "Klassen, je 2 zusammengefasst", "",
                               "Chi-Quadrat = 53.9623, 65 Freiheitsgrade, p = 0.83",
@@ -290,9 +292,11 @@ private slots:
                               "64–65"}));
         dialoge->dateinamen.push_back(ordner_.filePath("luecken"));
         im<QPushButton>(f, "cmdCsvSpeichern")->click();
-        QCOMPARE(dateiInhalt(ordner_.filePath("luecken.csv")),
-                 QByteArray("Nr;Test;Statistik;Wert;p-Wert\n"
-                            "1;Lücken;Chi-Quadrat;53.962323392120894;0.83388802221578462\n"));
+        QCOMPARE(
+            dateiInhalt(ordner_.filePath("luecken.csv")),
+            QByteArray(
+                "Nr;Test;Statistik;Wert;p-Wert\n"
+                "1;Lücken;Chi-Quadrat, asymptotisch;53.962323392120894;0.83388802221578462\n"));
     }
 
     // The export's text format, byte for byte.
