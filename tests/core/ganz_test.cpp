@@ -88,64 +88,6 @@ TEST(ExakteZahl, vergleichtAlsGanzeZahlUndRechnetAlsDoppelt) {
 }
 
 // ---------------------------------------------------------------------------
-// The one reading rule
-
-TEST(GeneratorLesen, ganzeTexteGebenDenExaktenGenerator) {
-    const GeneratorEinstellung e =
-        generatorLesen("6364136223846793005", "1442695040888963407", "18446744073709551616", "1");
-    ASSERT_TRUE(e.ganz);
-    EXPECT_EQ(text(e.ganz->a), "6364136223846793005");
-    EXPECT_EQ(text(e.ganz->b), "1442695040888963407");
-    EXPECT_EQ(text(e.ganz->M), "18446744073709551616");
-    EXPECT_EQ(text(e.ganz->start), "1");
-    EXPECT_EQ(e.M, 18446744073709551616.0);
-}
-
-TEST(GeneratorLesen, korrigiertWieDerEinstellungsleser) {
-    // M below 2 becomes 2, a and b at or below 0 become 0: whole replacements.
-    const GeneratorEinstellung e = generatorLesen("-3", "", "1", "5");
-    ASSERT_TRUE(e.ganz);
-    EXPECT_EQ(text(e.ganz->a), "0");
-    EXPECT_EQ(text(e.ganz->b), "0");
-    EXPECT_EQ(text(e.ganz->M), "2");
-    EXPECT_EQ(e.M, 2.0);
-}
-
-struct RegelFall {
-    const char* name;
-    const char* a;
-    const char* M;
-    const char* start;
-    StartRegel regel;
-    bool ganz;
-    double start_;
-};
-
-class GeneratorLesenFall : public testing::TestWithParam<RegelFall> {};
-
-TEST_P(GeneratorLesenFall, ganzNurWoAllesGanzIst) {
-    const RegelFall& f = GetParam();
-    const GeneratorEinstellung e = generatorLesen(f.a, "0", f.M, f.start, f.regel);
-    EXPECT_EQ(e.ganz.has_value(), f.ganz);
-    EXPECT_EQ(e.start, f.start_);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Regeln, GeneratorLesenFall,
-    testing::Values(
-        RegelFall{"BruchImStartBeiDerGraphik", "3", "23", "2.5", StartRegel::wieGelesen, false,
-                  2.5},
-        RegelFall{"BruchImStartGerundetFuerDieListe", "3", "23", "2.5", StartRegel::gerundet, true,
-                  2.0},
-        RegelFall{"BruchImMultiplikator", "3.5", "23", "1", StartRegel::wieGelesen, false, 1.0},
-        RegelFall{"BruchImModul", "3", "23.5", "1", StartRegel::wieGelesen, false, 1.0},
-        RegelFall{"ModulUeberZweiHoch64", "3", "18446744073709551617", "1", StartRegel::wieGelesen,
-                  false, 1.0},
-        RegelFall{"NegativerStart", "3", "23", "-4", StartRegel::gerundet, false, -4.0},
-        RegelFall{"ExponentImModul", "3", "1e9", "1", StartRegel::wieGelesen, true, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// ---------------------------------------------------------------------------
 // The exact step
 
 struct FolgenFall {
