@@ -250,10 +250,15 @@ void formZufall::Command1_Click() {
 GraphikAuftrag formZufall::graphikAuftrag(bool linear) {
     const Zahl M = state_.M;
     // The limits times M, as the plot test compares them.
-    const GraphikGrenzen grenzen{
-        (state_.grenze0 * M).wert(), (state_.grenze1 * M).wert(),
-        (state_.grenze2 * M).wert(), (Zahl::doppelt(state_.grenze3) * M).wert(),
-        (state_.grenze4 * M).wert(), (state_.grenze5 * M).wert()};
+    GraphikGrenzen grenzen{(state_.grenze0 * M).wert(), (state_.grenze1 * M).wert(),
+                           (state_.grenze2 * M).wert(), (Zahl::doppelt(state_.grenze3) * M).wert(),
+                           (state_.grenze4 * M).wert(), (state_.grenze5 * M).wert()};
+    if (linear && ganz_ && ganz_->M > exakteGrenzenAb) {
+        grenzen.ganz =
+            ganzeGrenzen({state_.grenze0.wert(), state_.grenze1.wert(), state_.grenze2.wert(),
+                          state_.grenze3, state_.grenze4.wert(), state_.grenze5.wert()},
+                         ganz_->M);
+    }
     return {laufGenerator(linear), grenzen, state_.n.wert()};
 }
 

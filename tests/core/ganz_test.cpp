@@ -299,3 +299,32 @@ TEST(GanzerBereich, grenzenAlsGanzeZahlen) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The sub-cuboid's bounds beyond 2^53
+
+TEST(GanzeGrenzen, GrenzeMalModulExakt) {
+    constexpr U128 M = zweiHoch64 - 59; // its double is 2^64
+    // M/2 = 2^63 - 29.5: the value just above it is inside x min 0.5.
+    EXPECT_TRUE(grenzeMalModul(0.5, M, true) == (U128{1} << 63U) - 29);
+    EXPECT_TRUE(grenzeMalModul(0.5, M, false) == (U128{1} << 63U) - 30);
+    const GanzerBereich exakt = GanzerBereich::exakt(grenzeMalModul(0.5, M, true), M, M);
+    EXPECT_TRUE(exakt.enthaelt((std::uint64_t{1} << 63U) - 29));
+    EXPECT_FALSE(exakt.enthaelt((std::uint64_t{1} << 63U) - 30));
+    // The double product 0.5 · double(M) = 2^63 left it outside.
+    EXPECT_FALSE(GanzerBereich(0.5 * static_cast<double>(M), static_cast<double>(M), M)
+                     .enthaelt((std::uint64_t{1} << 63U) - 29));
+
+    // 0.1 is 0x1999999999999A · 2^-56 exactly.
+    const U128 produkt = U128{0x1999999999999AULL} * M;
+    EXPECT_TRUE(grenzeMalModul(0.1, M, false) == produkt >> 56U);
+    EXPECT_TRUE(grenzeMalModul(0.1, M, true) == (produkt >> 56U) + 1);
+    EXPECT_TRUE(grenzeMalModul(1.0, zweiHoch64, false) == zweiHoch64);
+    EXPECT_TRUE(grenzeMalModul(0.0, M, true) == 0);
+    EXPECT_TRUE(grenzeMalModul(1e-300, M, true) == 1);
+    EXPECT_TRUE(grenzeMalModul(1e-300, M, false) == 0);
+
+    const std::array<U128, 6> g = ganzeGrenzen({0.5, 1, 0, 0.25, 0.1, 0.9}, M);
+    EXPECT_TRUE(g[0] == (U128{1} << 63U) - 29 && g[1] == M && g[2] == 0);
+    EXPECT_TRUE(g[3] == M / 4); // floor((2^64 - 59)/4)
+}
