@@ -79,6 +79,13 @@ void WuerfelSteuerung::neuBerechnen() {
     Tripel tripel = tripelErzeugen(gelesen_);
     QApplication::restoreOverrideCursor();
     f->setTripel(std::move(tripel));
+    // The fields stay as they are; what the list would correct is named below the view.
+    if (gelesen_.linear) {
+        const std::string satz = felder_.generator.gelesen().korrekturSatz();
+        if (!satz.empty()) {
+            f->ebenenMelden(QString::fromStdString(satz));
+        }
+    }
 }
 
 void WuerfelSteuerung::ebenenZeigen() {
