@@ -5,8 +5,11 @@
 #include "FensterFixture.h"
 #include "analyse/Lcg.h"
 #include "boards/Tafel.h"
+#include "generatoreingabe/GeneratorEingabeDialog.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QtTest>
@@ -113,6 +116,38 @@ private slots:
         QCOMPARE((QStringList{v[0], v[1], v[2], v[3]}), vorgabe);
         QCOMPARE(dialoge->generatorHinweise[0], hinweis);
         QCOMPARE(feldTexte().mid(0, 4), felder);
+    }
+
+    // The dialog shows the reader's reason until a field changes.
+    void dialogZeigtDenBefund() {
+        const QString befund = QStringLiteral("Das Feld a hält „2.5“: „Generator eingeben“ braucht "
+                                              "ganze Zahlen von 0 bis 2^64.");
+        GeneratorEingabeDialog d({"2.5", "7", "23", "1"}, fenster.get(), befund);
+        auto* meldung = d.findChild<QLabel*>(QStringLiteral("lblMeldung"));
+        QCOMPARE(meldung->text(), befund);
+        d.findChild<QLineEdit*>(QStringLiteral("txtEingabe_0"))->setText(QStringLiteral("2"));
+        QCOMPARE(meldung->text(), QString());
+    }
+
+    // "Graphik" with M = 2^64 - 59, whose double is 2^64: a generator that stays at
+    // 2^63 - 29, just above M/2, lies inside x, y and z from 0.5 on; 2^63 - 30 below it.
+    void graphikMitExaktenGrenzen_data() {
+        QTest::addColumn<QString>("start");
+        QTest::addColumn<float>("prozent");
+        QTest::newRow("knappUeberDerMitte") << "9223372036854775779" << 100.0f;
+        QTest::newRow("knappUnterDerMitte") << "9223372036854775778" << 0.0f;
+    }
+    void graphikMitExaktenGrenzen() {
+        QFETCH(QString, start);
+        QFETCH(float, prozent);
+        generator({"1", "0", "18446744073709551557", start});
+        feld("txtN")->setText(QStringLiteral("200"));
+        for (int k = 0; k < 6; ++k) {
+            feld(QStringLiteral("txtGrenze_%1").arg(k))
+                ->setText(k % 2 == 0 ? QStringLiteral("0.5") : QStringLiteral("1"));
+        }
+        QTest::mouseClick(ctl("Command1"), Qt::LeftButton);
+        QCOMPARE(fenster->formState().trefferProzent, prozent);
     }
 };
 
