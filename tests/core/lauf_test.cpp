@@ -215,10 +215,10 @@ TEST(Graphiklauf, exakteGrenzenJenseitsZweiHoch53) {
             g.ganzSetzen(ganz, schritt);
             EigeneLaufWerte werte;
             werte.x = laufStartZahl(ganz.start, false);
-            GraphikAuftrag auftrag{g,
-                                   {0.5 * mDoppelt, mDoppelt, 0.5 * mDoppelt, mDoppelt,
-                                    0.5 * mDoppelt, mDoppelt},
-                                   n};
+            GraphikAuftrag auftrag{
+                g,
+                {0.5 * mDoppelt, mDoppelt, 0.5 * mDoppelt, mDoppelt, 0.5 * mDoppelt, mDoppelt},
+                n};
             if (exakt) {
                 auftrag.grenzen.ganz = ganzeGrenzen({0.5, 1, 0.5, 1, 0.5, 1}, M);
             }
