@@ -27,6 +27,7 @@ class QScrollBar;
 namespace tyvarin {
 
 class AnalyseSteuerung;
+struct GanzeZerlegung;
 class BilderSteuerung;
 class Befehlsknopf;
 class Fortschrittsanzeige;
@@ -107,6 +108,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The generator fields by their one reader, as they stand.
+    GelesenerGenerator feldTexteLesen() const;
+    void primzahltestDrucken(const GanzeZerlegung& zerlegung);
     void steuerelementeAnlegen();
     void menueAnlegen();
     void tabReihenfolgeSetzen();

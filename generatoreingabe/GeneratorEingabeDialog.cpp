@@ -42,7 +42,7 @@ GeneratorEingabe lesen(const std::array<QLineEdit*, 4>& felder) {
 } // namespace
 
 GeneratorEingabeDialog::GeneratorEingabeDialog(const std::array<QString, 4>& vorgabe,
-                                               QWidget* parent)
+                                               QWidget* parent, const QString& befund)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dlgGeneratorEingeben"));
     setWindowTitle(QStringLiteral("Generator eingeben"));
@@ -82,6 +82,9 @@ GeneratorEingabeDialog::GeneratorEingabeDialog(const std::array<QString, 4>& vor
     meldung_->setObjectName(QStringLiteral("lblMeldung"));
     meldung_->setAccessibleName(QStringLiteral("Meldung"));
     meldung_->setStyleSheet(QStringLiteral("color: #b00000"));
+    meldung_->setWordWrap(true);
+    meldung_->setText(befund);
+    meldung_->setAccessibleDescription(befund);
 
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->setObjectName(QStringLiteral("knoepfe"));

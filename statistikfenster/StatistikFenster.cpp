@@ -348,7 +348,7 @@ void StatistikFenster::neuLesen() {
     }
     generator_ = lesen_();
     if (generator_.strom) {
-        lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.beschreibung));
+        lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.anzeige()));
         lblGenerator->setStyleSheet(QString());
     } else {
         lblGenerator->setText(q(generator_.fehler));
