@@ -15,3 +15,8 @@ if [ "${TYVARIN_OHNE_SANITIZER:-}" != "1" ]; then
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     (cd build-asan && ctest --output-on-failure -j 2)
 fi
+
+# Every fuzz target also searches for new inputs for a while (20 s each unless
+# TYVARIN_FUZZ_SEKUNDEN says otherwise), besides the replay of its corpus above: a
+# check that fell behind the code, or a fault the corpus does not reach, fails here.
+scripts/fuzz.sh "${TYVARIN_FUZZ_SEKUNDEN:-20}"
