@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tyvarin {
 
 namespace {
@@ -65,8 +67,10 @@ GeneratorEingabeDialog::GeneratorEingabeDialog(const std::array<QString, 4>& vor
         felder_[i] = new QLineEdit(vorgabe[i].trimmed(), this);
         felder_[i]->setObjectName(QStringLiteral("txtEingabe_%1").arg(k));
         // Far more than any value up to 2^64 needs; a pasted text of thousands of
-        // characters is cut off instead of being read again at every change.
-        felder_[i]->setMaxLength(hoechstensZeichen);
+        // characters is cut off instead of being read again at every change. A longer
+        // text taken over from the window stays whole: cut, it could read as another value.
+        felder_[i]->setMaxLength(
+            std::max(hoechstensZeichen, static_cast<int>(felder_[i]->text().size())));
         felder_[i]->setAccessibleName(QString::fromUtf8(feldTexte[i].name));
         felder_[i]->setAccessibleDescription(QString::fromUtf8(feldTexte[i].beschreibung));
         felder_[i]->setMinimumWidth(

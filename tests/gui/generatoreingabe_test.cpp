@@ -90,6 +90,13 @@ private slots:
         QCOMPARE(wert(d, 2), QStringLiteral("Ausdruck unvollständig"));
         tippen(d, 0, QString(98, QLatin1Char('-')) + QLatin1Char('1'));
         QCOMPARE(wert(d, 0), QStringLiteral("= 1"));
+
+        // A longer text from the window's field is taken over whole, not cut to another
+        // value (120 zeros and a 1 cut to 100 characters would read as 0).
+        const QString lang = QString(120, QLatin1Char('0')) + QLatin1Char('1');
+        GeneratorEingabeDialog mitLangem({" 3", " 7", " 23", lang}, fenster.get());
+        QCOMPARE(eingabe(mitLangem, 3)->text(), lang);
+        QCOMPARE(wert(mitLangem, 3), QStringLiteral("= 1"));
     }
 
     // The red of the refusals reads in a light and a dark colour scheme (contrast at least
