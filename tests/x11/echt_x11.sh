@@ -10,7 +10,7 @@ programm=$(realpath "$1")
 lage=$(realpath "$2")
 shift 2
 
-for werkzeug in Xvfb xdotool xdpyinfo import convert; do
+for werkzeug in Xvfb xdotool xdpyinfo import convert setxkbmap; do
     if ! command -v "$werkzeug" >/dev/null; then
         echo "$werkzeug fehlt: scripts/setup.sh installiert es." >&2
         exit 1
@@ -273,6 +273,12 @@ if ! xvfbStarten 1280x1024 || ! lage_lesen; then
 fi
 for fall in "${faelle[@]}"; do
     if [[ $fall == deutsch_* ]]; then
+        # Without the locale Qt finds no compose table, and the dead keys type nothing.
+        if ! locale -a | grep -qiE '^de_DE\.utf-?8$'; then
+            echo "FAIL $fall: de_DE.UTF-8 fehlt (locale -a); scripts/setup.sh erzeugt es." >&2
+            fehler=1
+            continue
+        fi
         setxkbmap -layout de && starten=(env LANG=de_DE.UTF-8 LC_ALL= "$programm")
     else
         setxkbmap -layout us && starten=("$programm")
