@@ -6,6 +6,7 @@
 #include "generator/GanzLesen.h"
 #include "generatoreingabe/Ausdruck.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
@@ -34,8 +35,12 @@ AusdruckWert gelesen(std::string_view text) {
 }
 
 // "^" followed directly by digits that end the exponent written as superscript digits,
-// as a German keyboard types them; nothing where the text has no such exponent.
+// as a German keyboard types them; nothing where the text has no such exponent, or has
+// characters beyond ASCII already (superscripts there would join the new ones).
 std::string hochgestellt(std::string_view text) {
+    if (std::any_of(text.begin(), text.end(), [](char c) { return (c & 0x80) != 0; })) {
+        return {};
+    }
     static constexpr std::array<std::string_view, 10> hoch{"\u2070", "\u00B9", "\u00B2", "\u00B3",
                                                            "\u2074", "\u2075", "\u2076", "\u2077",
                                                            "\u2078", "\u2079"};
@@ -46,8 +51,15 @@ std::string hochgestellt(std::string_view text) {
         while (text[pos] == '^' && ende < text.size() && istZiffer(text[ende])) {
             ++ende;
         }
-        const bool folgtNichts = ende == text.size() || std::string_view(" +-*)").find(
-                                                            text[ende]) != std::string_view::npos;
+        // The exponent ends there: what follows, past blanks, is no "^" (which would
+        // take the superscript as its base) nor anything that continues a number.
+        std::size_t danach = ende;
+        while (danach < text.size() && (text[danach] == ' ' || text[danach] == '\t')) {
+            ++danach;
+        }
+        const bool folgtNichts =
+            danach == text.size() ||
+            std::string_view("+-*)").find(text[danach]) != std::string_view::npos;
         if (ende > pos + 1 && folgtNichts) {
             for (std::size_t k = pos + 1; k < ende; ++k) {
                 ergebnis += hoch[static_cast<std::size_t>(text[k] - '0')];

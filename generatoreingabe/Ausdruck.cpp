@@ -254,7 +254,7 @@ private:
         if (pos_ < text_.size() && text_[pos_] == '+') {
             ++pos_;
         }
-        if (pos_ < text_.size() && text_[pos_] == '-') {
+        if (text_.substr(pos_, 1) == "-" || text_.substr(pos_).starts_with(minusZeichen)) {
             throw Fehler{"nur ganze Zahlen"};
         }
         if (pos_ == text_.size() || !istZiffer(text_[pos_])) {

@@ -74,6 +74,7 @@ TEST(Ausdruck, WerteUndFehler) {
         {"2⁶⁵", nullptr, "Wert größer als 2^64"},
         {"2⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹", nullptr, "Wert größer als 2^64"},
         {"−5", nullptr, "Wert negativ"},
+        {"1e−3", nullptr, "nur ganze Zahlen"},
         {"³", nullptr, "unerlaubtes Zeichen „³“"},
         {"2^³", nullptr, "unerlaubtes Zeichen „³“"},
         {"2³^2", nullptr, "unerlaubtes Zeichen „^“"},
