@@ -69,6 +69,7 @@ public:
     QChar Text1_KeyPress(int index, QChar taste);
     void Text1_LostFocus(int index);
     QChar txtN_KeyPress(QChar taste);
+    QChar txtGrenze_KeyPress(QChar taste);
     void txtN_LostFocus();
     void vscGrenze_Change(int index);
     void Option1_Click(int index);

@@ -37,3 +37,8 @@ else
     echo "== Tests im Gebietsschema $deutsch"
     (cd build && imGebietsschema "$deutsch" ctest --output-on-failure -j 2)
 fi
+
+# Every fuzz target also searches for new inputs for a while (20 s each unless
+# TYVARIN_FUZZ_SEKUNDEN says otherwise), besides the replay of its corpus above: a
+# check that fell behind the code, or a fault the corpus does not reach, fails here.
+scripts/fuzz.sh "${TYVARIN_FUZZ_SEKUNDEN:-20}"
