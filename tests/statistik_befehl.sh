@@ -69,7 +69,7 @@ pruefeFehler() {
     grep -q -e "$muster" "$arbeit/f.err" || falsch "$*: erwartet „$muster“, bekam „$(cat "$arbeit/f.err")“"
 }
 pruefeFehler 'unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
-pruefeFehler '„standard“ oder „unterricht“' --tests --batterie gross "$arbeit/minstd.rnd"
+pruefeFehler '„standard“, „unterricht“ oder „linear“' --tests --batterie gross "$arbeit/minstd.rnd"
 pruefeFehler 'Es fehlt die Generatordatei' --tests
 pruefeFehler 'lässt sich nicht lesen' --tests "$arbeit/fehlt.rnd"
 pruefeFehler 'Das Feld M hält „2147483647.5“' --tests "$arbeit/halb.rnd"
