@@ -191,7 +191,11 @@ TestErgebnis lineareKomplexitaet(const Strom& strom, const LineareKomplexitaetPa
     anzahl.p = normalRechts(anzahl.wert);
     e.statistiken.push_back(anzahl);
 
-    if (m0 >= 2) {
+    if (m0 >= 2 && profil.spruenge.empty()) {
+        // Constant zeros: no jump to measure, and the count above has failed already.
+        e.hinweis += std::string(e.hinweis.empty() ? "" : " ") +
+                     "Keine Sprünge: Die Bits sind alle 0, Sprunghöhen gibt es nicht.";
+    } else if (m0 >= 2) {
         // Sizes 1 … m0-1 expect spruenge/2^k each, "m0 or more" spruenge/2^(m0-1).
         std::vector<std::int64_t> zaehler(idx(m0) + 1, 0);
         for (const std::int64_t h : profil.spruenge) {

@@ -258,6 +258,35 @@ TEST(LineareStrukturen, UrteilJeFamilie) {
     }
 }
 
+// Low bits that are linear too: the lagged Fibonacci generator's lowest bit obeys
+// b(n) = b(n-24) xor b(n-55), and RANDU's bit 1 (r = 29 of its 31) has a period of at most 4.
+// Bits a generator does not have are zeros without a jump.
+TEST(LineareStrukturen, NiedrigeBits) {
+    struct Fall {
+        const char* name;
+        Strom strom;
+        int r;
+        std::int64_t komplexitaetHoechstens;
+    };
+    const std::vector<Fall> faelle = {
+        {"lfib, unterstes Bit", familie("lfib"), 31, 55},
+        {"RANDU, Bit 1", Strom::linear({65539, 0, U128{1} << 31U, 12345}), 29, 4},
+        {"ranlux24-base, Bit 30", familie("ranlux24-base"), 29, 0},
+    };
+    for (const Fall& f : faelle) {
+        const TestErgebnis e = lineareKomplexitaet(f.strom, {20'000, f.r, 1});
+        ASSERT_FALSE(e.statistiken.empty()) << f.name;
+        EXPECT_EQ(urteil(e.statistiken[0].p), Urteil::durchgefallen) << f.name;
+        std::vector<std::uint8_t> bits;
+        Strom s = f.strom;
+        for (int i = 0; i < 20'000; ++i) {
+            bits.push_back(static_cast<std::uint8_t>(bitsVon(s.naechste(), f.r, 1)));
+        }
+        EXPECT_LE(berlekampMassey(bits).komplexitaet, f.komplexitaetHoechstens) << f.name;
+    }
+    EXPECT_EQ(lineareKomplexitaet(faelle[2].strom, {20'000, 29, 1}).statistiken.size(), 1U);
+}
+
 // A cancel inside the long computations ends them: the first progress report sets
 // the flag.
 TEST(LineareStrukturen, AbbruchMittenInDerRechnung) {
