@@ -92,7 +92,7 @@ KomplexitaetsProfil berlekampMassey(std::span<const std::uint8_t> bits,
 int bitmatrixRang(std::span<std::uint64_t> matrix, int zeilen, int woerter,
                   const std::function<void()>& pruefen) {
     const auto breite = idx(woerter);
-    const auto zeile = [&](int i) { return matrix.subspan(idx(i) * breite, breite); };
+    const auto zeile = [&](int i) { return matrix.data() + idx(i) * breite; };
     int rang = 0;
     for (int spalte = 0; spalte < 64 * woerter && rang < zeilen; ++spalte) {
         if (pruefen && spalte % 64 == 0) {
@@ -108,11 +108,11 @@ int bitmatrixRang(std::span<std::uint64_t> matrix, int zeilen, int woerter,
             continue;
         }
         if (pivot != rang) {
-            std::ranges::swap_ranges(zeile(pivot), zeile(rang));
+            std::swap_ranges(zeile(pivot), zeile(pivot) + breite, zeile(rang));
         }
-        const auto oben = zeile(rang);
+        const std::uint64_t* oben = zeile(rang);
         for (int i = rang + 1; i < zeilen; ++i) {
-            const auto unten = zeile(i);
+            std::uint64_t* unten = zeile(i);
             if ((unten[w] & maske) != 0) {
                 // Words left of w are zero in the pivot's row.
                 for (std::size_t v = w; v < breite; ++v) {

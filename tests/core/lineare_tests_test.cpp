@@ -196,13 +196,16 @@ TEST(LineareStrukturen, WieDieReferenz) {
         {"mrg32k3a", 29, -0.41097299, 0.659454, 7.124607679, 0.713631},
         {"mrg32k3a", -1, 0.6268000858, 0.730957, 0, 0},
     };
-    for (const Zeile& z : referenz) {
+#ifdef TYVARIN_SANITIZE
+    const std::size_t zeilen = 1; // Berlekamp-Massey takes seconds under the sanitizers
+#else
+    const std::size_t zeilen = referenz.size();
+#endif
+    for (std::size_t i = 0; i < zeilen; ++i) {
+        const Zeile& z = referenz[i];
         const Strom strom = std::string(z.generator) == "minstd" ? minstd() : familie(z.generator);
         const std::string fall = std::string(z.generator) + " r = " + std::to_string(z.r);
         if (z.r < 0) {
-#ifdef TYVARIN_SANITIZE
-            continue; // a hundred eliminations of 1000 x 1000: too slow under the sanitizers
-#endif
             const TestErgebnis e = matrixrang(strom, {100, 0, 30, 1000, 1000});
             ASSERT_EQ(e.statistiken.size(), 1U) << fall << e.hinweis;
             EXPECT_EQ(e.statistiken[0].parameter, 2) << fall;
@@ -229,10 +232,16 @@ TEST(LineareStrukturen, UrteilJeFamilie) {
     ASSERT_EQ(tests.size(), 3U);
     EXPECT_EQ(tests[2].parameter, "n = 100, r = 0, s = 30, 1000 × 1000");
 #ifdef TYVARIN_SANITIZE
-    // Fewer matrices (still three classes of rank) keep the run short.
-    tests[2] = {tests[2].name, "", 1.0, [](const Strom& s, const Steuerung& st) {
-                    return matrixrang(s, {40, 0, 30, 1000, 1000}, st);
-                }};
+    // Under the sanitizers less work: 60000 bits still hold 20000 past the Mersenne
+    // Twister's last jump, and 200 x 200 still exceeds xorshift32's and LFSR113's state
+    // (40 matrices make two classes of rank).
+    tests = {{tests[0].name, "", 1.0,
+              [](const Strom& s, const Steuerung& st) {
+                  return lineareKomplexitaet(s, {60'000, 0, 1}, st);
+              }},
+             {tests[2].name, "", 1.0, [](const Strom& s, const Steuerung& st) {
+                  return matrixrang(s, {40, 0, 30, 200, 200}, st);
+              }}};
 #endif
     struct Fall {
         const char* name;
