@@ -4,6 +4,7 @@
 #include "analyse/EbenenLinien.h"
 #include "analyse/NurLinear.h"
 #include "boards/Tafel.h"
+#include "generator/FeldLesen.h"
 #include "oberflaeche/Texte.h"
 
 #include <QAction>
@@ -129,13 +130,19 @@ std::optional<LcgParameter> AnalyseSteuerung::parameterLesen(Tafel& tafel) {
         tafel.drucke({alsQString(nurLinear)}, Zeilenende::ja);
         return std::nullopt;
     }
-    const std::array<QString, 4> texte = fenster_.texte();
-    const LcgLesen gelesen = lcgAusTexten(texte[0].toStdString(), texte[1].toStdString(),
-                                          texte[2].toStdString(), texte[3].toStdString());
-    if (!gelesen.parameter) {
-        tafel.drucke({alsQString(gelesen.fehler)}, Zeilenende::ja);
+    const std::array<QString, 4> q = fenster_.texte();
+    const std::array<std::string, 4> t{q[0].toStdString(), q[1].toStdString(), q[2].toStdString(),
+                                       q[3].toStdString()};
+    const GelesenerGenerator gelesen = generatorFelderLesen({{t[0], t[1], t[2], t[3]}, {}, true});
+    if (!gelesen.ganz()) {
+        tafel.drucke({alsQString(gelesen.nichtGanzMeldung("die Analyse braucht"))}, Zeilenende::ja);
+        return std::nullopt;
     }
-    return gelesen.parameter;
+    // The same generator as the list's; the fields stay as they are.
+    if (const std::string satz = gelesen.korrekturSatz(); !satz.empty()) {
+        tafel.drucke({alsQString(satz)}, Zeilenende::ja);
+    }
+    return gelesen.ganz();
 }
 
 void AnalyseSteuerung::gitterstruktur() {

@@ -1,10 +1,10 @@
 #include "analyse/Berichte.h"
 
 #include "settings/ZahlText.h"
+#include "settings/Zahlformat.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <numeric>
 
@@ -259,9 +259,8 @@ double vierStellen(double v) {
     if (v == 0.0 || !std::isfinite(v)) {
         return v;
     }
-    char puffer[32];
-    std::snprintf(puffer, sizeof puffer, "%.3e", v);
-    return std::strtod(puffer, nullptr);
+    // Four significant digits as a report shows them, read back.
+    return zahlAusText(zahlExponent(v, 3)).value_or(v);
 }
 
 std::uint64_t marsagliaSchranke(int t, U128 modulGitter) {

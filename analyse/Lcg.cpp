@@ -1,7 +1,5 @@
 #include "analyse/Lcg.h"
 
-#include "settings/ZahlText.h"
-
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -16,19 +14,6 @@ struct FeldWert {
     Art art = Art::ganz;
     U128 wert = 0;
 };
-
-// The analysis reads the fields by the generator's one rule for exact whole values; where
-// that finds none, the double ZahlLesen reads says why.
-FeldWert ganzzahlLesen(std::string_view text) {
-    if (const std::optional<U128> wert = ganzLesen(text)) {
-        return {FeldWert::Art::ganz, *wert};
-    }
-    const double v = ZahlLesen(text);
-    if (!std::isfinite(v) || v != std::floor(v)) {
-        return {FeldWert::Art::nichtGanz, 0};
-    }
-    return {v < 0.0 ? FeldWert::Art::negativ : FeldWert::Art::zuGross, 0};
-}
 
 FeldWert ausDouble(double v) {
     if (!std::isfinite(v) || v != std::floor(v)) {
@@ -108,11 +93,6 @@ U128 ggT(U128 x, U128 y) {
         y = r;
     }
     return x;
-}
-
-LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
-                      std::string_view start) {
-    return pruefen({ganzzahlLesen(a), ganzzahlLesen(b), ganzzahlLesen(M), ganzzahlLesen(start)});
 }
 
 LcgLesen lcgAusWerten(double a, double b, double M, double start) {

@@ -49,18 +49,15 @@ private:
 // gcd of two whole numbers, gcd(0, y) = y.
 U128 ggT(U128 x, U128 y);
 
-// Reads a, b, M and the start value from their field texts, exactly: digits, or a whole
-// value in exponent form (1e9, 2.5e1), read as far as ZahlLesen reads; an empty text is 0.
-// The analysis takes whole a, b, start >= 0 and 1 <= M, each up to 2^64; on failure
-// `fehler` holds the one German line to print.
+// The analysis reads the fields by generator/FeldLesen; a plot's settings, read at its
+// start, are checked here. The analysis takes whole a, b, start >= 0 and 1 <= M, each up
+// to 2^64; on failure `fehler` holds the one German line to print.
 struct LcgLesen {
     std::optional<GanzGenerator> parameter;
     std::string fehler;
 };
-LcgLesen lcgAusTexten(std::string_view a, std::string_view b, std::string_view M,
-                      std::string_view start);
-// The same checks on values already read as doubles (a plot's settings): a whole
-// double stands for its exact value.
+// The checks on values already read as doubles (a plot's settings): a whole double
+// stands for its exact value.
 LcgLesen lcgAusWerten(double a, double b, double M, double start);
 // The generator of a graphics run: its exact values where the run held them (beyond
 // 2^53 the doubles are no longer the generator's), else its double values as above.

@@ -159,13 +159,17 @@ QString Textfeld::gefiltert(const QString& getippt) const {
     QString ergebnis;
     for (qsizetype k = 0; k < getippt.size(); ++k) {
         QChar c = getippt[k];
-        // The filter takes 16-bit codes: a character beyond them is one unknown character.
+        // The filter takes 16-bit codes: a character beyond them is one unknown character,
+        // typed as it came if the filter lets that through unchanged.
+        QString zeichen(c);
         if (c.isHighSurrogate() && k + 1 < getippt.size() && getippt[k + 1].isLowSurrogate()) {
             c = QChar::ReplacementCharacter;
-            ++k;
+            zeichen += getippt[++k];
         }
         const QChar neu = filter_(c);
-        if (!neu.isNull()) {
+        if (neu == c) {
+            ergebnis += zeichen;
+        } else if (!neu.isNull()) {
             ergebnis += neu;
         }
     }
@@ -193,11 +197,14 @@ void Textfeld::keyPressEvent(QKeyEvent* event) {
     if ((mod & Qt::AltModifier) && !(mod & Qt::ControlModifier)) {
         return;
     }
-    for (const QChar c : gefiltert(text)) {
-        if (c == QChar(8)) {
+    // Runs between backspaces go in whole, so that a surrogate pair stays one character.
+    const QStringList teile = gefiltert(text).split(QChar(8));
+    for (qsizetype k = 0; k < teile.size(); ++k) {
+        if (k > 0) {
             backspace();
-        } else {
-            insert(QString(c));
+        }
+        if (!teile[k].isEmpty()) {
+            insert(teile[k]);
         }
     }
 }
@@ -348,11 +355,13 @@ Linie::Linie(QWidget* parent) : QWidget(parent) {
 }
 
 void Linie::setEndpunkte(QPointF a, QPointF b) {
-    const QPoint oben(static_cast<int>(std::floor(std::min(a.x(), b.x()))),
-                      static_cast<int>(std::floor(std::min(a.y(), b.y()))));
-    const QPoint unten(static_cast<int>(std::ceil(std::max(a.x(), b.x()))),
-                       static_cast<int>(std::ceil(std::max(a.y(), b.y()))));
-    setGeometry(QRect(oben, unten).adjusted(0, 0, 1, 1));
+    // A margin of a pixel all round: at a fractional scale factor (1.5) the widget's
+    // edge falls between device pixels, and a line drawn on the edge was clipped away.
+    const QPoint oben(static_cast<int>(std::floor(std::min(a.x(), b.x()))) - 1,
+                      static_cast<int>(std::floor(std::min(a.y(), b.y()))) - 1);
+    const QPoint unten(static_cast<int>(std::ceil(std::max(a.x(), b.x()))) + 1,
+                       static_cast<int>(std::ceil(std::max(a.y(), b.y()))) + 1);
+    setGeometry(QRect(oben, unten));
     a_ = a - QPointF(oben);
     b_ = b - QPointF(oben);
     update();

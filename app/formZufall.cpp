@@ -276,6 +276,7 @@ void formZufall::ereignisseVerbinden() {
     txtN->setTastenFilter([this](QChar c) { return txtN_KeyPress(c); });
     connect(txtN, &Textfeld::fokusVerloren, this, &formZufall::txtN_LostFocus);
     for (int k = 0; k < 6; ++k) {
+        txtGrenze[k]->setTastenFilter([this](QChar c) { return txtGrenze_KeyPress(c); });
         connect(vscGrenze[k], &QScrollBar::valueChanged, this, [this, k] { vscGrenze_Change(k); });
     }
     // A click event fires when a button becomes selected, by the user or by a handler.

@@ -27,6 +27,7 @@ class QScrollBar;
 namespace tyvarin {
 
 class AnalyseSteuerung;
+struct GanzeZerlegung;
 class BilderSteuerung;
 class Befehlsknopf;
 class Fortschrittsanzeige;
@@ -68,6 +69,7 @@ public:
     QChar Text1_KeyPress(int index, QChar taste);
     void Text1_LostFocus(int index);
     QChar txtN_KeyPress(QChar taste);
+    QChar txtGrenze_KeyPress(QChar taste);
     void txtN_LostFocus();
     void vscGrenze_Change(int index);
     void Option1_Click(int index);
@@ -107,6 +109,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The generator fields by their one reader, as they stand.
+    GelesenerGenerator feldTexteLesen() const;
+    void primzahltestDrucken(const GanzeZerlegung& zerlegung);
     void steuerelementeAnlegen();
     void menueAnlegen();
     void tabReihenfolgeSetzen();

@@ -5,6 +5,7 @@
 #include "app/formZufall.h"
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
+#include "generator/FeldLesen.h"
 #include "oberflaeche/DateiErsetzen.h"
 #include "oberflaeche/Texte.h"
 
@@ -308,8 +309,26 @@ void formZufall::text1Einsetzen(int index, const std::string& text) {
 // The dialog's values go into a, b, M and the start field as a file's would, with all
 // their digits; the seed of "intern" stays.
 void formZufall::cmdGeneratorEingeben_Click() {
-    const std::optional<GanzGenerator> g = dialoge_.generatorEingeben(
-        {Text1[0]->text(), Text1[1]->text(), Text1[2]->text(), Text1[3]->text()});
+    // The dialog starts from the generator the fields' reader finds: every digit of a
+    // whole field, the list's corrections, and a field it cannot take as it stands.
+    const GelesenerGenerator gelesen = feldTexteLesen();
+    std::array<QString, 4> vorgabe;
+    for (std::size_t k = 0; k < vorgabe.size(); ++k) {
+        vorgabe[k] = gelesen.exakt[k] ? alsQString(ganzText(*gelesen.exakt[k])) : Text1[k]->text();
+    }
+    for (const FeldKorrektur& k : gelesen.korrekturen) {
+        vorgabe[k.feld] = alsQString(k.ersatz);
+    }
+    if (const std::optional<GanzGenerator>& ganz = gelesen.ganz()) {
+        const std::array<U128, 4> werte{ganz->a, ganz->b, ganz->M, ganz->start};
+        for (std::size_t k = 0; k < vorgabe.size(); ++k) {
+            vorgabe[k] = alsQString(ganzText(werte[k]));
+        }
+    }
+    std::string hinweis = gelesen.nichtGanzMeldung("„Generator eingeben“ braucht");
+    const std::string korrektur = gelesen.korrekturSatz();
+    hinweis += hinweis.empty() || korrektur.empty() ? korrektur : " " + korrektur;
+    const std::optional<GanzGenerator> g = dialoge_.generatorEingeben(vorgabe, alsQString(hinweis));
     if (!g) {
         return;
     }

@@ -96,6 +96,14 @@ QChar formZufall::Text1_KeyPress(int, QChar taste) {
     return {};
 }
 
+// A mend beyond the original fields: the limits take every character as before, but a
+// typed "," (also the keypad's decimal key on a German keyboard) is meant as the
+// decimal point; read as typed, "0,6" would silently be 0. A "," set or loaded
+// otherwise still reads as specified.
+QChar formZufall::txtGrenze_KeyPress(QChar taste) {
+    return taste == QChar(',') ? QChar('.') : taste;
+}
+
 void formZufall::Text1_LostFocus(int index) {
     GeneratorFeldTexte texte;
     for (std::size_t j = 0; j < generatorFelder; ++j) {

@@ -7,7 +7,7 @@
 #include "bilder/BilderSteuerung.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
-#include "generator/GanzLesen.h"
+#include "generator/FeldLesen.h"
 #include "lauf/Graphiklauf.h"
 #include "lauf/Listenlauf.h"
 #include "oberflaeche/Texte.h"
@@ -94,9 +94,11 @@ bool formZufall::GeneratorStarten(bool startRunden) {
     ganzSchritt_.reset();
     if (Option3[1]->isChecked()) {
         const auto text = [this](int k) { return Text1[k]->text().toStdString(); };
+        const std::array<std::string, 5> texte{text(0), text(1), text(2), text(3), text(4)};
         const GeneratorEinstellung e =
-            generatorLesen(text(0), text(1), text(2), text(3),
-                           startRunden ? StartRegel::gerundet : StartRegel::wieGelesen);
+            generatorFelderLesen({{texte[0], texte[1], texte[2], texte[3]}, texte[4], true},
+                                 startRunden ? StartRegel::gerundet : StartRegel::wieGelesen)
+                .werte;
         if (e.ganz) {
             // Whole a, b, M and start: every step is exact, also beyond 2^53, and the
             // start keeps all its digits.
@@ -248,10 +250,15 @@ void formZufall::Command1_Click() {
 GraphikAuftrag formZufall::graphikAuftrag(bool linear) {
     const Zahl M = state_.M;
     // The limits times M, as the plot test compares them.
-    const GraphikGrenzen grenzen{
-        (state_.grenze0 * M).wert(), (state_.grenze1 * M).wert(),
-        (state_.grenze2 * M).wert(), (Zahl::doppelt(state_.grenze3) * M).wert(),
-        (state_.grenze4 * M).wert(), (state_.grenze5 * M).wert()};
+    GraphikGrenzen grenzen{(state_.grenze0 * M).wert(), (state_.grenze1 * M).wert(),
+                           (state_.grenze2 * M).wert(), (Zahl::doppelt(state_.grenze3) * M).wert(),
+                           (state_.grenze4 * M).wert(), (state_.grenze5 * M).wert()};
+    if (linear && ganz_ && ganz_->M > exakteGrenzenAb) {
+        grenzen.ganz =
+            ganzeGrenzen({state_.grenze0.wert(), state_.grenze1.wert(), state_.grenze2.wert(),
+                          state_.grenze3, state_.grenze4.wert(), state_.grenze5.wert()},
+                         ganz_->M);
+    }
     return {laufGenerator(linear), grenzen, state_.n.wert()};
 }
 

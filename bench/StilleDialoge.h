@@ -13,7 +13,7 @@ public:
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
     bool drucken(QPrinter&) override { return false; }
-    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>&) override {
+    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>&, const QString&) override {
         return std::nullopt;
     }
 };

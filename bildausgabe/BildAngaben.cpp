@@ -1,5 +1,6 @@
 #include "bildausgabe/BildAngaben.h"
 
+#include "generator/GanzLesen.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>
@@ -25,6 +26,21 @@ std::string zahl(double v) {
         text.erase(0, 1);
     }
     return text;
+}
+
+// a, b, M and the start value of a run: every digit where the run held them exactly
+// (beyond 2^53 the doubles are no longer the generator's), else as the program prints them.
+std::string aText(const GraphikLauf& lauf) {
+    return lauf.ganz ? ganzText(lauf.ganz->a) : zahl(lauf.a);
+}
+std::string bText(const GraphikLauf& lauf) {
+    return lauf.ganz ? ganzText(lauf.ganz->b) : zahl(lauf.b);
+}
+std::string mText(const GraphikLauf& lauf) {
+    return lauf.ganz ? ganzText(lauf.ganz->M) : zahl(lauf.M);
+}
+std::string startText(const GraphikLauf& lauf) {
+    return lauf.linear && lauf.ganz ? ganzText(lauf.ganz->start) : zahl(lauf.startwert);
 }
 
 // The axis names of the limit rows: fractions of M for the linear generator, the
@@ -58,13 +74,13 @@ std::string bildUnterschrift(const std::optional<GraphikLauf>& lauf) {
     }
     std::string text = std::string(programmName) + ": ";
     if (lauf->linear) {
-        text += std::string(linearerGenerator) + " mit a = " + zahl(lauf->a) +
-                ", b = " + zahl(lauf->b) + ", M = " + zahl(lauf->M);
+        text += std::string(linearerGenerator) + " mit a = " + aText(*lauf) +
+                ", b = " + bText(*lauf) + ", M = " + mText(*lauf);
     } else {
         text += "Generator " + std::string(internerGenerator);
     }
-    text += "; Startwert " + zahl(lauf->startwert) + "; n = " + zahl(lauf->n) + "; " +
-            grenzenText(*lauf);
+    text +=
+        "; Startwert " + startText(*lauf) + "; n = " + zahl(lauf->n) + "; " + grenzenText(*lauf);
     return text;
 }
 
@@ -77,11 +93,11 @@ std::vector<BildAngabe> bildAngaben(const std::optional<GraphikLauf>& lauf) {
     angaben.push_back(
         {"Generator", std::string(lauf->linear ? linearerGenerator : internerGenerator)});
     if (lauf->linear) {
-        angaben.push_back({"a", zahl(lauf->a)});
-        angaben.push_back({"b", zahl(lauf->b)});
-        angaben.push_back({"M", zahl(lauf->M)});
+        angaben.push_back({"a", aText(*lauf)});
+        angaben.push_back({"b", bText(*lauf)});
+        angaben.push_back({"M", mText(*lauf)});
     }
-    angaben.push_back({"Startwert", zahl(lauf->startwert)});
+    angaben.push_back({"Startwert", startText(*lauf)});
     angaben.push_back({"n", zahl(lauf->n)});
     for (std::size_t k = 0; k < grenzenSchluessel.size(); ++k) {
         angaben.push_back({std::string(grenzenSchluessel[k]), zahl(lauf->grenzen[k])});
@@ -95,11 +111,11 @@ std::string vorgeschlagenerDateiName(const std::optional<GraphikLauf>& lauf) {
     }
     std::string stamm = "tafel";
     if (lauf->linear) {
-        stamm += "_a" + zahl(lauf->a) + "_b" + zahl(lauf->b) + "_M" + zahl(lauf->M);
+        stamm += "_a" + aText(*lauf) + "_b" + bText(*lauf) + "_M" + mText(*lauf);
     } else {
         stamm += "_intern";
     }
-    stamm += "_s" + zahl(lauf->startwert) + "_n" + zahl(lauf->n);
+    stamm += "_s" + startText(*lauf) + "_n" + zahl(lauf->n);
     constexpr std::array<char, 3> achsen{'x', 'y', 'z'};
     for (std::size_t k = 0; k < achsen.size(); ++k) {
         stamm += std::string("_") + achsen[k] + zahl(lauf->grenzen[2 * k]) + "-" +

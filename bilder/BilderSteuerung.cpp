@@ -3,9 +3,9 @@
 #include "analyse/Berichte.h"
 #include "bilder/BildText.h"
 #include "bilder/Bitmuster.h"
-#include "bilder/GeneratorLesen.h"
 #include "bilder/Zyklusgraph.h"
 #include "boards/Tafel.h"
+#include "generator/FeldLesen.h"
 #include "settings/ZahlText.h"
 
 #include <QAction>
@@ -68,6 +68,15 @@ public:
             y += zeile();
         }
     }
+    // The headline of a picture and below it, where the fields needed a correction, the
+    // sentence that names it.
+    void kopfDrucken(const std::string& kopf, double& y) {
+        zeilenDrucken(umbrechen(kopf), y);
+        if (!hinweis_.empty()) {
+            zeilenDrucken(umbrechen(hinweis_), y);
+        }
+    }
+    void setHinweis(std::string hinweis) { hinweis_ = std::move(hinweis); }
     void textBei(const std::string& s, double x, double y) {
         tafel_.setTextPosition(x, y);
         tafel_.drucke({text(s)}, Zeilenende::ja);
@@ -85,6 +94,7 @@ private:
     Tafel& tafel_;
     QFontMetricsF masse_;
     int stift_ = 1;
+    std::string hinweis_;
 };
 
 // ---- Bitmuster ----
@@ -114,7 +124,7 @@ void bitmusterZeichnen(Bildflaeche& f, const std::string& kopfzeile,
                        const std::function<BitFolge(std::size_t)>& folge,
                        const std::string& fusszeile) {
     double y = randPixel;
-    f.zeilenDrucken(f.umbrechen("Bitmuster: " + kopfzeile), y);
+    f.kopfDrucken("Bitmuster: " + kopfzeile, y);
     const double kopfY = y;
     const double oben = std::round(y + f.zeile());
     const std::vector<std::string> fuss = f.umbrechen(fusszeile);
@@ -224,7 +234,7 @@ void kastenZeichnen(Bildflaeche& f, Pixel p, double breite, double hoehe, int ra
 void zyklusgraphZeichnen(Bildflaeche& f, const GanzGenerator& g) {
     const ZyklusGraph graph = zyklusGraph(g);
     double y = randPixel;
-    f.zeilenDrucken(f.umbrechen("Zyklusgraph: " + generatorZeile(g)), y);
+    f.kopfDrucken("Zyklusgraph: " + generatorZeile(g), y);
     const std::string weg =
         graph.startAusserhalb ? "rot: der Weg ab x(1) = " + std::to_string(graph.startweg.front())
                               : "rot: der Weg von x(0) = " + std::to_string(graph.startweg.front());
@@ -403,13 +413,15 @@ void BilderSteuerung::setGesperrt(bool gesperrt) {
 }
 
 std::optional<GanzGenerator> BilderSteuerung::generatorLesen(Tafel& tafel) {
-    const std::array<QString, 4> texte = fenster_.texte();
-    const GanzLesen gelesen = ganzGeneratorLesen(texte[0].toStdString(), texte[1].toStdString(),
-                                                 texte[2].toStdString(), texte[3].toStdString());
-    if (!gelesen.generator) {
-        tafel.drucke({text(gelesen.fehler)}, Zeilenende::ja);
+    const std::array<QString, 4> q = fenster_.texte();
+    const std::array<std::string, 4> t{q[0].toStdString(), q[1].toStdString(), q[2].toStdString(),
+                                       q[3].toStdString()};
+    const GelesenerGenerator gelesen = generatorFelderLesen({{t[0], t[1], t[2], t[3]}, {}, true});
+    if (!gelesen.ganz()) {
+        tafel.drucke({text(gelesen.nichtGanzMeldung("die Bilder brauchen"))}, Zeilenende::ja);
     }
-    return gelesen.generator;
+    korrektur_ = gelesen.korrekturSatz();
+    return gelesen.ganz();
 }
 
 void BilderSteuerung::bitmuster() {
@@ -427,6 +439,7 @@ void BilderSteuerung::bitmuster() {
     }
     if (const std::optional<GanzGenerator> g = generatorLesen(tafel)) {
         Bildflaeche flaeche(tafel);
+        flaeche.setHinweis(korrektur_);
         bitmusterZeichnen(
             flaeche, generatorZeile(*g),
             [&g](std::size_t schritte) { return bitFolgeLinear(*g, schritte); },
@@ -447,10 +460,14 @@ void BilderSteuerung::zyklusgraph() {
     }
     if (g->M > zyklusGrenze) {
         tafel.drucke({text("Zyklusgraph: " + generatorZeile(*g))}, Zeilenende::ja);
+        if (!korrektur_.empty()) {
+            tafel.drucke({text(korrektur_)}, Zeilenende::ja);
+        }
         tafel.drucke({text(zyklusZuGross())}, Zeilenende::ja);
         return;
     }
     Bildflaeche flaeche(tafel);
+    flaeche.setHinweis(korrektur_);
     zyklusgraphZeichnen(flaeche, *g);
 }
 

@@ -49,9 +49,11 @@ public:
 
 private:
     // The generator from the fields; on failure the board shows why and there is none.
+    // korrektur_ then names what the list would correct in the fields.
     std::optional<GanzGenerator> generatorLesen(Tafel& tafel);
 
     Fenster fenster_;
+    std::string korrektur_;
     std::array<QAction*, 2> eintraege_{};
 };
 

@@ -9,7 +9,8 @@
 namespace tyvarin {
 
 Fortschrittsanzeige::Fortschrittsanzeige(QWidget* parent)
-    : Tafel(Farbschema{QPalette::Window, QColor(255, 0, 0), false}, parent) {}
+    : Tafel(Farbschema{QColor::fromRgb(tafelFensterHintergrund), QColor(255, 0, 0), false},
+            parent) {}
 
 Fortschrittsanzeige::~Fortschrittsanzeige() = default;
 
@@ -39,7 +40,7 @@ void Fortschrittsanzeige::paintEvent(QPaintEvent* event) {
     }
     QPainter maler(this);
     const QRect balken = balkenBereich();
-    maler.fillRect(balken, palette().color(QPalette::Midlight));
+    maler.fillRect(balken, QColor::fromRgb(tafelHintergrund));
     maler.fillRect(
         QRect(balken.left(), balken.top(), gefuellteBreite(fortschritt_), balken.height()),
         zeichenfarbe());

@@ -28,18 +28,13 @@ bool endlich(PixelPunkt p) {
     return std::isfinite(p.x) && std::isfinite(p.y);
 }
 
-// The system's light 3-D colour: in Qt's palettes that is Midlight, a light grey
-// (Light is the white edge facing the light).
-const QPalette::ColorRole tafelHintergrund = QPalette::Midlight;
-
 } // namespace
 
 Tafel::Tafel(QWidget* parent)
-    : Tafel(Farbschema{tafelHintergrund, QColor(0, 0, 128), true}, parent) {}
+    : Tafel(Farbschema{QColor::fromRgb(tafelHintergrund), QColor(0, 0, 128), true}, parent) {}
 
 Tafel::Tafel(const Farbschema& schema, QWidget* parent)
-    : QWidget(parent), hintergrundRolle_(schema.hintergrund),
-      hintergrund_(palette().color(schema.hintergrund).rgb()),
+    : QWidget(parent), hintergrund_(schema.hintergrund.rgb()),
       zeichenfarbe_(schema.zeichenfarbe.rgb()), zeichenRgb_(schema.zeichenfarbe.rgb()),
       fett_(schema.fett) {
     // The picture is copied from the image: Qt neither clears the background first nor
@@ -288,9 +283,6 @@ void Tafel::changeEvent(QEvent* event) {
         QFont schrift = font();
         schrift.setBold(fett_);
         setFont(schrift);
-    } else if (event->type() == QEvent::PaletteChange || event->type() == QEvent::StyleChange) {
-        // Later clears use the new colour; what is drawn stays as it is.
-        hintergrund_ = QColor(palette().color(hintergrundRolle_).rgb());
     }
 }
 

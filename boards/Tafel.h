@@ -35,6 +35,13 @@ using DruckElement = std::variant<QString, Zahl, Tab>;
 // Whether a print call ends the line after its last item.
 enum class Zeilenende { nein, ja };
 
+// The boards' background: the light grey that the system's light 3-D colour (Midlight)
+// has in Qt's light palette. It stays the same in a dark colour scheme, where the
+// palette's Midlight is dark and the navy drawing could not be seen on it.
+inline constexpr QRgb tafelHintergrund = 0xFFCACACAU;
+// The window colour of the light palette, behind the progress panel's red text.
+inline constexpr QRgb tafelFensterHintergrund = 0xFFEFEFEFU;
+
 // A drawing board. It keeps what was drawn in an image of its own, so that the picture
 // stays until the board is cleared, also while the board is covered or its window is
 // rescaled. All positions are in the user coordinate system (x to the right, y
@@ -127,7 +134,7 @@ signals:
 protected:
     // For panels of the same kind in other colours, such as the progress panel.
     struct Farbschema {
-        QPalette::ColorRole hintergrund;
+        QColor hintergrund;
         QColor zeichenfarbe;
         bool fett;
     };
@@ -186,7 +193,6 @@ private:
     void tabulieren(const QFontMetricsF& masse, int spalte);
     void zeilenende(const QFontMetricsF& masse);
 
-    QPalette::ColorRole hintergrundRolle_;
     QColor hintergrund_;
     QColor zeichenfarbe_;
     QRgb zeichenRgb_;

@@ -103,6 +103,34 @@ inline std::string utf16Bytes(std::string_view utf8, bool bigEndian) {
     return bytes;
 }
 
+// Whether a file without a mark reads as UTF-8: its bytes are valid UTF-8 with at least
+// one character beyond ASCII and none of the C1 controls, which Windows-1252 text gives
+// easily ("Â" before 0x80 to 0x9F). Where the file may go on beyond the bytes read, a
+// sequence cut short at their end counts as valid.
+inline bool utf8OhneMarke(std::string_view bytes, bool vielleichtAbgeschnitten) {
+    std::optional<std::u32string> zeichen = utf8Zeichen(bytes);
+    for (std::size_t weg = 1; !zeichen && vielleichtAbgeschnitten && weg <= 3 && weg < bytes.size();
+         ++weg) {
+        const std::string_view rest = bytes.substr(bytes.size() - weg);
+        const auto erstes = static_cast<unsigned char>(rest[0]);
+        const std::size_t laenge = erstes >= 0xF8   ? 0
+                                   : erstes >= 0xF0 ? 4
+                                   : erstes >= 0xE0 ? 3
+                                   : erstes >= 0xC0 ? 2
+                                                    : 0;
+        const bool folgebytes = std::all_of(rest.begin() + 1, rest.end(), [](char c) {
+            return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+        });
+        if (laenge > weg && folgebytes) {
+            zeichen = utf8Zeichen(bytes.substr(0, bytes.size() - weg));
+        }
+    }
+    return zeichen &&
+           std::any_of(zeichen->begin(), zeichen->end(), [](char32_t z) { return z >= 0x80; }) &&
+           std::none_of(zeichen->begin(), zeichen->end(),
+                        [](char32_t z) { return z >= 0x80 && z <= 0x9F; });
+}
+
 // A refused file gives no lines.
 inline void abgelehntPruefen(const GeneratorDateiGelesen& gelesen,
                              GeneratorDateiAblehnung erwartet) {
@@ -113,7 +141,8 @@ inline void abgelehntPruefen(const GeneratorDateiGelesen& gelesen,
 // Arbitrary bytes: a file with a mark of UTF-32 is refused; a UTF-16 file gives
 // at most 13 clean lines or is refused. Other files are checked against a plain
 // reference: as many lines as the file has (at most 13), refused at the first of
-// them that holds a control character or, after a UTF-8 mark, invalid UTF-8;
+// them that holds a control character or, after a UTF-8 mark, invalid UTF-8; a file
+// without a mark that reads as UTF-8 (utf8OhneMarke) counts as one with the mark;
 // each read line is valid UTF-8 without a line end, and a Windows-1252 line
 // written gives back its bytes, a UTF-8 line is its bytes.
 // Of a file that reaches maximaleDateiGroesse only that many bytes count, and a
@@ -138,8 +167,9 @@ inline void lesenPruefen(std::string_view bytes,
         }
         return;
     }
-    const bool utf8 = gezaehlt.starts_with("\xEF\xBB\xBF"sv);
-    std::vector<std::string_view> zeilen = zeilenVon(gezaehlt.substr(utf8 ? 3 : 0));
+    const bool marke = gezaehlt.starts_with("\xEF\xBB\xBF"sv);
+    const bool utf8 = marke || utf8OhneMarke(gezaehlt, bytes.size() >= maximaleDateiGroesse);
+    std::vector<std::string_view> zeilen = zeilenVon(gezaehlt.substr(marke ? 3 : 0));
     if (bytes.size() >= maximaleDateiGroesse && !gezaehlt.empty() && gezaehlt.back() != '\r' &&
         gezaehlt.back() != '\n') {
         zeilen.pop_back();

@@ -1,7 +1,7 @@
 // The analysis of the menu "Analyse" on arbitrary input, through the entry points the
-// menu uses: the field texts (lcgAusTexten, for the spectral test and the period report)
-// and the values of a graphics run (lcgAusWerten, for the lines over a plot, with any six
-// limits). Every command ends, and for small M its results agree with stepping the
+// menu uses: the field texts (the fields' reader generatorFelderLesen, for the spectral test and
+// the period report) and the values of a graphics run (lcgAusWerten, for the lines over a plot,
+// with any six limits). Every command ends, and for small M its results agree with stepping the
 // generator: tail and period, the plane families (every tuple of the cycle lies on them,
 // no more planes hold points than are counted) and the bound on the planes.
 //
@@ -13,6 +13,7 @@
 #include "analyse/Gitter.h"
 #include "analyse/Lcg.h"
 #include "analyse/PeriodeTheorie.h"
+#include "generator/FeldLesen.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>
@@ -216,7 +217,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
         for (std::size_t k = 4; k < texte.size(); ++k) {
             grenzen[k - 4] = ZahlLesen(texte[k]);
         }
-        allesPruefen(lcgAusTexten(texte[0], texte[1], texte[2], texte[3]), grenzen);
+        const GelesenerGenerator g =
+            generatorFelderLesen({{texte[0], texte[1], texte[2], texte[3]}, {}, true});
+        FUZZ_PRUEFEN(g.ganz().has_value() == g.nichtGanzMeldung("").empty());
+        allesPruefen({g.ganz(), g.nichtGanzMeldung("die Analyse braucht")}, grenzen);
     } else if (daten[0] == 'W' && rest.size() >= 10 * sizeof(double)) {
         std::array<double, 10> werte{};
         std::memcpy(werte.data(), rest.data(), sizeof werte);

@@ -19,6 +19,7 @@ namespace {
 // text comes back character by character, except that a character beyond ASCII
 // and Latin-1 may come back as "?". A text with a control character gives a file
 // that is refused; one whose first bytes are a byte-order mark is not checked.
+// Where the written bytes read as UTF-8, the lines come back as those bytes.
 void rundreisePruefen(std::string_view bytes) {
     GeneratorDateiTexte texte;
     std::size_t k = 0;
@@ -44,6 +45,15 @@ void rundreisePruefen(std::string_view bytes) {
         return;
     }
     FUZZ_PRUEFEN(gelesen.vollstaendig());
+    // Windows-1252 bytes that are valid UTF-8 as well ("Ã¤" gives C3 A4) load as UTF-8,
+    // as the help says: each line is then its bytes.
+    if (utf8OhneMarke(datei, false)) {
+        const std::vector<std::string_view> zeilen = zeilenVon(datei);
+        for (std::size_t j = 0; j < generatorDateiZeilen; ++j) {
+            FUZZ_PRUEFEN(gelesen.zeilen[j] == zeilen[j]);
+        }
+        return;
+    }
     FUZZ_PRUEFEN(generatorDateiSchreiben(gelesen.zeilen) == datei);
     for (std::size_t j = 0; j < generatorDateiZeilen; ++j) {
         const std::optional<std::u32string> vorher = utf8Zeichen(texte[j]);

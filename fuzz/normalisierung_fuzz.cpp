@@ -2,12 +2,14 @@
 // arbitrary texts: the results stay within their limits, and where the user can
 // only have typed digits a second pass changes nothing.
 #include "Pruefen.h"
+#include "generator/GanzLesen.h"
 #include "settings/Normalisierung.h"
 #include "settings/ZahlText.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -15,9 +17,15 @@ using namespace tyvarin;
 
 namespace {
 
-// A field text after the pass: the trimmed display text of its own value.
-double angezeigterWert(const std::string& text) {
+// A field text after the pass: the trimmed display text of its own value; in a
+// generator field a whole value up to 2^64 with all its digits.
+double angezeigterWert(const std::string& text, bool ganzeStellen = false) {
     const double wert = ZahlLesen(text);
+    if (ganzeStellen && wert >= 0 && wert <= 18446744073709551616.0) {
+        const std::optional<U128> ganz = ganzLesen(text);
+        FUZZ_PRUEFEN(ganz && ganzText(*ganz) == text);
+        return wert;
+    }
     std::string anzeige = ZahlText(Zahl::doppelt(wert));
     anzeige.erase(0, anzeige.find_first_not_of(' '));
     FUZZ_PRUEFEN(anzeige == text);
@@ -53,7 +61,7 @@ void generatorPruefen(std::string_view bytes) {
 
     std::array<double, generatorFelder> w{};
     for (std::size_t j = 0; j < generatorFelder; ++j) {
-        w[j] = angezeigterWert(neu.texte[j]);
+        w[j] = angezeigterWert(neu.texte[j], j < 4);
     }
     for (std::size_t j = 0; j < 4; ++j) {
         FUZZ_PRUEFEN(w[j] == std::floor(w[j]));
@@ -79,6 +87,14 @@ void generatorPruefen(std::string_view bytes) {
         FUZZ_PRUEFEN(utf16Laenge(texte[index]) > hoechstensZeichen || ausserhalb32Bit);
     }
     FUZZ_PRUEFEN(w[index] >= INT32_MIN && w[index] <= INT32_MAX);
+
+    // The texts are a fixed point: the next focus change of a loaded text, which skips
+    // the size check, leaves them as they are.
+    const GeneratorFelderNormalisiert geladen =
+        generatorFelderNormalisieren(neu.texte, index, neueSaat, false);
+    FUZZ_PRUEFEN(geladen.texte == neu.texte);
+    FUZZ_PRUEFEN(geladen.meldungen.empty());
+    FUZZ_PRUEFEN(aufrufe <= 1);
 
     // A second pass changes nothing unless the text became longer than nine
     // characters: a negative number, which no key lets through, rounded down, or

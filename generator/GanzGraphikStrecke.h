@@ -3,6 +3,8 @@
 #include "generator/GanzSchritt.h"
 #include "generator/GraphikStrecke.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -39,8 +41,71 @@ struct GanzerBereich {
         leer = false;
     }
 
+    // Whole bounds: von <= v <= bis.
+    static GanzerBereich exakt(U128 von, U128 bis, U128 M) {
+        GanzerBereich b;
+        bis = std::min(bis, M - 1);
+        if (von <= bis) {
+            b.ab = static_cast<std::uint64_t>(von);
+            b.spanne = static_cast<std::uint64_t>(bis - von);
+            b.leer = false;
+        }
+        return b;
+    }
+
     bool enthaelt(std::uint64_t v) const { return !leer && v - ab <= spanne; }
 };
+
+// A limit times M, exact: a double limit is a binary fraction f·2^(e-53) with a 53-bit
+// f, so f·M fits 117 bits. Rounded up for a lower bound (a whole v is at least
+// limit·M when it is at least its ceiling), down for an upper one. Limits lie in [0, 1].
+inline U128 grenzeMalModul(double grenze, U128 M, bool aufrunden) {
+    if (!(grenze > 0.0)) { // also NaN
+        return 0;
+    }
+    int exponent = 0;
+    const double anteil = std::frexp(std::min(grenze, 1.0), &exponent); // in [0.5, 1)
+    const auto ziffern = static_cast<std::uint64_t>(std::ldexp(anteil, 53));
+    const U128 produkt = static_cast<U128>(ziffern) * M;
+    const int schiebung = 53 - exponent;
+    if (schiebung >= 128) {
+        return aufrunden ? 1 : 0;
+    }
+    U128 wert = produkt >> static_cast<unsigned>(schiebung);
+    if (aufrunden && (wert << static_cast<unsigned>(schiebung)) != produkt) {
+        ++wert;
+    }
+    return wert;
+}
+
+// The whole bounds of the sub-cuboid for limits x min, x max, y min, y max, z min, z max
+// (fractions of M), for M beyond 2^53.
+inline std::array<U128, 6> ganzeGrenzen(const std::array<double, 6>& grenzen, U128 M) {
+    std::array<U128, 6> ganz{};
+    for (std::size_t k = 0; k < grenzen.size(); ++k) {
+        ganz[k] = grenzeMalModul(grenzen[k], M, k % 2 == 0);
+    }
+    return ganz;
+}
+
+// Beyond 2^53 the double M is no longer M; at or below, the plot compares in doubles.
+inline constexpr U128 exakteGrenzenAb = U128{1} << 53U;
+
+// The values of one axis (0 x, 1 y, 2 z) inside the sub-cuboid.
+inline GanzerBereich achsenBereich(const GraphikGrenzen& g, int achse, U128 M) {
+    if (g.ganz) {
+        const auto k = static_cast<std::size_t>(2 * achse);
+        return GanzerBereich::exakt((*g.ganz)[k], (*g.ganz)[k + 1], M);
+    }
+    switch (achse) {
+    case 0:
+        return {g.xUnten, g.xOben, M};
+    case 1:
+        return {g.yUnten, g.yOben, M};
+    default:
+        return {g.zUnten, g.zOben, M};
+    }
+}
 
 // d <= v and v <= d for a whole v, exactly (the nearest double of v may differ from v).
 inline bool hoechstens(double d, std::uint64_t v) {
@@ -83,9 +148,9 @@ class GanzGraphikStrecke {
 public:
     GanzGraphikStrecke(const GanzSchritt& schritt, const GraphikGrenzen& grenzen,
                        std::uint64_t bezug, const GanzGraphikWerte& werte)
-        : schritt_(schritt), x_(grenzen.xUnten, grenzen.xOben, schritt.modul()),
-          y_(grenzen.yUnten, grenzen.yOben, schritt.modul()),
-          z_(grenzen.zUnten, grenzen.zOben, schritt.modul()), bezug_(bezug), werte_(werte) {}
+        : schritt_(schritt), x_(achsenBereich(grenzen, 0, schritt.modul())),
+          y_(achsenBereich(grenzen, 1, schritt.modul())),
+          z_(achsenBereich(grenzen, 2, schritt.modul())), bezug_(bezug), werte_(werte) {}
 
     const GanzGraphikWerte& werte() const { return werte_; }
 

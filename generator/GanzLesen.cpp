@@ -1,10 +1,6 @@
 #include "generator/GanzLesen.h"
 
-#include "settings/Grenzen.h"
-#include "settings/Zahl.h"
-#include "settings/ZahlText.h"
-
-#include <cmath>
+#include <algorithm>
 #include <string>
 
 namespace tyvarin {
@@ -99,56 +95,6 @@ std::string ganzText(U128 wert) {
         wert /= 10;
     } while (wert > 0);
     return ziffern;
-}
-
-GeneratorEinstellung generatorLesen(std::string_view a, std::string_view b, std::string_view M,
-                                    std::string_view start, StartRegel regel) {
-    GeneratorEinstellung e;
-    // The corrections of the settings reader: the replaced values are whole.
-    const Korrigiert m = modulKorrigieren(ZahlLesen(M));
-    const Korrigiert korrA = nichtNegativKorrigieren(ZahlLesen(a));
-    const Korrigiert korrB = nichtNegativKorrigieren(ZahlLesen(b));
-    e.M = m.wert.wert();
-    e.a = korrA.wert.wert();
-    e.b = korrB.wert.wert();
-    const auto ganz = [](const Korrigiert& k, std::string_view text) -> std::optional<U128> {
-        if (k.ersetzt) {
-            return static_cast<U128>(k.wert.wert());
-        }
-        return ganzLesen(text);
-    };
-    const std::optional<U128> ganzM = ganz(m, M);
-    const std::optional<U128> ganzA = ganz(korrA, a);
-    const std::optional<U128> ganzB = ganz(korrB, b);
-
-    const double t = ZahlLesen(start);
-    std::optional<U128> ganzStart = ganzLesen(start);
-    if (regel == StartRegel::gerundet) {
-        // The list command's rounding to a 32-bit whole number; a whole text keeps its
-        // exact value, so that a run continues from the 20-digit value it wrote back.
-        const std::int32_t gerundet = alsGanz32(t);
-        e.start = gerundet;
-        if (!ganzStart && gerundet >= 0) {
-            ganzStart = static_cast<U128>(gerundet);
-        }
-    } else {
-        e.start = t;
-    }
-    if (ganzM && ganzA && ganzB && ganzStart && *ganzM <= zweiHoch64) {
-        e.ganz = GanzGenerator{*ganzA, *ganzB, *ganzM, *ganzStart};
-    }
-    return e;
-}
-
-std::size_t nichtGanzesFeld(std::string_view a, std::string_view b, std::string_view M,
-                            std::string_view /*start: the field left when a, b and M are whole*/) {
-    const std::array<std::string_view, 3> felder = {a, b, M};
-    for (std::size_t k = 0; k < felder.size(); ++k) {
-        if (ZahlLesen(felder[k]) > 0.0 && !ganzLesen(felder[k])) {
-            return k;
-        }
-    }
-    return 3;
 }
 
 } // namespace tyvarin

@@ -27,9 +27,8 @@ enum class StartRegel : std::uint8_t {
     gerundet,   // the list command: rounded to a whole number, halves to even
 };
 
-// The linear generator as the next run of the window would use it, read from the
-// texts of the fields a, b, M and the start value by the settings reader's rules:
-// M below 2 becomes 2, a and b at or below 0 become 0.
+// The linear generator as the next run of the window would use it (generatorFelderLesen
+// in generator/FeldLesen reads it from the fields).
 struct GeneratorEinstellung {
     // The values in double arithmetic, as the double path uses them.
     double a = 0.0;
@@ -41,17 +40,7 @@ struct GeneratorEinstellung {
     std::optional<GanzGenerator> ganz;
 };
 
-// The one rule by which the run commands and every command beyond them (analysis, cube,
-// statistical tests) read the generator from the fields.
-GeneratorEinstellung generatorLesen(std::string_view a, std::string_view b, std::string_view M,
-                                    std::string_view start,
-                                    StartRegel regel = StartRegel::wieGelesen);
-
-// Where generatorLesen gives no whole generator: the first field that keeps it from
-// being whole (0 a, 1 b, 2 M, 3 the start value), named by ganzFeldNamen. A field
-// that the settings reader replaces (a or b at or below 0) is whole.
-std::size_t nichtGanzesFeld(std::string_view a, std::string_view b, std::string_view M,
-                            std::string_view start);
+// The names of the four fields in messages.
 inline constexpr std::array<const char*, 4> ganzFeldNamen = {"a", "b", "M", "Startwert"};
 
 } // namespace tyvarin

@@ -3,10 +3,12 @@
 #include "generator/Generator.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
+#include <optional>
 
 namespace tyvarin {
 
@@ -73,6 +75,9 @@ private:
 // The sub-cuboid as the plot test compares it: each limit times M, bounds inclusive.
 struct GraphikGrenzen {
     double xUnten, xOben, yUnten, yOben, zUnten, zOben;
+    // For a whole generator beyond 2^53, where the double M is no longer M: the same
+    // bounds exact (ganzeGrenzen), in the order above.
+    std::optional<std::array<U128, 6>> ganz = std::nullopt;
 };
 
 // What the plot's loop carries from one iteration to the next.

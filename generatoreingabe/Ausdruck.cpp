@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
+#include <string>
 
 namespace tyvarin {
 
@@ -16,6 +18,19 @@ constexpr I128 grenze = I128{1} << 100U;
 struct Fehler {
     std::string text;
 };
+
+// Brackets, signs and exponents nest; beyond this many levels a text is refused
+// rather than read by ever deeper recursion.
+constexpr int hoechsteTiefe = 100; // as the message says
+
+// The minus sign U+2212, which some keyboards and copied formulas give for "-".
+constexpr std::string_view minusZeichen = "\u2212";
+
+// The superscript digits ⁰ to ⁹, which a German keyboard types for ^ followed by a
+// digit ("^" is a dead key there): ¹ ² ³ come from Latin-1, the others from U+2070.
+constexpr std::array<std::string_view, 10> hochZiffern{"\u2070", "\u00B9", "\u00B2", "\u00B3",
+                                                       "\u2074", "\u2075", "\u2076", "\u2077",
+                                                       "\u2078", "\u2079"};
 
 class Leser {
 public:
@@ -42,6 +57,52 @@ public:
 
 private:
     static bool istZiffer(char c) { return c >= '0' && c <= '9'; }
+
+    // One more level of nesting for the lifetime of the object.
+    class Ebene {
+    public:
+        explicit Ebene(int& tiefe) : tiefe_(tiefe) {
+            if (++tiefe_ > hoechsteTiefe) {
+                throw Fehler{"zu tief verschachtelt (höchstens 100 Ebenen)"};
+            }
+        }
+        ~Ebene() { --tiefe_; }
+        Ebene(const Ebene&) = delete;
+        Ebene& operator=(const Ebene&) = delete;
+
+    private:
+        int& tiefe_;
+    };
+
+    // The value of the superscript digit at pos_, if one stands there.
+    std::optional<int> hochZiffer() const {
+        for (std::size_t k = 0; k < hochZiffern.size(); ++k) {
+            if (text_.substr(pos_, hochZiffern[k].size()) == hochZiffern[k]) {
+                return static_cast<int>(k);
+            }
+        }
+        return std::nullopt;
+    }
+
+    // A run of superscript digits after a base, and the plain digits that follow it
+    // directly: "2³1" is what the keys 2 ^ 3 1 type on a German keyboard, 2^31.
+    std::optional<I128> hochgestellteHochzahl() {
+        leerzeichen();
+        if (!hochZiffer()) {
+            return std::nullopt;
+        }
+        I128 wert = 0;
+        while (const std::optional<int> ziffer = hochZiffer()) {
+            wert = begrenzt(wert * 10 + *ziffer);
+            pos_ += hochZiffern[static_cast<std::size_t>(*ziffer)].size();
+        }
+        for (; pos_ < text_.size() && istZiffer(text_[pos_]); ++pos_) {
+            wert = begrenzt(wert * 10 + (text_[pos_] - '0'));
+        }
+        return wert;
+    }
+
+    bool nimmMinus() { return nimm("-") || nimm(minusZeichen); }
 
     void leerzeichen() {
         while (pos_ < text_.size() && (text_[pos_] == ' ' || text_[pos_] == '\t')) {
@@ -95,7 +156,7 @@ private:
         for (;;) {
             if (nimm("+")) {
                 wert = begrenzt(wert + produkt());
-            } else if (nimm("-")) {
+            } else if (nimmMinus()) {
                 wert = begrenzt(wert - produkt());
             } else {
                 return wert;
@@ -113,17 +174,26 @@ private:
 
     // A sign binds weaker than ^: -2^2 is -(2^2).
     I128 potenz() {
-        if (nimm("-")) {
+        if (nimmMinus()) {
+            const Ebene ebene(tiefe_);
             return -potenz();
         }
         if (nimm("+")) {
+            const Ebene ebene(tiefe_);
             return potenz();
         }
         const I128 basis = grundwert();
+        if (const std::optional<I128> hochgestellt = hochgestellteHochzahl()) {
+            return hoch(basis, *hochgestellt);
+        }
         if (!nimm("^")) {
             return basis;
         }
-        const I128 exponent = potenz();
+        const Ebene ebene(tiefe_);
+        return hoch(basis, potenz());
+    }
+
+    static I128 hoch(I128 basis, I128 exponent) {
         if (exponent < 0) {
             throw Fehler{"negative Hochzahl"};
         }
@@ -150,6 +220,7 @@ private:
             throw Fehler{"Ausdruck unvollständig"};
         }
         if (nimm("(")) {
+            const Ebene ebene(tiefe_);
             const I128 wert = summe();
             if (!nimm(")")) {
                 leerzeichen();
@@ -183,7 +254,7 @@ private:
         if (pos_ < text_.size() && text_[pos_] == '+') {
             ++pos_;
         }
-        if (pos_ < text_.size() && text_[pos_] == '-') {
+        if (text_.substr(pos_, 1) == "-" || text_.substr(pos_).starts_with(minusZeichen)) {
             throw Fehler{"nur ganze Zahlen"};
         }
         if (pos_ == text_.size() || !istZiffer(text_[pos_])) {
@@ -201,6 +272,7 @@ private:
 
     std::string_view text_;
     std::size_t pos_ = 0;
+    int tiefe_ = 0;
 };
 
 } // namespace

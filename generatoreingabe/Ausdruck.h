@@ -10,9 +10,11 @@
 namespace tyvarin {
 
 // A whole number from 0 to 2^64 written as digits (also in exponent form, 1e9) or as a
-// short expression: 2^31-1, 2^32, 7^5, 16807*3, (2^32+1)*3. Blanks between the parts, + - * (also ·) ^ and brackets; ^
-// binds first and to the right. Either the value or the reason in German, without the
-// field's name: "unerlaubtes Zeichen „/“".
+// short expression: 2^31-1, 2^32, 7^5, 16807*3, (2^32+1)*3. Blanks between the parts, + - * (also
+// ·) ^ and brackets; ^ binds first and to the right. A run of superscript digits after a base is
+// its exponent, continued by plain digits directly after it (2³1 = 2^31, what a German keyboard
+// types for 2^31); U+2212 is a minus. At most 100 nested brackets, signs and exponents. Either the
+// value or the reason in German, without the field's name: "unerlaubtes Zeichen „/“".
 struct AusdruckWert {
     std::optional<U128> wert;
     std::string fehler;

@@ -2,6 +2,7 @@
 
 #include "analyse/Lcg.h"
 #include "generatoreingabe/Ausdruck.h"
+#include "oberflaeche/Farben.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -10,9 +11,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace tyvarin {
 
 namespace {
+
+constexpr int hoechstensZeichen = 100;
 
 // What a screen reader says for the four fields.
 struct FeldText {
@@ -42,14 +47,15 @@ GeneratorEingabe lesen(const std::array<QLineEdit*, 4>& felder) {
 } // namespace
 
 GeneratorEingabeDialog::GeneratorEingabeDialog(const std::array<QString, 4>& vorgabe,
-                                               QWidget* parent)
+                                               QWidget* parent, const QString& befund)
     : QDialog(parent) {
     setObjectName(QStringLiteral("dlgGeneratorEingeben"));
     setWindowTitle(QStringLiteral("Generator eingeben"));
     setAccessibleName(QStringLiteral("Generator eingeben"));
 
     auto* hinweis = new QLabel(QStringLiteral("x(n+1) = (a·x(n) + b) mod M\nGanze Zahlen bis 2^64, "
-                                              "auch als Ausdruck: 2^31-1, 2^32, 7^5, 16807*3"),
+                                              "auch als Ausdruck,\nz. B. 2^31-1, 7^5 (deutsche "
+                                              "Tastatur: ^ und Leertaste)"),
                                this);
     hinweis->setObjectName(QStringLiteral("lblHinweis"));
 
@@ -60,6 +66,11 @@ GeneratorEingabeDialog::GeneratorEingabeDialog(const std::array<QString, 4>& vor
         beschriftung->setObjectName(QStringLiteral("lblEingabe_%1").arg(k));
         felder_[i] = new QLineEdit(vorgabe[i].trimmed(), this);
         felder_[i]->setObjectName(QStringLiteral("txtEingabe_%1").arg(k));
+        // Far more than any value up to 2^64 needs; a pasted text of thousands of
+        // characters is cut off instead of being read again at every change. A longer
+        // text taken over from the window stays whole: cut, it could read as another value.
+        felder_[i]->setMaxLength(
+            std::max(hoechstensZeichen, static_cast<int>(felder_[i]->text().size())));
         felder_[i]->setAccessibleName(QString::fromUtf8(feldTexte[i].name));
         felder_[i]->setAccessibleDescription(QString::fromUtf8(feldTexte[i].beschreibung));
         felder_[i]->setMinimumWidth(
@@ -81,7 +92,10 @@ GeneratorEingabeDialog::GeneratorEingabeDialog(const std::array<QString, 4>& vor
     meldung_ = new QLabel(this);
     meldung_->setObjectName(QStringLiteral("lblMeldung"));
     meldung_->setAccessibleName(QStringLiteral("Meldung"));
-    meldung_->setStyleSheet(QStringLiteral("color: #b00000"));
+    meldung_->setStyleSheet(fehlerStil(*meldung_));
+    meldung_->setWordWrap(true);
+    meldung_->setText(befund);
+    meldung_->setAccessibleDescription(befund);
 
     auto* knoepfe = new QDialogButtonBox(this);
     knoepfe->setObjectName(QStringLiteral("knoepfe"));
@@ -112,7 +126,7 @@ void GeneratorEingabeDialog::wertZeigen(int k) {
         werte_[i]->setStyleSheet(QString());
     } else {
         werte_[i]->setText(QString::fromStdString(w.fehler));
-        werte_[i]->setStyleSheet(QStringLiteral("color: #b00000"));
+        werte_[i]->setStyleSheet(fehlerStil(*werte_[i]));
     }
     werte_[i]->setAccessibleDescription(werte_[i]->text());
     if (meldung_) { // a new text answers the last refusal

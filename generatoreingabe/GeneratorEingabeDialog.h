@@ -22,8 +22,10 @@ class GeneratorEingabeDialog final : public QDialog {
     Q_DISABLE_COPY_MOVE(GeneratorEingabeDialog)
 
 public:
-    // The fields start with the texts of the window's fields.
-    GeneratorEingabeDialog(const std::array<QString, 4>& vorgabe, QWidget* parent);
+    // The fields start with the texts of the window's fields; `befund` (what the window's
+    // reader found in them) stands in the message line until a field changes.
+    GeneratorEingabeDialog(const std::array<QString, 4>& vorgabe, QWidget* parent,
+                           const QString& befund = {});
 
     // The values after "Übernehmen"; nothing before, or while a field is wrong.
     std::optional<GanzGenerator> ergebnis() const;

@@ -208,10 +208,15 @@ wie viel Prozent der Punkte im Teilquader lagen.</li>
 <li><b>M prim?</b>: ob <i>M</i> eine Primzahl ist, sonst seine Zerlegung in Primfaktoren.</li>
 <li>Menü <b>Datei</b>: <b>Tyvarin laden</b> (Strg+L) und <b>Tyvarin speichern</b> (Strg+S) lesen und
 schreiben die Einstellungen mit einem Kommentar als Datei „.rnd“; <b>Beispiele</b> lädt fertige Generatoren
-wie eine Datei und zeigt ihren Kommentar (<a href="#beispiele">Abschnitt 10</a>); <b>Tafel als Bild
+wie eine Datei und zeigt ihren Kommentar (<a href="#beispiele">Abschnitt 10</a>). Gespeichert wird
+Text in Windows-1252; eine Datei ohne Byte-Order-Mark, deren Bytes zugleich gültiges UTF-8 mit Zeichen
+jenseits von ASCII sind, lädt als UTF-8, wie Editoren sie lesen: ein Kommentar „Ã¤“ kommt nach Speichern
+und Laden als „ä“ zurück; <b>Tafel als Bild
 speichern…</b> speichert die aktive Tafel als PNG-Bild (<a href="#bilder">Abschnitt 9</a>);
 <b>Generator eingeben…</b> nimmt <i>a</i>, <i>b</i>, <i>M</i> und den Startwert als ganze Zahlen bis
-2<sup>64</sup>, auch als kurze Ausdrücke wie 2^31-1, 7^5 oder 1e9, und setzt sie wie eine Datei in die Felder;
+2<sup>64</sup>, auch als kurze Ausdrücke wie 2^31-1, 7^5 oder 1e9, und setzt sie wie eine Datei in die Felder
+(auf der deutschen Tastatur gibt ^ mit der Leertaste das Zeichen ^; ^ mit einer Ziffer gibt eine hochgestellte
+Ziffer, die ebenso als Hochzahl gilt: 2³1 ist 2^31);
 <b>Programm beenden</b> (Strg+E).</li>
 <li>Menü <b>Ansicht</b>: <b>größer</b> (Strg+G), <b>kleiner</b> (Strg+K) und <b>Vollbild</b> (Strg+V)
 ändern die Größe des ganzen Fensterinhalts.</li>

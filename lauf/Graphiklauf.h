@@ -34,8 +34,14 @@ inline constexpr std::uint64_t graphikUhrAbstand = std::uint64_t{1} << 16U;
 
 namespace graphik_detail {
 
-// The limits test of one value: exact for the exact path's values.
-inline bool innen(const Zahl& wert, double unten, double oben) {
+// The limits test of one value on one axis (0 x, 1 y, 2 z): exact for the exact path's
+// values, against the exact bounds where the run has them.
+inline bool innen(const Zahl& wert, const GraphikGrenzen& gr, int achse, double unten,
+                  double oben) {
+    if (wert.typ() == ZahlTyp::Exakt && gr.ganz) {
+        const auto k = static_cast<std::size_t>(2 * achse);
+        return (*gr.ganz)[k] <= wert.ganz() && wert.ganz() <= (*gr.ganz)[k + 1];
+    }
     if (wert.typ() == ZahlTyp::Exakt) {
         return hoechstens(unten, wert.ganz()) && hoechstens(wert.ganz(), oben);
     }
@@ -180,9 +186,9 @@ bool graphikRechnen(const GraphikAuftrag& auftrag, LaufWerte& w, std::int32_t& t
             return false;
         }
         const double x = w.x.wert();
-        if (i >= 2 && graphik_detail::innen(w.x, gr.zUnten, gr.zOben) &&
-            graphik_detail::innen(w.xVor2, gr.xUnten, gr.xOben) &&
-            graphik_detail::innen(w.xVor1, gr.yUnten, gr.yOben)) {
+        if (i >= 2 && graphik_detail::innen(w.x, gr, 2, gr.zUnten, gr.zOben) &&
+            graphik_detail::innen(w.xVor2, gr, 0, gr.xUnten, gr.xOben) &&
+            graphik_detail::innen(w.xVor1, gr, 1, gr.yUnten, gr.yOben)) {
             u.punkt(w.xVor2.wert(), w.xVor1.wert(), x, w.spurX.wert(), w.spurY.wert(),
                     w.spurZ.wert(), i > 2);
             ++treffer;

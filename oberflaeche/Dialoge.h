@@ -34,9 +34,10 @@ public:
     // The print dialog for the printer, which it sets up; false when the user cancels.
     virtual bool drucken(QPrinter& drucker) = 0;
     // "Generator eingeben": a, b, M and the start value as whole numbers up to 2^64,
-    // starting from the texts of the fields; nothing when the user cancels.
-    virtual std::optional<GanzGenerator>
-    generatorEingeben(const std::array<QString, 4>& vorgabe) = 0;
+    // starting from the texts of the fields, with a line on what the fields' reader
+    // found in them (empty if nothing); nothing when the user cancels.
+    virtual std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe,
+                                                           const QString& hinweis) = 0;
 };
 
 // Whether a save may write to `pfad`: the file dialogs do not ask about overwriting,

@@ -11,4 +11,10 @@ std::string GeneratorFelder::saatText() const {
     return saat().toStdString();
 }
 
+GelesenerGenerator GeneratorFelder::gelesen() const {
+    const std::array<std::string, 4> t = texte();
+    const std::string s = saatText();
+    return generatorFelderLesen({{t[0], t[1], t[2], t[3]}, s, linear()});
+}
+
 } // namespace tyvarin

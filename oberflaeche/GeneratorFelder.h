@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/FeldLesen.h"
+
 #include <QString>
 
 #include <array>
@@ -18,6 +20,8 @@ struct GeneratorFelder {
     // The texts for the core's readers.
     std::array<std::string, 4> texte() const;
     std::string saatText() const;
+    // The generator by the one rule of generator/FeldLesen.
+    GelesenerGenerator gelesen() const;
 };
 
 } // namespace tyvarin

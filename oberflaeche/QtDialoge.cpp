@@ -71,8 +71,9 @@ bool QtDialoge::drucken(QPrinter& drucker) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<GanzGenerator> QtDialoge::generatorEingeben(const std::array<QString, 4>& vorgabe) {
-    GeneratorEingabeDialog dialog(vorgabe, fenster_);
+std::optional<GanzGenerator> QtDialoge::generatorEingeben(const std::array<QString, 4>& vorgabe,
+                                                          const QString& hinweis) {
+    GeneratorEingabeDialog dialog(vorgabe, fenster_, hinweis);
     dialog.exec();
     return dialog.ergebnis();
 }

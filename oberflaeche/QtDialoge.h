@@ -20,7 +20,8 @@ public:
     QString dateiSpeichern(const QString& startOrdner, const QString& dateiName,
                            const QString& filter) override;
     bool drucken(QPrinter& drucker) override;
-    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe) override;
+    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe,
+                                                   const QString& hinweis) override;
 
 private:
     QWidget* fenster_ = nullptr;

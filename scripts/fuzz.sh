@@ -21,7 +21,7 @@ else
 fi
 ziele=("$@")
 [ ${#ziele[@]} -eq 0 ] && ziele=(zahl_fuzz generatordatei_fuzz generatordatei_grenze_fuzz normalisierung_fuzz
-                              analyse_fuzz)
+                              analyse_fuzz ausdruck_fuzz)
 
 if [ ! -f build-fuzz/CMakeCache.txt ]; then
     CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DTYVARIN_FUZZ=ON \

@@ -128,6 +128,14 @@ GeneratorFelderNormalisiert generatorFelderNormalisieren(const GeneratorFeldText
     if (z[4] > 1) {
         z[4] = static_cast<double>(neueSaat());
     }
+    // A value rounded down is whole as well: up to 2^64 it is written with all its digits,
+    // as a whole text would be, so that the next focus change reads it back unchanged.
+    // (Fifteen digits would round 1000000000000007 to 1.00000000000001E+15.)
+    for (std::size_t j = 0; j < 4; ++j) {
+        if (!ganz[j] && z[j] >= 0 && z[j] <= 18446744073709551616.0) {
+            ganz[j] = static_cast<U128>(z[j]);
+        }
+    }
     for (std::size_t j = 0; j < generatorFelder; ++j) {
         ergebnis.texte[j] = j < 4 && ganz[j] ? ganzText(*ganz[j]) : getrimmt(Zahl::doppelt(z[j]));
     }

@@ -1,11 +1,10 @@
 #include "settings/ZahlText.h"
 
+#include "settings/Zahlformat.h"
+
 #include <algorithm>
-#include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
 #include <limits>
 
 namespace tyvarin {
@@ -70,20 +69,22 @@ void nullenAbschneiden(std::string& s) {
 // Digits of |v| with `stellen` significant digits, without sign and without the
 // 0 before the point.
 std::string betragText(double betrag, int stellen) {
-    std::array<char, 512> puffer{};
     // The decimal exponent after rounding to the given number of digits.
-    std::snprintf(puffer.data(), puffer.size(), "%.*E", stellen - 1, betrag);
-    std::string wissenschaftlich(puffer.data());
+    const std::string wissenschaftlich = zahlExponent(betrag, stellen - 1, true);
     const auto e = wissenschaftlich.find('E');
-    const int exponent = std::atoi(wissenschaftlich.c_str() + e + 1);
+    const std::string_view hochzahl = std::string_view(wissenschaftlich).substr(e + 2);
+    int exponent = 0;
+    std::from_chars(hochzahl.data(), hochzahl.data() + hochzahl.size(), exponent);
+    if (wissenschaftlich[e + 1] == '-') {
+        exponent = -exponent;
+    }
 
     if (exponent < -4 || exponent >= stellen) {
         std::string mantisse = wissenschaftlich.substr(0, e);
         nullenAbschneiden(mantisse);
         return mantisse + wissenschaftlich.substr(e);
     }
-    std::snprintf(puffer.data(), puffer.size(), "%.*f", stellen - 1 - exponent, betrag);
-    std::string fest(puffer.data());
+    std::string fest = zahlFest(betrag, stellen - 1 - exponent);
     nullenAbschneiden(fest);
     if (fest.size() > 1 && fest[0] == '0' && fest[1] == '.') {
         fest.erase(0, 1);
@@ -159,11 +160,8 @@ std::string ZahlText(Zahl z) {
         return vorzeichen + betragText(v, 7);
     case ZahlTyp::Doppelt:
         return vorzeichen + betragText(v, 15);
-    default: {
-        std::array<char, 32> puffer{};
-        std::snprintf(puffer.data(), puffer.size(), "%.0f", v);
-        return vorzeichen + std::string(puffer.data());
-    }
+    default:
+        return vorzeichen + zahlFest(v, 0);
     }
 }
 

@@ -1,14 +1,13 @@
 #include "statistik/Batterie.h"
 
+#include "settings/Zahlformat.h"
 #include "statistik/LineareTests.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <bit>
-#include <cstdio>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -66,15 +65,11 @@ private:
 };
 
 std::string feste(double v, int stellen) {
-    std::array<char, 48> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%.*f", stellen, v);
-    return puffer.data();
+    return zahlFest(v, stellen);
 }
 
 std::string kurz(double v) {
-    std::array<char, 48> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%.6g", v);
-    return puffer.data();
+    return zahlKurz(v, 6);
 }
 
 std::string verteilungText(const Statistik& s) {

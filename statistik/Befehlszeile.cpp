@@ -1,7 +1,7 @@
 #include "statistik/Befehlszeile.h"
 
 #include "files/GeneratorDatei.h"
-#include "generator/GanzLesen.h"
+#include "generator/FeldLesen.h"
 #include "settings/ZahlText.h"
 #include "statistik/FeldGenerator.h"
 #include "statistik/Strom.h"
@@ -203,16 +203,17 @@ DateiGenerator generatorAusDatei(const std::string& bytes) {
     }
     // Lines 8 to 12 hold a, b, M, the start value and the seed. They are read by the
     // rule every command beyond the window's runs uses, as the next run would take them.
-    const GeneratorEinstellung einstellung =
-        generatorLesen(gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]);
-    if (!einstellung.ganz) {
-        ergebnis.fehler = nichtGanzMeldung(
-            {gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]},
-            "die Tests brauchen");
+    const GelesenerGenerator generator = generatorFelderLesen(
+        {{gelesen.zeilen[7], gelesen.zeilen[8], gelesen.zeilen[9], gelesen.zeilen[10]},
+         gelesen.zeilen[11],
+         true});
+    ergebnis.saat = generator.saat; // "intern" needs only the seed
+    if (!generator.ganz()) {
+        ergebnis.fehler = generator.nichtGanzMeldung("die Tests brauchen");
         return ergebnis;
     }
-    ergebnis.linear = *einstellung.ganz;
-    ergebnis.saat = ZahlLesen(gelesen.zeilen[11]);
+    ergebnis.linear = *generator.ganz();
+    ergebnis.korrektur = generator.korrekturSatz();
     return ergebnis;
 }
 
@@ -265,6 +266,10 @@ int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std:
     if (generator.fehler.rfind("ist keine", 0) == 0) {
         fehler << "tyvarin: " << zitat(auftrag.datei) << " " << generator.fehler << "\n";
         return 2;
+    }
+    if (!auftrag.intern && !generator.korrektur.empty()) {
+        // The file stays as it is; the note goes beside the results.
+        fehler << "tyvarin: " << zitat(auftrag.datei) << ": " << generator.korrektur << "\n";
     }
     const Strom strom =
         auftrag.intern ? Strom::intern(generator.saat) : Strom::linear(generator.linear);

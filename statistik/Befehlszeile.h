@@ -48,6 +48,7 @@ struct DateiGenerator {
     GanzGenerator linear;
     double saat = 0.0;
     std::string fehler;
+    std::string korrektur; // what the list would correct, in one sentence
 };
 DateiGenerator generatorAusDatei(const std::string& bytes);
 

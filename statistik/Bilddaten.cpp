@@ -1,9 +1,9 @@
 #include "statistik/Bilddaten.h"
 
+#include "settings/Zahlformat.h"
+
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <cstdio>
 #include <numbers>
 
 namespace tyvarin::statistik {
@@ -12,10 +12,8 @@ namespace {
 
 // Whole values (counts, sample sizes) with all their digits, others with six.
 std::string kurz(double v) {
-    std::array<char, 48> puffer{};
     const bool ganz = std::isfinite(v) && v == std::floor(v) && std::abs(v) < 1e15;
-    std::snprintf(puffer.data(), puffer.size(), ganz ? "%.0f" : "%.6g", v);
-    return puffer.data();
+    return ganz ? zahlFest(v, 0) : zahlKurz(v, 6);
 }
 
 std::string bereich(long long von, long long bis) {
@@ -75,11 +73,8 @@ BildDaten pWerteBild(const Statistik& s) {
         anzahl[std::min(fach, faecher - 1)] += 1.0;
     }
     for (std::size_t i = 0; i < faecher; ++i) {
-        std::array<char, 32> puffer{};
-        std::snprintf(puffer.data(), puffer.size(), "%.2f",
-                      static_cast<double>(i) / static_cast<double>(faecher));
-        b.saeulen.push_back(
-            {puffer.data(), anzahl[i], static_cast<double>(n) / static_cast<double>(faecher)});
+        b.saeulen.push_back({zahlFest(static_cast<double>(i) / static_cast<double>(faecher), 2),
+                             anzahl[i], static_cast<double>(n) / static_cast<double>(faecher)});
     }
     return b;
 }
@@ -162,9 +157,7 @@ BildDaten normalBild(const Statistik& s) {
         const double z = -4.0 + (i + 0.5) * 8.0 / spalten;
         Saeule saeule;
         saeule.hoehe = std::exp(-z * z / 2.0) / std::sqrt(2.0 * std::numbers::pi);
-        std::array<char, 16> puffer{};
-        std::snprintf(puffer.data(), puffer.size(), "%.1f", z - 4.0 / spalten);
-        saeule.beschriftung = puffer.data();
+        saeule.beschriftung = zahlFest(z - 4.0 / spalten, 1);
         b.saeulen.push_back(std::move(saeule));
     }
     b.marke = (s.wert + 4.0) * spalten / 8.0 - 0.5;

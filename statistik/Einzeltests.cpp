@@ -1,15 +1,14 @@
 #include "statistik/Einzeltests.h"
 
+#include "settings/Zahlformat.h"
 #include "statistik/Batterie.h"
 #include "statistik/LineareTests.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <functional>
 
 namespace tyvarin::statistik {
@@ -175,9 +174,7 @@ std::string wertText(const ParameterAngabe& p, double wert) {
     if (p.nachkomma == 0) {
         return anzahlText(static_cast<std::uint64_t>(wert));
     }
-    std::array<char, 32> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%.6g", wert);
-    return puffer.data();
+    return zahlKurz(wert, 6);
 }
 
 } // namespace

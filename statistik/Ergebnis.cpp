@@ -1,9 +1,10 @@
 #include "statistik/Ergebnis.h"
 
+#include "settings/Zahlformat.h"
+
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 namespace tyvarin::statistik {
 
@@ -31,11 +32,9 @@ std::string urteilText(Urteil u) {
 
 namespace {
 
-// "%.1e" without the C library's locale and with a short exponent: 4.0e-3.
+// "%.1e" with a short exponent: 4.0e-3.
 std::string kurzExponent(double v) {
-    std::array<char, 40> puffer{};
-    std::snprintf(puffer.data(), puffer.size(), "%.1e", v);
-    std::string text(puffer.data());
+    std::string text = zahlExponent(v, 1);
     // "4.0e-03" -> "4.0e-3"
     const auto e = text.find('e');
     if (e != std::string::npos && e + 2 < text.size() && text[e + 2] == '0') {
@@ -57,9 +56,7 @@ std::string pText(double p) {
         return "1 - eps1";
     }
     if (p >= 0.01 && p <= 0.99) {
-        std::array<char, 16> puffer{};
-        std::snprintf(puffer.data(), puffer.size(), "%.2f", p);
-        return puffer.data();
+        return zahlFest(p, 2);
     }
     if (p < 0.01) {
         return kurzExponent(p);

@@ -1,33 +1,28 @@
 #include "statistik/FeldGenerator.h"
 
 #include "files/Beispiele.h"
-#include "generator/GanzLesen.h"
+#include "generator/FeldLesen.h"
 #include "settings/ZahlText.h"
 
 namespace tyvarin::statistik {
 
-std::string nichtGanzMeldung(const std::array<std::string_view, 4>& felder, std::string_view wer) {
-    const std::size_t k = nichtGanzesFeld(felder[0], felder[1], felder[2], felder[3]);
-    return std::string("Das Feld ") + ganzFeldNamen[k] + " hält „" + std::string(felder[k]) +
-           "“: " + std::string(wer) + " ganze Zahlen von 0 bis 2^64.";
-}
-
 FeldGenerator feldGeneratorLesen(bool linear, const std::array<std::string, 4>& felder,
                                  std::string_view saat, std::string_view wer) {
     FeldGenerator g;
+    const GelesenerGenerator gelesen =
+        generatorFelderLesen({{felder[0], felder[1], felder[2], felder[3]}, saat, linear});
     if (!linear) {
-        const double s = ZahlLesen(saat);
-        g.strom = Strom::intern(s);
+        g.strom = Strom::intern(gelesen.saat);
         g.name = "intern";
-        g.beschreibung = "intern, Saat " + ZahlTextImSatz(s);
+        g.beschreibung = "intern, Saat " + ZahlTextImSatz(gelesen.saat);
         return g;
     }
-    const GeneratorEinstellung e = generatorLesen(felder[0], felder[1], felder[2], felder[3]);
-    if (!e.ganz) {
-        g.fehler = nichtGanzMeldung({felder[0], felder[1], felder[2], felder[3]}, wer);
+    g.korrektur = gelesen.korrekturSatz();
+    if (!gelesen.ganz()) {
+        g.fehler = gelesen.nichtGanzMeldung(wer);
         return g;
     }
-    const GanzGenerator& ganz = *e.ganz;
+    const GanzGenerator& ganz = *gelesen.ganz();
     g.strom = Strom::linear(ganz);
     g.beschreibung = g.strom->beschreibung() + ", Startwert " + ganzText(ganz.start % ganz.M);
     g.name = beispielName(ganz);

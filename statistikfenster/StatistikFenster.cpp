@@ -2,6 +2,8 @@
 
 #include "oberflaeche/DateiErsetzen.h"
 #include "oberflaeche/Dialoge.h"
+#include "oberflaeche/Farben.h"
+#include "settings/Zahlformat.h"
 #include "statistik/Batterie.h"
 #include "statistik/Bilddaten.h"
 #include "statistik/Einzeltests.h"
@@ -34,7 +36,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdio>
 
 namespace tyvarin {
 
@@ -61,6 +62,19 @@ QString urteilWort(Urteil u) {
     return {};
 }
 
+// A field for a share such as alpha or beta, written with the program's decimal point.
+// On a German keyboard the decimal key types ",": it is taken as "." instead of being
+// dropped, in typed and pasted text alike.
+class Dezimalfeld final : public QDoubleSpinBox {
+public:
+    using QDoubleSpinBox::QDoubleSpinBox;
+
+    QValidator::State validate(QString& text, int& pos) const override {
+        text.replace(QLatin1Char(','), QLatin1Char('.'));
+        return QDoubleSpinBox::validate(text, pos);
+    }
+};
+
 QColor urteilFarbe(Urteil u) {
     switch (u) {
     case Urteil::unauffaellig:
@@ -74,10 +88,8 @@ QColor urteilFarbe(Urteil u) {
 }
 
 QString wertText(const Statistik& s) {
-    std::array<char, 48> puffer{};
-    std::snprintf(puffer.data(), puffer.size(),
-                  s.verteilung == Verteilung::Poisson ? "%.0f" : "%.6g", s.wert);
-    return QString::fromLatin1(puffer.data());
+    return QString::fromStdString(s.verteilung == Verteilung::Poisson ? zahlFest(s.wert, 0)
+                                                                      : zahlKurz(s.wert, 6));
 }
 
 template <class T> T* benannt(T* w, const QString& name, const QString& zugang) {
@@ -296,9 +308,10 @@ void StatistikFenster::parameterZeigen() {
     lblErklaerung->setText(q(test.erklaerung));
     for (std::size_t k = 0; k < test.parameter.size(); ++k) {
         const ParameterAngabe& p = test.parameter[k];
-        auto* feld =
-            benannt(new QDoubleSpinBox(parameterFlaeche), QStringLiteral("spnParameter_%1").arg(k),
-                    QStringLiteral("Parameter %1").arg(q(p.name)));
+        auto* feld = benannt(p.nachkomma == 0 ? new QDoubleSpinBox(parameterFlaeche)
+                                              : new Dezimalfeld(parameterFlaeche),
+                             QStringLiteral("spnParameter_%1").arg(k),
+                             QStringLiteral("Parameter %1").arg(q(p.name)));
         feld->setDecimals(p.nachkomma);
         feld->setRange(p.minimum, p.maximum);
         feld->setSingleStep(p.nachkomma == 0 ? 1.0 : 0.001);
@@ -355,11 +368,11 @@ void StatistikFenster::neuLesen() {
     }
     generator_ = lesen_();
     if (generator_.strom) {
-        lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.beschreibung));
+        lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.anzeige()));
         lblGenerator->setStyleSheet(QString());
     } else {
         lblGenerator->setText(q(generator_.fehler));
-        lblGenerator->setStyleSheet(QStringLiteral("color: #b00000;"));
+        lblGenerator->setStyleSheet(fehlerStil(*lblGenerator));
     }
     knoepfeAnpassen();
 }

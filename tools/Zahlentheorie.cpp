@@ -1,5 +1,7 @@
 #include "tools/Zahlentheorie.h"
 
+#include "analyse/Faktorisierung.h"
+#include "generator/GanzGenerator.h"
 #include "settings/Zahl.h"
 
 #include <array>
@@ -11,7 +13,7 @@ namespace {
 
 constexpr std::array<std::string_view, 2> modulFehlerZeilen = {
     "M muss eine ganze Zahl von",
-    "1 bis 9007199254740991 sein.",
+    "1 bis 2^64 sein.",
 };
 
 constexpr std::array<std::string_view, 2> multiplikatorFehlerZeilen = {
@@ -114,6 +116,51 @@ Faktorzerlegung zerlegeInFaktoren(double mGelesen) {
         m = m / t;
     }
     zerlegung.rest = m;
+    return zerlegung;
+}
+
+GanzerGgt ganzGgT(U128 a, U128 m) {
+    GanzerGgt ergebnis{a, m, std::nullopt, ZahlentheorieFehler::Keiner};
+    if (m < 1 || m > zweiHoch64) {
+        ergebnis.fehler = ZahlentheorieFehler::ModulUngueltig;
+        return ergebnis;
+    }
+    if (a > zweiHoch64) {
+        ergebnis.fehler = ZahlentheorieFehler::MultiplikatorUngueltig;
+        return ergebnis;
+    }
+    // The alternating remainders of the double loop, exact: their survivor is gcd(a, m),
+    // with gcd(0, m) = m.
+    while (a != 0 && m != 0) {
+        if (m <= a) {
+            a %= m;
+        } else {
+            m %= a;
+        }
+    }
+    ergebnis.ggt = a + m;
+    return ergebnis;
+}
+
+GanzeZerlegung ganzZerlegen(U128 m) {
+    GanzeZerlegung zerlegung;
+    zerlegung.m = m;
+    if (m < 1 || m > zweiHoch64) {
+        zerlegung.fehler = ZahlentheorieFehler::ModulUngueltig;
+        return zerlegung;
+    }
+    for (const PrimPotenz& p : primfaktoren(m)) {
+        for (int k = 0; k < p.e; ++k) {
+            zerlegung.teiler.push_back(p.p);
+        }
+    }
+    // Trial division ends each run on the largest factor, which it prints as the rest.
+    zerlegung.rest = 1;
+    if (!zerlegung.teiler.empty()) {
+        zerlegung.rest = zerlegung.teiler.back();
+        zerlegung.teiler.pop_back();
+    }
+    zerlegung.zerlegbar = !zerlegung.teiler.empty();
     return zerlegung;
 }
 

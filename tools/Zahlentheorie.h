@@ -1,5 +1,7 @@
 #pragma once
 
+#include "generator/Modular.h"
+
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -8,9 +10,10 @@
 
 namespace tyvarin {
 
-// The largest modulus the gcd and the factorisation accept: 2^53 - 1. Every whole
-// double up to it is exact, so every remainder, quotient test and product stays
-// exact, and the trial bound round(sqrt(M)) stays below 94,906,267.
+// The largest modulus the double path of the gcd and the factorisation accepts: 2^53 - 1.
+// Every whole double up to it is exact, so every remainder, quotient test and product
+// stays exact, and the trial bound round(sqrt(M)) stays below 94,906,267. A whole text
+// takes the exact path (ganzGgT, ganzZerlegen) up to 2^64.
 inline constexpr double groessterModul = 9007199254740991.0;
 
 // The multiplier is a 32-bit whole number; below 0 the Euclidean loop never ends.
@@ -20,10 +23,12 @@ inline constexpr double groessterMultiplikator = 2147483647.0;
 // Why a number-theory report cannot be computed from the field texts.
 enum class ZahlentheorieFehler : std::uint8_t {
     Keiner,
-    // M is not a whole number from 1 to groessterModul: 0, negative, fractional,
-    // NaN or too large (only a loaded generator file brings such a text here).
+    // M is not a whole number from 1 to 2^64 (on the double path: to groessterModul):
+    // 0, negative, fractional, NaN or too large (only a loaded generator file brings
+    // such a text here).
     ModulUngueltig,
-    // a, rounded halves to even, lies outside 0 .. 2^31 - 1.
+    // a, rounded halves to even, lies outside 0 .. 2^31 - 1 and its text is not a whole
+    // number up to 2^64.
     MultiplikatorUngueltig,
 };
 
@@ -85,5 +90,29 @@ struct Faktorzerlegung {
 // to even, starting again at 2 after each divisor found. M = 1 has no factor
 // and counts as not composite. Invalid inputs give ModulUngueltig.
 Faktorzerlegung zerlegeInFaktoren(double mGelesen);
+
+// The same two reports on exact whole values, for whole field texts up to 2^64: the
+// digits beyond 2^53 stay exact. m is M's text read exactly; a is a's text read exactly,
+// or where that text is not whole, a rounded as on the double path (if within 0 .. 2^31-1).
+struct GanzerGgt {
+    U128 a = 0;
+    U128 m = 0;
+    std::optional<U128> ggt; // empty on an error
+    ZahlentheorieFehler fehler = ZahlentheorieFehler::Keiner;
+};
+GanzerGgt ganzGgT(U128 a, U128 m);
+
+struct GanzeZerlegung {
+    U128 m = 0;
+    std::vector<U128> teiler; // every prime factor but the largest, ascending
+    U128 rest = 0;            // the largest prime factor (1 for m = 1)
+    bool zerlegbar = false;
+    ZahlentheorieFehler fehler = ZahlentheorieFehler::Keiner;
+
+    bool restDrucken() const { return fehler == ZahlentheorieFehler::Keiner && rest > 1; }
+};
+// The factors in the order the trial division prints them, found by the analysis's
+// factorisation (milliseconds, also for 2^64 - 59).
+GanzeZerlegung ganzZerlegen(U128 m);
 
 } // namespace tyvarin

@@ -15,6 +15,9 @@ Tripel tripelErzeugen(const GraphikLauf& e) {
     const auto& gr = e.grenzen;
     GraphikAuftrag auftrag;
     auftrag.grenzen = {gr[0] * M, gr[1] * M, gr[2] * M, gr[3] * M, gr[4] * M, gr[5] * M};
+    if (e.linear && e.ganz && e.ganz->M > exakteGrenzenAb) {
+        auftrag.grenzen.ganz = ganzeGrenzen(gr, e.ganz->M);
+    }
     auftrag.n = std::min(e.n, static_cast<double>(graphikHoechstesN));
     LaufGenerator& g = auftrag.generator;
     g.linear = e.linear;

@@ -1,6 +1,6 @@
 #include "wuerfel/WuerfelSteuerung.h"
 
-#include "generator/GanzLesen.h"
+#include "generator/FeldLesen.h"
 #include "oberflaeche/Werkzeugfenster.h"
 #include "settings/Grenzen.h"
 #include "settings/ZahlText.h"
@@ -52,13 +52,12 @@ GraphikLauf WuerfelSteuerung::eingabenLesen() const {
     GraphikLauf t;
     t.linear = felder_.generator.linear();
     // The generator by the rule of the runs, exact where it is whole; the fields stay.
-    const std::array<std::string, 4> g = felder_.generator.texte();
-    const GeneratorEinstellung e = generatorLesen(g[0], g[1], g[2], g[3]);
-    t.a = e.a;
-    t.b = e.b;
-    t.M = e.M;
-    t.startwert = t.linear ? e.start : ZahlLesen(felder_.generator.saatText());
-    t.ganz = t.linear ? e.ganz : std::nullopt;
+    const GelesenerGenerator g = felder_.generator.gelesen();
+    t.a = g.werte.a;
+    t.b = g.werte.b;
+    t.M = g.werte.M;
+    t.startwert = t.linear ? g.werte.start : g.saat;
+    t.ganz = t.linear ? g.ganz() : std::nullopt;
     t.n = ZahlLesen(lies(felder_.anzahl()));
     const std::array<QString, 6> grenzen = felder_.grenzen();
     for (std::size_t achse = 0; achse < 3; ++achse) {
@@ -80,6 +79,13 @@ void WuerfelSteuerung::neuBerechnen() {
     Tripel tripel = tripelErzeugen(gelesen_);
     QApplication::restoreOverrideCursor();
     f->setTripel(std::move(tripel));
+    // The fields stay as they are; what the list would correct is named below the view.
+    if (gelesen_.linear) {
+        const std::string satz = felder_.generator.gelesen().korrekturSatz();
+        if (!satz.empty()) {
+            f->ebenenMelden(QString::fromStdString(satz));
+        }
+    }
 }
 
 void WuerfelSteuerung::ebenenZeigen() {

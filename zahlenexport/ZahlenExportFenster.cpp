@@ -142,7 +142,7 @@ ZahlenExportFenster::~ZahlenExportFenster() = default;
 
 void ZahlenExportFenster::generatorZeigen() {
     const ExportGenerator g = generatorLesen_();
-    lblGenerator->setText(alsQString(g.strom ? g.beschreibung : g.fehler));
+    lblGenerator->setText(alsQString(g.anzeige()));
 }
 
 statistik::ZahlenFormat ZahlenExportFenster::format() const {
@@ -164,7 +164,7 @@ void ZahlenExportFenster::speichern() {
     }
     // The generator as the fields hold it at this click.
     const ExportGenerator g = generatorLesen_();
-    lblGenerator->setText(alsQString(g.strom ? g.beschreibung : g.fehler));
+    lblGenerator->setText(alsQString(g.anzeige()));
     if (!g.strom) {
         dialoge_.meldung(Dialoge::Symbol::Ausrufezeichen, titel, alsQString(g.fehler));
         return;

@@ -11,6 +11,7 @@
 #include "info/NotizseiteLage.h"
 #include "settings/Zahl.h"
 #include "settings/ZahlText.h"
+#include "settings/Zahlformat.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QFontInfo>
@@ -707,7 +708,7 @@ QImage maleSeite(const SeitenWerte& w) {
         160);
     y += std::max(hoeheText, wuerfelHoehe);
 
-    std::printf("Höhe des Inhalts: %.0f von %d Pixeln\n", y, seitenHoehe);
+    std::printf("Höhe des Inhalts: %s von %d Pixeln\n", tyvarin::zahlFest(y, 0).c_str(), seitenHoehe);
     if (!entwurf) {
         pruefe(y <= seitenHoehe - 20, "Inhalt passt auf die Seite");
     }

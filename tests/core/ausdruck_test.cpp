@@ -61,7 +61,24 @@ TEST(Ausdruck, WerteUndFehler) {
         {"1e99999", nullptr, "Wert größer als 2^64"},
         {"2^31/2", nullptr, "unerlaubtes Zeichen „/“"},
         {"x", nullptr, "unerlaubtes Zeichen „x“"},
-        {"2²", nullptr, "unerlaubtes Zeichen „²“"},
+        // A German keyboard: the dead key ^ and a digit type a superscript digit, and
+        // plain digits typed after it continue the exponent; U+2212 is a minus.
+        {"2²", "4", ""},
+        {"2³1-1", "2147483647", ""},
+        {"2³¹−1", "2147483647", ""},
+        {"2⁶⁴", "18446744073709551616", ""},
+        {"7⁵", "16807", ""},
+        {"(2³²+1)·3", "12884901891", ""},
+        {"10⁰", "1", ""},
+        {"2 ⁶4", "18446744073709551616", ""},
+        {"2⁶⁵", nullptr, "Wert größer als 2^64"},
+        {"2⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹⁹", nullptr, "Wert größer als 2^64"},
+        {"−5", nullptr, "Wert negativ"},
+        {"1e−3", nullptr, "nur ganze Zahlen"},
+        {"³", nullptr, "unerlaubtes Zeichen „³“"},
+        {"2^³", nullptr, "unerlaubtes Zeichen „³“"},
+        {"2³^2", nullptr, "unerlaubtes Zeichen „^“"},
+        {"2 3²", nullptr, "Rechenzeichen fehlt vor „3“"},
         {"2^", nullptr, "Ausdruck unvollständig"},
         {"3*", nullptr, "Ausdruck unvollständig"},
         {"(2^31", nullptr, "Klammer „)“ fehlt"},
@@ -109,6 +126,54 @@ TEST(Ausdruck, GeneratorEingabeNenntDasFeld) {
         EXPECT_EQ(e.feld, f.feld) << f.fehler;
         EXPECT_EQ(e.fehler, f.fehler);
     }
+}
+
+// Every bracket, sign and exponent is a level; 100 are read, the 101st is refused
+// with the field's name, and no length of text overflows the stack.
+TEST(Ausdruck, Verschachtelung) {
+    const auto wiederholt = [](std::string_view teil, std::size_t n) {
+        std::string s;
+        for (std::size_t k = 0; k < n; ++k) {
+            s += teil;
+        }
+        return s;
+    };
+    struct Tief {
+        std::string text;
+        const char* wert;
+    };
+    const Tief faelle[] = {
+        {wiederholt("(", 100) + "7" + wiederholt(")", 100), "7"},
+        {wiederholt("(", 101) + "7" + wiederholt(")", 101), nullptr},
+        {wiederholt("-", 100) + "1", "1"},
+        {wiederholt("-", 101) + "1", nullptr},
+        {wiederholt("+", 101) + "1", nullptr},
+        {wiederholt("−", 101) + "1", nullptr},
+        {wiederholt("1^", 100) + "1", "1"},
+        {wiederholt("1^", 101) + "1", nullptr},
+        {wiederholt("(-", 50) + "2" + wiederholt(")", 50), "2"},
+        {wiederholt("(-", 51) + "2" + wiederholt(")", 51), nullptr},
+        {wiederholt("(", 24000), nullptr},
+        {wiederholt("-", 11000) + "1", nullptr},
+        {wiederholt("1^", 11000) + "1", nullptr},
+        // Long but flat: no limit on the number of terms.
+        {wiederholt("1+", 5000) + "1", "5001"},
+    };
+    for (const Tief& f : faelle) {
+        const AusdruckWert w = ausdruckLesen(f.text);
+        const std::string anfang = f.text.substr(0, 12);
+        if (f.wert) {
+            ASSERT_TRUE(w.wert) << anfang << ": " << w.fehler;
+            EXPECT_EQ(ganzText(*w.wert), f.wert) << anfang;
+        } else {
+            EXPECT_FALSE(w.wert) << anfang;
+            EXPECT_EQ(w.fehler, "zu tief verschachtelt (höchstens 100 Ebenen)") << anfang;
+        }
+    }
+    const std::string tief = wiederholt("(", 101) + "1";
+    const GeneratorEingabe e = generatorEingabeLesen({"1", "0", tief, "1"});
+    EXPECT_EQ(e.feld, 2);
+    EXPECT_EQ(e.fehler, "M: zu tief verschachtelt (höchstens 100 Ebenen)");
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "analyse/Lcg.h"
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
+#include "generator/FeldLesen.h"
 #include "settings/ZahlText.h"
 
 #include <gtest/gtest.h>
@@ -37,8 +38,10 @@ TEST(Beispiele, exaktUndAlsDateiSpeicherbar) {
         EXPECT_NE(b.zeilen[12], keinKommentar);
 
         // Exact as the analysis reads it; beyond that, every value below M.
-        const LcgLesen gelesen = lcgAusTexten(b.zeilen[7], b.zeilen[8], b.zeilen[9], b.zeilen[10]);
-        EXPECT_TRUE(gelesen.parameter) << gelesen.fehler;
+        const GelesenerGenerator gelesen = generatorFelderLesen(
+            {{b.zeilen[7], b.zeilen[8], b.zeilen[9], b.zeilen[10]}, b.zeilen[11], true});
+        EXPECT_TRUE(gelesen.ganz()) << gelesen.nichtGanzMeldung("die Analyse braucht");
+        EXPECT_TRUE(gelesen.korrekturen.empty());
         const double a = ZahlLesen(b.zeilen[7]);
         const double inkrement = ZahlLesen(b.zeilen[8]);
         const double M = ZahlLesen(b.zeilen[9]);

@@ -142,3 +142,31 @@ TEST(BildAngaben, dateiNameBleibtSicher) {
 }
 
 } // namespace
+
+TEST(BildAngaben, GanzeWerteBehaltenJedeZiffer) {
+    // 2^64 - 59 as a double is 2^64: the caption, the metadata and the file name must not
+    // make it look like 2^64.
+    constexpr U128 M = (U128{1} << 64U) - 59;
+    GraphikLauf lauf = linearerLauf();
+    lauf.a = 6364136223846793005.0;
+    lauf.b = 0;
+    lauf.M = static_cast<double>(M);
+    lauf.startwert = static_cast<double>(M - 1);
+    lauf.ganz = GanzGenerator{6364136223846793005ULL, 0, M, M - 1};
+    const std::string unterschrift = bildUnterschrift(lauf);
+    EXPECT_NE(unterschrift.find("a = 6364136223846793005, b = 0, M = 18446744073709551557;"),
+              std::string::npos)
+        << unterschrift;
+    EXPECT_NE(unterschrift.find("Startwert 18446744073709551556;"), std::string::npos)
+        << unterschrift;
+    const auto tabelle = alsTabelle(bildAngaben(lauf));
+    EXPECT_EQ(tabelle.at("a"), "6364136223846793005");
+    EXPECT_EQ(tabelle.at("M"), "18446744073709551557");
+    EXPECT_EQ(tabelle.at("Startwert"), "18446744073709551556");
+    const std::string name = vorgeschlagenerDateiName(lauf);
+    EXPECT_EQ(name.rfind("tafel_a6364136223846793005_b0_M18446744073709551557_"
+                         "s18446744073709551556_n10_",
+                         0),
+              0U)
+        << name;
+}

@@ -4,7 +4,6 @@
 #include "analyse/Lcg.h"
 #include "bilder/BildText.h"
 #include "bilder/Bitmuster.h"
-#include "bilder/GeneratorLesen.h"
 #include "bilder/Zyklusgraph.h"
 #include "generator/Generator.h"
 
@@ -31,43 +30,6 @@ U128 schritt(const GanzGenerator& g, U128 x) {
 }
 
 } // namespace
-
-TEST(GeneratorLesen, GanzeWerteExakt) {
-    struct Fall {
-        const char* name;
-        std::array<const char*, 4> texte;
-        std::optional<GanzGenerator> erwartet;
-        const char* fehler;
-    };
-    const std::vector<Fall> faelle{
-        {"randu", {"65539", "0", "2147483648", "1"}, gen(65539, 0, U128{1} << 31U, 1), ""},
-        {"blanksUndPlus", {" 3", "+7", " 23 ", "1"}, gen(3, 7, 23, 1), ""},
-        // Digits beyond 2^53 are not rounded as a double would round them.
-        {"zweiHoch64",
-         {"6364136223846793005", "1442695040888963407", "18446744073709551616", "1"},
-         gen(6364136223846793005ULL, 1442695040888963407ULL, zweiHoch64, 1),
-         ""},
-        {"exponent", {"3", "7", "1E3", "2.0"}, gen(3, 7, 1000, 2), ""},
-        {"mUeber2hoch64",
-         {"3", "7", "18446744073709551617", "1"},
-         {},
-         "M muss ganz sein, von 1 bis 2^64"},
-        {"mNull", {"3", "7", "0", "1"}, {}, "M muss ganz sein, von 1 bis 2^64"},
-        {"mLeer", {"3", "7", "", "1"}, {}, "M muss ganz sein, von 1 bis 2^64"},
-        {"mGebrochen", {"3", "7", "23.5", "1"}, {}, "M muss ganz sein, von 1 bis 2^64"},
-        {"aGebrochen", {"2.5", "7", "23", "1"}, {}, "a, b und Start müssen ganz und >= 0 sein"},
-        {"bNegativ", {"3", "-7", "23", "1"}, {}, "a, b und Start müssen ganz und >= 0 sein"},
-        {"startZuGross",
-         {"3", "7", "23", "99999999999999999999"},
-         {},
-         "a, b und Start dürfen höchstens 2^64 sein"},
-    };
-    for (const Fall& f : faelle) {
-        const GanzLesen l = ganzGeneratorLesen(f.texte[0], f.texte[1], f.texte[2], f.texte[3]);
-        EXPECT_EQ(l.generator, f.erwartet) << f.name;
-        EXPECT_EQ(l.fehler, f.fehler) << f.name;
-    }
-}
 
 TEST(BildText, GeneratorZeileUndUmbruch) {
     EXPECT_EQ(ganzText(0), "0");

@@ -88,64 +88,6 @@ TEST(ExakteZahl, vergleichtAlsGanzeZahlUndRechnetAlsDoppelt) {
 }
 
 // ---------------------------------------------------------------------------
-// The one reading rule
-
-TEST(GeneratorLesen, ganzeTexteGebenDenExaktenGenerator) {
-    const GeneratorEinstellung e =
-        generatorLesen("6364136223846793005", "1442695040888963407", "18446744073709551616", "1");
-    ASSERT_TRUE(e.ganz);
-    EXPECT_EQ(text(e.ganz->a), "6364136223846793005");
-    EXPECT_EQ(text(e.ganz->b), "1442695040888963407");
-    EXPECT_EQ(text(e.ganz->M), "18446744073709551616");
-    EXPECT_EQ(text(e.ganz->start), "1");
-    EXPECT_EQ(e.M, 18446744073709551616.0);
-}
-
-TEST(GeneratorLesen, korrigiertWieDerEinstellungsleser) {
-    // M below 2 becomes 2, a and b at or below 0 become 0: whole replacements.
-    const GeneratorEinstellung e = generatorLesen("-3", "", "1", "5");
-    ASSERT_TRUE(e.ganz);
-    EXPECT_EQ(text(e.ganz->a), "0");
-    EXPECT_EQ(text(e.ganz->b), "0");
-    EXPECT_EQ(text(e.ganz->M), "2");
-    EXPECT_EQ(e.M, 2.0);
-}
-
-struct RegelFall {
-    const char* name;
-    const char* a;
-    const char* M;
-    const char* start;
-    StartRegel regel;
-    bool ganz;
-    double start_;
-};
-
-class GeneratorLesenFall : public testing::TestWithParam<RegelFall> {};
-
-TEST_P(GeneratorLesenFall, ganzNurWoAllesGanzIst) {
-    const RegelFall& f = GetParam();
-    const GeneratorEinstellung e = generatorLesen(f.a, "0", f.M, f.start, f.regel);
-    EXPECT_EQ(e.ganz.has_value(), f.ganz);
-    EXPECT_EQ(e.start, f.start_);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Regeln, GeneratorLesenFall,
-    testing::Values(
-        RegelFall{"BruchImStartBeiDerGraphik", "3", "23", "2.5", StartRegel::wieGelesen, false,
-                  2.5},
-        RegelFall{"BruchImStartGerundetFuerDieListe", "3", "23", "2.5", StartRegel::gerundet, true,
-                  2.0},
-        RegelFall{"BruchImMultiplikator", "3.5", "23", "1", StartRegel::wieGelesen, false, 1.0},
-        RegelFall{"BruchImModul", "3", "23.5", "1", StartRegel::wieGelesen, false, 1.0},
-        RegelFall{"ModulUeberZweiHoch64", "3", "18446744073709551617", "1", StartRegel::wieGelesen,
-                  false, 1.0},
-        RegelFall{"NegativerStart", "3", "23", "-4", StartRegel::gerundet, false, -4.0},
-        RegelFall{"ExponentImModul", "3", "1e9", "1", StartRegel::wieGelesen, true, 1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
-
-// ---------------------------------------------------------------------------
 // The exact step
 
 struct FolgenFall {
@@ -357,3 +299,32 @@ TEST(GanzerBereich, grenzenAlsGanzeZahlen) {
 }
 
 } // namespace
+
+// ---------------------------------------------------------------------------
+// The sub-cuboid's bounds beyond 2^53
+
+TEST(GanzeGrenzen, GrenzeMalModulExakt) {
+    constexpr U128 M = zweiHoch64 - 59; // its double is 2^64
+    // M/2 = 2^63 - 29.5: the value just above it is inside x min 0.5.
+    EXPECT_TRUE(grenzeMalModul(0.5, M, true) == (U128{1} << 63U) - 29);
+    EXPECT_TRUE(grenzeMalModul(0.5, M, false) == (U128{1} << 63U) - 30);
+    const GanzerBereich exakt = GanzerBereich::exakt(grenzeMalModul(0.5, M, true), M, M);
+    EXPECT_TRUE(exakt.enthaelt((std::uint64_t{1} << 63U) - 29));
+    EXPECT_FALSE(exakt.enthaelt((std::uint64_t{1} << 63U) - 30));
+    // The double product 0.5 · double(M) = 2^63 left it outside.
+    EXPECT_FALSE(GanzerBereich(0.5 * static_cast<double>(M), static_cast<double>(M), M)
+                     .enthaelt((std::uint64_t{1} << 63U) - 29));
+
+    // 0.1 is 0x1999999999999A · 2^-56 exactly.
+    const U128 produkt = U128{0x1999999999999AULL} * M;
+    EXPECT_TRUE(grenzeMalModul(0.1, M, false) == produkt >> 56U);
+    EXPECT_TRUE(grenzeMalModul(0.1, M, true) == (produkt >> 56U) + 1);
+    EXPECT_TRUE(grenzeMalModul(1.0, zweiHoch64, false) == zweiHoch64);
+    EXPECT_TRUE(grenzeMalModul(0.0, M, true) == 0);
+    EXPECT_TRUE(grenzeMalModul(1e-300, M, true) == 1);
+    EXPECT_TRUE(grenzeMalModul(1e-300, M, false) == 0);
+
+    const std::array<U128, 6> g = ganzeGrenzen({0.5, 1, 0, 0.25, 0.1, 0.9}, M);
+    EXPECT_TRUE(g[0] == (U128{1} << 63U) - 29 && g[1] == M && g[2] == 0);
+    EXPECT_TRUE(g[3] == M / 4); // floor((2^64 - 59)/4)
+}

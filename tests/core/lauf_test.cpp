@@ -197,6 +197,40 @@ TEST_P(GraphikFall, gleichtDerDefinition) {
 INSTANTIATE_TEST_SUITE_P(Generatoren, GraphikFall, testing::ValuesIn(faelle),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// Beyond 2^53 the sub-cuboid's bounds are exact: with M = 2^64 - 59 (whose double is
+// 2^64) a value just above M/2 lies inside x, y and z min 0.5, in the listed iterations
+// and in the stretches after them; limit times the double of M left it outside.
+TEST(Graphiklauf, exakteGrenzenJenseitsZweiHoch53) {
+    constexpr U128 M = (U128{1} << 64U) - 59;
+    const double mDoppelt = static_cast<double>(M);
+    const std::uint64_t ueberMitte = (std::uint64_t{1} << 63U) - 29; // M/2 = 2^63 - 29.5
+    for (const bool exakt : {true, false}) {
+        for (const double n : {50.0, 300.0}) {
+            const GanzGenerator ganz{1, 0, M, ueberMitte}; // stays at its start
+            const GanzSchritt schritt(ganz);
+            LaufGenerator g;
+            g.a = 1;
+            g.b = 0;
+            g.M = mDoppelt;
+            g.ganzSetzen(ganz, schritt);
+            EigeneLaufWerte werte;
+            werte.x = laufStartZahl(ganz.start, false);
+            GraphikAuftrag auftrag{
+                g,
+                {0.5 * mDoppelt, mDoppelt, 0.5 * mDoppelt, mDoppelt, 0.5 * mDoppelt, mDoppelt},
+                n};
+            if (exakt) {
+                auftrag.grenzen.ganz = ganzeGrenzen({0.5, 1, 0.5, 1, 0.5, 1}, M);
+            }
+            Mitschrift mitschrift;
+            LaufWerte w = werte.werte();
+            std::int32_t treffer = 0;
+            ASSERT_TRUE(graphikRechnen(auftrag, w, treffer, mitschrift));
+            EXPECT_EQ(treffer, exakt ? static_cast<std::int32_t>(n) + 2 : 0) << n;
+        }
+    }
+}
+
 // The window closed at a look at the clock: the run stops there, and the record holds the
 // values of that iteration, from which the start field is not written back.
 TEST(Graphiklauf, endetBeimBlickAufDieUhr) {

@@ -117,8 +117,37 @@ INSTANTIATE_TEST_SUITE_P(
         GeneratorFall{"saatEins", 4, "1", "23", {"3", "7", "23", "1", "1"}, {}},
         // Only the field that lost the focus is size-checked; a value loaded from a
         // file into another field is normalised as it is.
-        GeneratorFall{"anderesFeldUngeprueft", 1, "7", "1e20", {"3", "7", "1E+20", "1", ".5"}, {}}),
+        GeneratorFall{"anderesFeldUngeprueft", 1, "7", "1e20", {"3", "7", "1E+20", "1", ".5"}, {}},
+        // A loaded M that is not whole, beyond fifteen digits: rounded down and written
+        // with all its digits, not as 1.00000000000001E+15, which reads as another value.
+        GeneratorFall{"gebrochenUeber15Stellen",
+                      1,
+                      "7",
+                      "1000000000000007.5",
+                      {"3", "7", "1000000000000007", "1", ".5"},
+                      {}}),
     [](const auto& info) { return info.param.name; });
+
+// What one focus change writes, the next leaves as it is (texts loaded from a file skip
+// the size check): no value drifts over two changes.
+TEST(GeneratorFelder, festpunktNachEinemWechsel) {
+    const std::vector<GeneratorFeldTexte> faelle{
+        {"3", "7", "1000000000000007.5", "1", "0.5"},
+        {"18446744073709551615.5", "2.5e1", "18446744073709551616.7", "12345678901234567.25", ".5"},
+        {"-3.5", "1e300", "1e20", "-1e300", "-0.25"},
+        {"3", "7", "99999.5", "123456789012.5", "1"},
+    };
+    for (const GeneratorFeldTexte& texte : faelle) {
+        for (std::size_t index = 0; index < generatorFelder; ++index) {
+            Saatquelle saat;
+            const GeneratorFeldTexte einmal =
+                generatorFelderNormalisieren(texte, index, saat.funktion(), false).texte;
+            const GeneratorFeldTexte zweimal =
+                generatorFelderNormalisieren(einmal, index, saat.funktion(), false).texte;
+            EXPECT_EQ(zweimal, einmal) << texte[2] << " Feld " << index;
+        }
+    }
+}
 
 TEST(GeneratorFelder, saatUeberEinsWirdNeuGezogen) {
     GeneratorFeldTexte texte = startTexte;

@@ -154,8 +154,7 @@ TEST(FehlerZeilen, nennenDieGrenzenDerPruefung) {
     const auto modul = fehlerZeilen(ZahlentheorieFehler::ModulUngueltig);
     ASSERT_EQ(modul.size(), 2u);
     EXPECT_EQ(modul[0], "M muss eine ganze Zahl von");
-    EXPECT_EQ(modul[1],
-              "1 bis " + std::to_string(static_cast<std::int64_t>(groessterModul)) + " sein.");
+    EXPECT_EQ(modul[1], "1 bis 2^64 sein.");
 
     const auto multiplikator = fehlerZeilen(ZahlentheorieFehler::MultiplikatorUngueltig);
     ASSERT_EQ(multiplikator.size(), 2u);
@@ -283,3 +282,68 @@ INSTANTIATE_TEST_SUITE_P(Eingaben, ZerlegungsFehler,
                                          -std::numeric_limits<double>::infinity()));
 
 } // namespace
+
+// --- whole texts up to 2^64 ------------------------------------------------------
+
+struct GanzerGgtFall {
+    const char* name;
+    U128 a;
+    U128 m;
+    U128 erwartet;
+};
+
+TEST(GanzGgT, exaktBisZweiHoch64) {
+    constexpr U128 zweiHoch64 = U128{1} << 64U;
+    const std::vector<GanzerGgtFall> faelle{
+        {"standard", 3, 23, 1},
+        {"aNull", 0, 9007199254740881ULL, 9007199254740881ULL},
+        {"aGleichM", 9007199254740881ULL, 9007199254740881ULL, 9007199254740881ULL},
+        // 9007199254740881 = 2^53 - 111 is prime; 3·that shares it with 6·that.
+        {"jenseitsZweiHoch53", 3 * U128{9007199254740881ULL}, 6 * U128{9007199254740881ULL},
+         3 * U128{9007199254740881ULL}},
+        {"zweiHoch64", 6364136223846793005ULL, zweiHoch64, 1},
+        {"zweiHoch64GeradesA", U128{1} << 40U, zweiHoch64, U128{1} << 40U},
+        {"mEins", 12, 1, 1},
+    };
+    for (const GanzerGgtFall& f : faelle) {
+        const GanzerGgt g = ganzGgT(f.a, f.m);
+        ASSERT_TRUE(g.ggt) << f.name;
+        EXPECT_TRUE(*g.ggt == f.erwartet) << f.name;
+        EXPECT_TRUE(g.a == f.a && g.m == f.m) << f.name;
+    }
+    EXPECT_EQ(ganzGgT(3, 0).fehler, ZahlentheorieFehler::ModulUngueltig);
+    EXPECT_EQ(ganzGgT(3, zweiHoch64 + 1).fehler, ZahlentheorieFehler::ModulUngueltig);
+}
+
+TEST(GanzZerlegen, wieDieProbedivisionNurExakt) {
+    // Below 2^53 the exact path prints what the trial division prints.
+    for (const double m :
+         {1.0, 2.0, 8.0, 12.0, 23.0, 999999999.0, 536870912.0, 9007199254740991.0}) {
+        const Faktorzerlegung probe = zerlegeInFaktoren(m);
+        const GanzeZerlegung ganz = ganzZerlegen(static_cast<U128>(m));
+        ASSERT_EQ(ganz.teiler.size(), probe.teiler.size()) << m;
+        for (std::size_t k = 0; k < probe.teiler.size(); ++k) {
+            EXPECT_EQ(static_cast<double>(ganz.teiler[k]), probe.teiler[k]) << m;
+        }
+        EXPECT_EQ(ganz.restDrucken(), probe.restDrucken()) << m;
+        EXPECT_EQ(static_cast<double>(ganz.rest), probe.rest) << m;
+        EXPECT_EQ(ganz.zerlegbar, probe.zerlegbar) << m;
+    }
+    // Beyond 2^53: 2^53 - 111 is prime, 2^64 - 59 is the largest prime below 2^64,
+    // 2^64 = 2^64.
+    const GanzeZerlegung prim = ganzZerlegen(9007199254740881ULL);
+    EXPECT_TRUE(prim.teiler.empty());
+    EXPECT_TRUE(prim.rest == 9007199254740881ULL);
+    EXPECT_FALSE(prim.zerlegbar);
+    const GanzeZerlegung gross = ganzZerlegen((U128{1} << 64U) - 59);
+    EXPECT_FALSE(gross.zerlegbar);
+    EXPECT_TRUE(gross.rest == (U128{1} << 64U) - 59);
+    const GanzeZerlegung zweierpotenz = ganzZerlegen(U128{1} << 64U);
+    EXPECT_EQ(zweierpotenz.teiler.size(), 63U);
+    EXPECT_TRUE(zweierpotenz.rest == 2);
+    EXPECT_TRUE(zweierpotenz.zerlegbar);
+    const GanzeZerlegung produkt = ganzZerlegen(U128{9007199254740881ULL} * 3);
+    ASSERT_EQ(produkt.teiler.size(), 1U);
+    EXPECT_TRUE(produkt.teiler[0] == 3 && produkt.rest == 9007199254740881ULL);
+    EXPECT_EQ(ganzZerlegen(0).fehler, ZahlentheorieFehler::ModulUngueltig);
+}

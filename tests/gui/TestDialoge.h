@@ -39,6 +39,7 @@ public:
     // Answers to "Generator eingeben" (none left: cancelled) and the texts it started with.
     std::deque<std::optional<GanzGenerator>> generatoren;
     std::vector<std::array<QString, 4>> generatorVorgaben;
+    std::vector<QString> generatorHinweise;
     bool meldungenErlaubt = false;
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override {
@@ -79,8 +80,10 @@ public:
         ++druckDialoge;
         return druckAntwort && druckAntwort(drucker);
     }
-    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe) override {
+    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe,
+                                                   const QString& hinweis) override {
         generatorVorgaben.push_back(vorgabe);
+        generatorHinweise.push_back(hinweis);
         if (generatoren.empty()) {
             return std::nullopt;
         }

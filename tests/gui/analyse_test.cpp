@@ -188,20 +188,37 @@ private slots:
                                                    "Vorperiode: 2 ",
                                                    "Periode: 1 "}
                                     << 3;
-        QTest::newRow("mNull") << "cmdGitter" << QStringList{"3", "7", "0", "1"}
-                               << QStringList{"M muss ganz sein, von 1 bis 2^64"} << 0;
-        QTest::newRow("mUeber2hoch64") << "cmdGitter" << QStringList{"3", "7", "2e19", "1"}
-                                       << QStringList{"M muss ganz sein, von 1 bis 2^64"} << 0;
-        QTest::newRow("aGebrochen") << "cmdPeriodeTheorie" << QStringList{"2.5", "7", "23", "1"}
-                                    << QStringList{"nur für ganzzahlige a, b und M"} << 0;
-        QTest::newRow("mGebrochen") << "cmdGitter" << QStringList{"3", "7", "1e-3", "1"}
-                                    << QStringList{"nur für ganzzahlige a, b und M"} << 0;
+        // The analysis reads the fields as the list does, and says where it cannot.
+        QTest::newRow("mGebrochen")
+            << "cmdGitter" << QStringList{"3", "7", "2.5", "1"}
+            << QStringList{"Das Feld M hält „2.5“: die Analyse braucht ganze Zahlen von 0 bis "
+                           "2^64."}
+            << 0;
+        QTest::newRow("mUeber2hoch64")
+            << "cmdGitter" << QStringList{"3", "7", "2e19", "1"}
+            << QStringList{"Das Feld M hält „2e19“: die Analyse braucht ganze Zahlen von 0 bis "
+                           "2^64."}
+            << 0;
+        QTest::newRow("aGebrochen")
+            << "cmdPeriodeTheorie" << QStringList{"2.5", "7", "23", "1"}
+            << QStringList{"Das Feld a hält „2.5“: die Analyse braucht ganze Zahlen von 0 bis "
+                           "2^64."}
+            << 0;
         QTest::newRow("startGebrochen")
             << "cmdGitter" << QStringList{"3", "7", "23", "2.5"}
-            << QStringList{"a, b und Start müssen ganz und >= 0 sein"} << 0;
+            << QStringList{"Das Feld Startwert hält „2.5“: die Analyse braucht ganze Zahlen von 0 "
+                           "bis 2^64."}
+            << 0;
         QTest::newRow("aUeber2hoch64")
             << "cmdGitter" << QStringList{"18446744073709551617", "7", "23", "1"}
-            << QStringList{"a, b und Start höchstens 2^64"} << 0;
+            << QStringList{"Das Feld a hält „18446744073709551617“: die Analyse braucht ganze "
+                           "Zahlen von 0 bis 2^64."}
+            << 0;
+        // M below 2 reads as 2, as in the list, and the report says so first.
+        QTest::newRow("mKorrigiert") << "cmdPeriodeTheorie" << QStringList{"3", "1", "1e-3", "1"}
+                                     << QStringList{"M = 1e-3 wird wie bei „Liste“ als 2 gelesen.",
+                                                    "a = 3, b = 1, M = 2, x(0) = 1"}
+                                     << 0;
         // Beyond 2^53 the analysis reads the fields exactly: Knuth's 64-bit generator has
         // the full period 2^64.
         QTest::newRow("knuth2hoch64") << "cmdPeriodeTheorie"

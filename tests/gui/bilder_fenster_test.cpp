@@ -4,8 +4,8 @@
 #include "FensterFixture.h"
 #include "analyse/Berichte.h"
 #include "bilder/Bitmuster.h"
-#include "bilder/GeneratorLesen.h"
 #include "boards/Tafel.h"
+#include "generator/FeldLesen.h"
 
 #include <QAction>
 #include <QMenu>
@@ -124,10 +124,12 @@ private slots:
             QVERIFY2(fliesstext(t).contains(k), qPrintable(gedruckt(t)));
         }
         QVERIFY2(fliesstext(t).contains(fuss), qPrintable(gedruckt(t)));
-        const GanzLesen g = ganzGeneratorLesen(felder[0].toStdString(), felder[1].toStdString(),
-                                               felder[2].toStdString(), felder[3].toStdString());
-        QVERIFY(g.generator);
-        bitsVergleichen(t, bitFolgeLinear(*g.generator, 120), 120);
+        const std::array<std::string, 4> texte{felder[0].toStdString(), felder[1].toStdString(),
+                                               felder[2].toStdString(), felder[3].toStdString()};
+        const GelesenerGenerator g =
+            generatorFelderLesen({{texte[0], texte[1], texte[2], texte[3]}, {}, true});
+        QVERIFY(g.ganz());
+        bitsVergleichen(t, bitFolgeLinear(*g.ganz(), 120), 120);
         QCOMPARE(feldTexte(), vorher);
         QVERIFY(tafel(0).gedruckt().join(QString()).isEmpty());
     }
@@ -197,8 +199,9 @@ private slots:
         QTest::addColumn<QString>("zeile");
         QTest::newRow("zuGross") << false << QStringList{"3", "7", "1001", "1"}
                                  << "Zyklusgraph nur bis M = 1000";
-        QTest::newRow("mNull") << false << QStringList{"3", "7", "0", "1"}
-                               << "M muss ganz sein, von 1 bis 2^64";
+        QTest::newRow("mGebrochen")
+            << false << QStringList{"3", "7", "2.5", "1"}
+            << "Das Feld M hält „2.5“: die Bilder brauchen ganze Zahlen von 0 bis 2^64.";
     }
     void zyklusgraphMeldungen() {
         QFETCH(bool, intern);

@@ -72,9 +72,11 @@ private slots:
         QTest::newRow("anzahlBuchstabe") << "txtN"
                                          << "a7"
                                          << "7";
-        QTest::newRow("grenzeOhneFilter") << "txtGrenze_1"
-                                          << "0,5x"
-                                          << "0,5x";
+        // The limits take every character, a typed comma as the point (a German
+        // keyboard's decimal key).
+        QTest::newRow("grenzeKommaAlsPunkt") << "txtGrenze_1"
+                                             << "0,5x"
+                                             << "0.5x";
     }
     void tastenfilter() {
         QFETCH(QString, name);

@@ -1,5 +1,6 @@
 // "Datei → Generator eingeben…": the dialog with its values shown while typing and its
 // refusals, and the window putting the values into the fields as loading a file does.
+#include "Farbschema.h"
 #include "FensterFixture.h"
 #include "analyse/Lcg.h"
 #include "app/formZufall.h"
@@ -34,7 +35,10 @@ private:
         f->setFocus(Qt::MouseFocusReason);
         f->selectAll();
         QTest::keyClick(f, Qt::Key_Backspace);
-        QTest::keyClicks(f, text);
+        // Character by character with its text, as a keyboard types "³" or "−" too.
+        for (const QChar c : text) {
+            QTest::sendKeyEvent(QTest::Click, f, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
     }
 
 private slots:
@@ -58,6 +62,11 @@ private slots:
                                << "nur ganze Zahlen";
         QTest::newRow("zeichen") << 1 << "7x"
                                  << "unerlaubtes Zeichen „x“";
+        // What the keys 2 ^ 3 1 - 1 type on a German keyboard, where ^ is a dead key.
+        QTest::newRow("deutscheTastatur") << 2 << "2³1-1"
+                                          << "= 2147483647";
+        QTest::newRow("minuszeichen") << 2 << "2³²−5"
+                                      << "= 4294967291";
     }
     void wertBeimTippen() {
         QFETCH(int, feld);
@@ -68,6 +77,63 @@ private slots:
         QCOMPARE(wert(d, 2), QStringLiteral("= 23"));
         tippen(d, feld, text);
         QCOMPARE(wert(d, feld), angezeigt);
+    }
+
+    // A pasted text of thousands of brackets is cut to 100 characters and refused at once.
+    void langerTextWirdGekuerzt() {
+        GeneratorEingabeDialog d({" 3", " 7", " 23", " 1"}, fenster.get());
+        d.show();
+        eingabe(d, 2)->setFocus();
+        eingabe(d, 2)->selectAll();
+        eingabe(d, 2)->insert(QString(24000, QLatin1Char('(')));
+        QCOMPARE(eingabe(d, 2)->text(), QString(100, QLatin1Char('(')));
+        QCOMPARE(wert(d, 2), QStringLiteral("Ausdruck unvollständig"));
+        tippen(d, 0, QString(98, QLatin1Char('-')) + QLatin1Char('1'));
+        QCOMPARE(wert(d, 0), QStringLiteral("= 1"));
+
+        // A longer text from the window's field is taken over whole, not cut to another
+        // value (120 zeros and a 1 cut to 100 characters would read as 0).
+        const QString lang = QString(120, QLatin1Char('0')) + QLatin1Char('1');
+        GeneratorEingabeDialog mitLangem({" 3", " 7", " 23", lang}, fenster.get());
+        QCOMPARE(eingabe(mitLangem, 3)->text(), lang);
+        QCOMPARE(wert(mitLangem, 3), QStringLiteral("= 1"));
+    }
+
+    // The red of the refusals reads in a light and a dark colour scheme (contrast at least
+    // 4.5:1 to the dialog's background); in the light one it is the dark red as before.
+    void fehlerfarbeLesbar_data() {
+        QTest::addColumn<bool>("dunkel");
+        QTest::newRow("hell") << false;
+        QTest::newRow("dunkel") << true;
+    }
+    void fehlerfarbeLesbar() {
+        QFETCH(bool, dunkel);
+        const test::DunklesSchema schema(dunkel);
+        GeneratorEingabeDialog d({" 3", " 7", " 23", " 1"}, fenster.get());
+        d.show();
+        tippen(d, 1, QStringLiteral("7x"));
+        d.findChild<QPushButton*>(QStringLiteral("cmdUebernehmen"))->click();
+        const QColor hintergrund = d.palette().color(QPalette::Window);
+        for (const char* name : {"lblWert_1", "lblMeldung"}) {
+            auto* l = d.findChild<QLabel*>(QString::fromLatin1(name));
+            QVERIFY(!l->text().isEmpty());
+            // The colour as drawn: the darkest or lightest pixel of the text.
+            const QImage bild = l->grab().toImage();
+            QColor schrift = hintergrund;
+            for (int y = 0; y < bild.height(); ++y) {
+                for (int x = 0; x < bild.width(); ++x) {
+                    const QColor c = bild.pixelColor(x, y);
+                    if (test::kontrast(c, hintergrund) > test::kontrast(schrift, hintergrund)) {
+                        schrift = c;
+                    }
+                }
+            }
+            QVERIFY2(test::kontrast(schrift, hintergrund) >= 4.5, name);
+            QVERIFY2(schrift.red() > schrift.green() + 60, name); // still red
+            if (!dunkel) {
+                QCOMPARE(schrift, QColor(0xB0, 0x00, 0x00));
+            }
+        }
     }
 
     // "Übernehmen" with a wrong field keeps the dialog open, names the field and puts the

@@ -310,6 +310,28 @@ private slots:
                                      "spnWiederholungen", "cmdStart"}));
     }
 
+    // A German keyboard's decimal key types ",": the shares take it as the program's
+    // point, typed on its own or in a text, and show the point.
+    void kommaInAnteilen_data() {
+        QTest::addColumn<QString>("getippt");
+        QTest::addColumn<double>("wert");
+        QTest::newRow("komma") << "0,25" << 0.25;
+        QTest::newRow("kommaAmAnfang") << ",125" << 0.125;
+        QTest::newRow("punkt") << "0.5" << 0.5;
+    }
+    void kommaInAnteilen() {
+        QFETCH(QString, getippt);
+        QFETCH(double, wert);
+        StatistikFenster* f = oeffnen();
+        einzeltest(f, QStringLiteral("Lücken"), {});
+        auto* beta = im<QDoubleSpinBox>(f, QStringLiteral("spnParameter_3"));
+        beta->setFocus();
+        beta->selectAll();
+        QTest::keyClicks(beta, getippt);
+        QCOMPARE(beta->text(), QString(getippt).replace(QLatin1Char(','), QLatin1Char('.')));
+        QCOMPARE(beta->value(), wert);
+    }
+
     // Fields the tests cannot read say which field, and "Start" waits for whole numbers.
     void ganzeZahlenNoetig() {
         generatorSetzen(QStringLiteral("2.5"), QStringLiteral("0"), QStringLiteral("23"),

@@ -1,3 +1,4 @@
+#include "Farbschema.h"
 #include "boards/Fortschrittsanzeige.h"
 #include "boards/Tafel.h"
 
@@ -81,6 +82,7 @@ private slots:
     void init();
 
     void farbenUndSchrift();
+    void dunklesFarbschema();
     void punktLandetAmRichtigenOrt_data();
     void punktLandetAmRichtigenOrt();
     void punktIstNachDerNaechstenEreignisrundeSichtbar();
@@ -130,7 +132,7 @@ void TafelTest::farbenUndSchrift() {
     QCOMPARE(tafel->bild().size(), QSize(400, 400));
     QCOMPARE(tafel->bild().devicePixelRatio(), 1.0);
     QCOMPARE(tafel->zeichenfarbe(), navy);
-    QCOMPARE(tafel->hintergrundfarbe().rgb(), tafel->palette().color(QPalette::Midlight).rgb());
+    QCOMPARE(tafel->hintergrundfarbe(), QColor(0xCA, 0xCA, 0xCA));
     QVERIFY(nurFarbe(tafel->bild(), tafel->hintergrundfarbe()));
     QVERIFY(tafel->font().bold());
     // The layout pass sets a plain font of another size: the board stays bold.
@@ -508,10 +510,40 @@ void TafelTest::koordinatenOhneAusdehnungWerdenIgnoriert() {
     QCOMPARE(umriss(tafel->bild(), navy), QRect(200, 200, 1, 1));
 }
 
+// In a dark colour scheme the boards and the progress panel keep the light background
+// their navy and red drawing is meant for: boards made before the change and after it.
+void TafelTest::dunklesFarbschema() {
+    const test::DunklesSchema dunkel;
+    QCOMPARE(QApplication::palette().color(QPalette::Midlight), QColor(0x38, 0x3E, 0x44));
+    Tafel neu;
+    neu.resize(200, 200);
+    neu.setStiftbreite(1);
+    for (Tafel* t : {tafel.get(), &neu}) {
+        t->loeschen();
+        t->setKoordinaten(0, 0, 100, 100);
+        t->punkt(50, 50);
+        t->setTextPosition(0, 0);
+        t->drucke({QStringLiteral("ggT = 7")}, Zeilenende::ja);
+        const QImage bild = t->bild();
+        QCOMPARE(farbeBei(bild, bild.width() - 1, bild.height() - 1), QColor(0xCA, 0xCA, 0xCA));
+        QVERIFY(anzahlPixel(bild, navy) > 10); // the dot and the text's strokes
+        QVERIFY(test::kontrast(navy, farbeBei(bild, 0, bild.height() - 1)) >= 4.5);
+    }
+
+    Fortschrittsanzeige panel;
+    panel.resize(200, 32);
+    panel.drucke({QStringLiteral("Rechnung läuft!")}, Zeilenende::ja);
+    panel.setFortschritt(50);
+    const QImage bild = panel.grab().toImage();
+    QCOMPARE(farbeBei(bild, 199, 0), QColor(0xEF, 0xEF, 0xEF));
+    QCOMPARE(farbeBei(bild, 190, panel.balkenBereich().center().y()), QColor(0xCA, 0xCA, 0xCA));
+    QVERIFY(anzahlPixel(bild, rot) > 0);
+}
+
 void TafelTest::fortschrittsanzeigeFarbenUndSchrift() {
     Fortschrittsanzeige panel;
     QCOMPARE(panel.zeichenfarbe(), rot);
-    QCOMPARE(panel.hintergrundfarbe().rgb(), panel.palette().color(QPalette::Window).rgb());
+    QCOMPARE(panel.hintergrundfarbe(), QColor(0xEF, 0xEF, 0xEF));
     QVERIFY(nurFarbe(panel.bild(), panel.hintergrundfarbe()));
     QVERIFY(!panel.font().bold());
     QFont fett = panel.font();

@@ -102,6 +102,14 @@ private slots:
             << "txtGrenze_0" << int(Qt::Key_unknown) << QString::fromUtf8("\U0001F600") << 0
             << QString::fromUtf8("2\U0001F6003");
         QTest::newRow("grenzeEntf") << "txtGrenze_0" << int(Qt::Key_Delete) << "\x7f" << 0 << "2";
+        // A German keyboard's decimal key, on the main block and the keypad, types ",":
+        // the limits take it as the point; every other character goes in as typed.
+        QTest::newRow("grenzeKomma") << "txtGrenze_0" << int(Qt::Key_Comma) << "," << 0 << "2.3";
+        QTest::newRow("grenzeZiffernblockKomma")
+            << "txtGrenze_3" << int(Qt::Key_Comma) << "," << int(Qt::KeypadModifier) << "2.3";
+        QTest::newRow("grenzePunkt") << "txtGrenze_5" << int(Qt::Key_Period) << "." << 0 << "2.3";
+        QTest::newRow("grenzeBuchstabe") << "txtGrenze_1" << int(Qt::Key_X) << "x" << 0 << "2x3";
+        QTest::newRow("grenzeRueck") << "txtGrenze_2" << int(Qt::Key_Backspace) << "\b" << 0 << "3";
     }
     void tastenWieVomXServer() {
         QFETCH(QString, name);

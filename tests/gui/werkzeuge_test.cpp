@@ -56,16 +56,26 @@ private slots:
         QTest::newRow("gross") << "999999999"
                                << "999999998"
                                << QStringList{"ggT von 999999998  und  999999999 ", linie, " 1 "};
+        // Whole texts beyond 2^53 keep every digit; 2^53 - 111 is prime.
+        QTest::newRow("jenseitsZweiHoch53")
+            << "27021597764222643"
+            << "9007199254740881"
+            << QStringList{"ggT von 9007199254740881  und  27021597764222643 ", linie,
+                           " 9007199254740881 "};
+        QTest::newRow("zweiHoch64Minus59")
+            << "6364136223846793005"
+            << "18446744073709551557"
+            << QStringList{"ggT von 18446744073709551557  und  6364136223846793005 ", linie, " 1 "};
         QTest::newRow("mNullAusDatei")
             << "3"
             << "0"
             << QStringList{"ggT von 0  und  3 ", linie, "M muss eine ganze Zahl von",
-                           "1 bis 9007199254740991 sein."};
+                           "1 bis 2^64 sein."};
         QTest::newRow("mGebrochenAusDatei")
             << "3"
             << "2.5"
             << QStringList{"ggT von 2.5  und  3 ", linie, "M muss eine ganze Zahl von",
-                           "1 bis 9007199254740991 sein."};
+                           "1 bis 2^64 sein."};
     }
     void ggT() {
         QFETCH(QString, a);
@@ -92,6 +102,15 @@ private slots:
         QTest::newRow("eins") << "1" << QStringList{} << " 1 ist eine Primzahl";
         QTest::newRow("grossePrimzahl")
             << "999999937" << QStringList{" 999999937 "} << " 999999937 ist eine Primzahl";
+        QTest::newRow("jenseitsZweiHoch53")
+            << "9007199254740881" << QStringList{" 9007199254740881 "}
+            << " 9007199254740881 ist eine Primzahl";
+        QTest::newRow("dreimalJenseitsZweiHoch53")
+            << "27021597764222643" << QStringList{" 3  9007199254740881 "}
+            << " 27021597764222643 ist zerlegbar";
+        QTest::newRow("zweiHoch64Minus59")
+            << "18446744073709551557" << QStringList{" 18446744073709551557 "}
+            << " 18446744073709551557 ist eine Primzahl";
         QTest::newRow("neunNeunen")
             << "999999999" << QStringList{" 3  3  3  3  37  333667 "} << " 999999999 ist zerlegbar";
     }
@@ -139,7 +158,7 @@ private slots:
         klick("Command5");
         const QStringList z = zeilen(tafel(0));
         QCOMPARE(z.first(), QStringLiteral("Primzahltest für-5 "));
-        QCOMPARE(z.last(), QStringLiteral("1 bis 9007199254740991 sein."));
+        QCOMPARE(z.last(), QStringLiteral("1 bis 2^64 sein."));
     }
 
     void wischenLeertNurDieAktiveTafel() {

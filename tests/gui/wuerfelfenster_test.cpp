@@ -260,6 +260,13 @@ private slots:
         QVERIFY2(korrigiert.startsWith(QStringLiteral("c = (")), qPrintable(korrigiert));
         QCOMPARE(ebenenFuer(getippt), korrigiert);
         QCOMPARE(feld(name)->text(), getippt);
+        // Recomputed, the view names the correction in one sentence.
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdNeuBerechnen")),
+                          Qt::LeftButton);
+        QVERIFY2(
+            text(w, "lblEbenen")
+                .endsWith(" = " + getippt + " wird wie bei „Liste“ als " + gelesen + " gelesen."),
+            qPrintable(text(w, "lblEbenen")));
     }
 
     void tastenUndMausrad() {

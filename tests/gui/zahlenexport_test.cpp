@@ -148,6 +148,23 @@ private slots:
         QTRY_VERIFY(!offen || !offen->isVisible());
     }
 
+    // The export reads the fields as the list does and names the correction in one
+    // sentence; the fields stay as they are.
+    void nenntDieKorrekturDerFelder() {
+        feld(QStringLiteral("Text1_0"))->setText(QStringLiteral("-3"));
+        feld(QStringLiteral("Text1_2"))->setText(QStringLiteral("1"));
+        ZahlenExportFenster* w = oeffnen();
+        QVERIFY(w);
+        const QString text = in<QLabel>(w, "lblGenerator")->text();
+        QVERIFY2(text.startsWith(QStringLiteral("x(n+1) = (0·x(n) + ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral(") mod 2, Startwert ")), qPrintable(text));
+        QVERIFY2(text.endsWith(
+                     QStringLiteral("\na = -3 wird wie bei „Liste“ als 0 gelesen, M = 1 als 2.")),
+                 qPrintable(text));
+        QCOMPARE(feld(QStringLiteral("Text1_0"))->text(), QStringLiteral("-3"));
+        QCOMPARE(feld(QStringLiteral("Text1_2"))->text(), QStringLiteral("1"));
+    }
+
     // The file holds the numbers computed here, byte for byte; a name without an
     // ending gets the format's.
     void dateiHaeltDieZahlen_data() {

@@ -10,7 +10,7 @@ programm=$(realpath "$1")
 lage=$(realpath "$2")
 shift 2
 
-for werkzeug in Xvfb xdotool xdpyinfo import convert; do
+for werkzeug in Xvfb xdotool xdpyinfo import convert setxkbmap; do
     if ! command -v "$werkzeug" >/dev/null; then
         echo "$werkzeug fehlt: scripts/setup.sh installiert es." >&2
         exit 1
@@ -46,7 +46,7 @@ warte_bis() {
 lage_lesen() {
     "$lage" Command1 Command2 Command3 Check1 txtN txtGrenze_0 txtGrenze_1 txtGrenze_5 \
         Text1_0 Text1_2 Option1_1 Option3_0 Option3_1 txtListe txtPeriode picQuadrat_0 \
-        picQuadrat_1 >"$arbeit/lage"
+        picQuadrat_1 menue:Datei >"$arbeit/lage"
 }
 
 # The centre of a control: "x y".
@@ -81,8 +81,9 @@ zum_fenster() {
     zumFenster "$fenster"
 }
 
+# Starts the program, or the command given.
 programm_starten() {
-    if ! programmStarten "$programm"; then
+    if ! programmStarten "${@:-$programm}"; then
         echo "Kein Fenster." >&2
         return 1
     fi
@@ -231,17 +232,58 @@ fall_zeilenumbruch() {
     programm_beenden && return $f
 }
 
+# --- a German keyboard ---------------------------------------------------------------
+# These cases run with the layout "de" (setxkbmap; the server keeps it as it runs with
+# -noreset) and the program in LANG=de_DE.UTF-8, where Qt composes the dead keys.
+
+# In "Generator eingeben…" the keys 2 ^ 3 1 - 1 type "2³1-1", read as 2^31-1; the menu
+# is opened by the mouse, the values go in by Return, the file by Ctrl+S.
+fall_deutsch_ausdruck() {
+    local datei="$arbeit/deutsch_ausdruck.rnd" dialog
+    # From the end of the menu: "Programm beenden", "Tafel als Bild speichern…",
+    # "Zahlen exportieren…", "Generator eingeben…".
+    klick menue:Datei && sleep 0.5 && taste Up Up Up Up Return || return 1
+    if ! warte_bis sichtbar "Generator eingeben"; then
+        echo "  Der Dialog \"Generator eingeben\" kam nicht." >&2
+        return 1
+    fi
+    dialog=$(fensterMitTitel "Generator eingeben") && zumFenster "$dialog" &&
+        taste Tab Tab ctrl+a 2 dead_circumflex 3 1 minus 1 && sleep 0.3 && taste Return || return 1
+    warte_bis unsichtbar "Generator eingeben" && zum_fenster && speichern "$datei" || return 1
+    erwarte M "$(zeile "$datei" 10)" 2147483647 && programm_beenden
+}
+
+# The keypad's decimal key types "," on a German keyboard: a limit field takes it as
+# the point, "0,6" as 0.6.
+fall_deutsch_grenze() {
+    local datei="$arbeit/deutsch_grenze.rnd"
+    klick txtGrenze_1 && taste ctrl+a KP_0 KP_Separator KP_6 && speichern "$datei" || return 1
+    erwarte "x max" "$(zeile "$datei" 3)" 0.6 && programm_beenden
+}
+
 # --- run ------------------------------------------------------------------------------
 
 faelle=("$@")
-[ ${#faelle[@]} -eq 0 ] && faelle=(einfuegen_leer tasten klick_nach_meldung tab_reihenfolge zeilenumbruch)
+[ ${#faelle[@]} -eq 0 ] && faelle=(einfuegen_leer tasten klick_nach_meldung tab_reihenfolge zeilenumbruch
+                                  deutsch_ausdruck deutsch_grenze)
 
 if ! xvfbStarten 1280x1024 || ! lage_lesen; then
     echo "Kein X-Server oder keine Fensterlage." >&2
     exit 1
 fi
 for fall in "${faelle[@]}"; do
-    if programm_starten && "fall_$fall"; then
+    if [[ $fall == deutsch_* ]]; then
+        # Without the locale Qt finds no compose table, and the dead keys type nothing.
+        if ! locale -a | grep -qiE '^de_DE\.utf-?8$'; then
+            echo "FAIL $fall: de_DE.UTF-8 fehlt (locale -a); scripts/setup.sh erzeugt es." >&2
+            fehler=1
+            continue
+        fi
+        setxkbmap -layout de && starten=(env LANG=de_DE.UTF-8 LC_ALL= "$programm")
+    else
+        setxkbmap -layout us && starten=("$programm")
+    fi
+    if programm_starten "${starten[@]}" && "fall_$fall"; then
         echo "PASS $fall"
     else
         echo "FAIL $fall"

@@ -5,11 +5,29 @@
 #include "app/formZufall.h"
 #include "oberflaeche/QtDialoge.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QScreen>
 #include <QTest>
 #include <QTextStream>
 #include <QWidget>
+
+namespace {
+
+QRect menueTitel(QMainWindow& fenster, const QString& titel) {
+    QMenuBar* leiste = fenster.menuBar();
+    for (QAction* a : leiste->actions()) {
+        if (a->text() == titel) {
+            const QRect r = leiste->actionGeometry(a);
+            return r.translated(leiste->mapToGlobal(QPoint(0, 0)));
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -26,6 +44,17 @@ int main(int argc, char* argv[]) {
     int fehlend = 0;
     for (int k = 1; k < argc; ++k) {
         const QString name = QString::fromLocal8Bit(argv[k]);
+        if (name.startsWith(QLatin1String("menue:"))) {
+            // A menu of the menu bar by its title, where a click opens it.
+            const QRect r = menueTitel(fenster, name.mid(6));
+            if (r.isNull()) {
+                ++fehlend;
+            } else {
+                aus << name << ' ' << r.x() << ' ' << r.y() << ' ' << r.width() << ' ' << r.height()
+                    << '\n';
+            }
+            continue;
+        }
         const auto* w = fenster.findChild<QWidget*>(name);
         if (!w) {
             ++fehlend;
