@@ -1,6 +1,6 @@
 #!/bin/bash
 # Installs what is missing, builds, and runs every test headless twice: once in the C
-# locale and once as on a German desktop (LANG=de_DE.UTF-8, where the C library writes
+# locale (C.UTF-8) and once as on a German desktop (LANG=de_DE.UTF-8, where the C library writes
 # a decimal comma). The German pass runs under AddressSanitizer and
 # UndefinedBehaviorSanitizer; with TYVARIN_OHNE_SANITIZER=1 it runs in the normal build.
 set -euo pipefail
@@ -24,8 +24,10 @@ imGebietsschema() {
     env -u LC_ALL -u LC_NUMERIC -u LC_CTYPE -u LC_MESSAGES -u LANGUAGE LANG="$sprache" "$@"
 }
 
-echo "== Tests im Gebietsschema C"
-(cd build && imGebietsschema C ctest --output-on-failure -j 2)
+# C.UTF-8: the C library's numbers of the C locale, with UTF-8 texts, so the Xvfb
+# scripts find window titles and messages with umlauts ("Würfel – 3D", "Zahl zu groß").
+echo "== Tests im Gebietsschema C.UTF-8"
+(cd build && imGebietsschema C.UTF-8 ctest --output-on-failure -j 2)
 
 if [ "${TYVARIN_OHNE_SANITIZER:-}" != "1" ]; then
     scripts/setup.sh build-asan -DTYVARIN_SANITIZE=ON -DTYVARIN_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Debug
