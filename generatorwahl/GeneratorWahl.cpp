@@ -21,6 +21,13 @@ QString q(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// A wrapping label that takes the width it gets and grows in height.
+QSizePolicy umbrechend() {
+    QSizePolicy politik(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    politik.setHeightForWidth(true);
+    return politik;
+}
+
 // Two parameters side by side keep the ten of a multiple recursive generator short.
 constexpr int parameterJeZeile = 2;
 
@@ -66,6 +73,8 @@ GeneratorWahl::GeneratorWahl(QWidget* parent, Grenzen grenzen)
     lblLehre->setObjectName(QStringLiteral("lblGeneratorLehre"));
     lblLehre->setAccessibleName(QStringLiteral("Was das Beispiel zeigt"));
     lblLehre->setWordWrap(true);
+    // A long lesson wraps in the width the window has instead of widening it.
+    lblLehre->setSizePolicy(umbrechend());
     spalte->addWidget(lblLehre);
 
     parameterFlaeche = new QWidget(this);
@@ -77,6 +86,7 @@ GeneratorWahl::GeneratorWahl(QWidget* parent, Grenzen grenzen)
     lblFehler->setObjectName(QStringLiteral("lblGeneratorFehler"));
     lblFehler->setAccessibleName(QStringLiteral("Fehler in den Parametern"));
     lblFehler->setWordWrap(true);
+    lblFehler->setSizePolicy(umbrechend());
     lblFehler->setStyleSheet(fehlerStil(*lblFehler));
     spalte->addWidget(lblFehler);
 

@@ -61,6 +61,8 @@ ZahlenExportFenster::ZahlenExportFenster(Dialoge& dialoge,
     lblGenerator->setObjectName(QStringLiteral("lblGenerator"));
     lblGenerator->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblGenerator->setAccessibleName(QStringLiteral("Generator"));
+    // A family with many parameters makes a long line: it wraps instead of widening.
+    lblGenerator->setWordWrap(true);
     lblGeneratorTitel->setBuddy(lblGenerator);
 
     auto* lblAnzahl = new QLabel(QStringLiteral("&Anzahl:"), this);
