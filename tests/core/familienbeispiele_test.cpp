@@ -1,9 +1,10 @@
 // The families' examples and their small state spaces: every example reads as a valid
 // setting, the cycle graph of middle-square with two digits and of a non-maximal
 // inversive generator against a brute-force walk, the refusals with their reasons, and
-// a family's triples in the cube.
+// a family's triples in the cube, and the help's page on the families.
 #include "bilder/Zyklusgraph.h"
 #include "generatorwahl/FamilienBeispiele.h"
+#include "hilfe/HilfeSeite.h"
 #include "wuerfel/Tripel.h"
 #include "wuerfel/WuerfelEbenen.h"
 
@@ -32,7 +33,7 @@ TEST(FamilienBeispiele, JedeFamilieHatGueltigeBeispiele) {
         }
         EXPECT_FALSE(beispieleVon(f.name).empty()) << f.name;
     }
-    for (const Beispiel& b : beispiele()) {
+    for (const familien::Beispiel& b : familien::beispiele()) {
         const EinstellungGelesen e = beispielEinstellung(b);
         EXPECT_TRUE(e.einstellung) << b.familie << " / " << b.titel << ": " << e.fehler;
         EXPECT_FALSE(b.lehre.empty());
@@ -116,4 +117,27 @@ TEST(FamilienWuerfel, TripelUndKeineEbenen) {
     EXPECT_NE(ebenen.text.find("kein Gitter"), std::string::npos);
     EXPECT_NE(familienEbenen(gelesen("wichmann-hill", {})).text.find("27817185604309"),
               std::string::npos);
+}
+
+// The help's page on the families: in the contents, every family the chooser offers
+// with its rule and examples, and the reasons a course asks for.
+TEST(FamilienHilfe, SeiteNenntJedeFamilieUndIhreLehre) {
+    const std::string html = hilfeHtml(hilfeZahlenBerechnen());
+    EXPECT_NE(html.find("<a href=\"#familien\">Die Familien der Generatoren</a>"),
+              std::string::npos);
+    const auto seite = html.find("<h2 id=\"familien\">");
+    ASSERT_NE(seite, std::string::npos);
+    const std::string familienSeite = html.substr(seite);
+    for (const Familie& f : familien::familien()) {
+        if (!f.ausDatei) {
+            EXPECT_NE(familienSeite.find("<code>" + std::string(f.name) + "</code>"),
+                      std::string::npos)
+                << f.name;
+        }
+    }
+    for (const std::string_view satz :
+         {"Warum die Mittelquadratmethode stirbt", "keine Ebenen", "27817185604309",
+          "16555425264690", "Berlekamp–Massey", "x ^= x &lt;&lt; a"}) {
+        EXPECT_NE(familienSeite.find(satz), std::string::npos) << satz;
+    }
 }
