@@ -95,8 +95,8 @@ std::string hilfeText(std::span<const Befehlszeilenoption> optionen) {
     text += zeile("datei", "Generatordatei (.rnd), die nach dem Start geladen wird,");
     text += zeile("", "wie mit „Tyvarin laden“.");
     text += "\nOhne Fenster und ohne Anzeige:\n"
-            "  tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern]\n"
-            "                  [--csv] DATEI.rnd\n"
+            "  tyvarin --tests [--batterie standard|unterricht|linear]\n"
+            "                  [--generator linear|intern] [--csv] DATEI.rnd\n"
             "      Statistische Tests mit dem Generator der Datei, eine Zeile je Statistik.\n"
             "  tyvarin --zahlen ANZAHL [--format roh32|dieharder|text]\n"
             "                  [--generator linear|intern] DATEI.rnd\n"

@@ -85,9 +85,21 @@ void BM_Statistik_Unterricht(benchmark::State& state) {
     }
 }
 
+// "Lineare Strukturen": Berlekamp-Massey over 120000 bits twice and a hundred
+// eliminations of 1000 x 1000 bits; the work is the algorithms', not the numbers'.
+void BM_Statistik_Linear(benchmark::State& state) {
+    const double anfang = prozessSekunden();
+    for (auto _ : state) {
+        auto ergebnis = batterieAusfuehren(Batterie::Linear, strom(state.range(0) != 0));
+        benchmark::DoNotOptimize(ergebnis);
+    }
+    prozessZeit(state, prozessSekunden() - anfang);
+}
+
 } // namespace
 
 // 0: MINSTD, 1: intern.
 BENCHMARK(BM_Statistik_Erzeugung)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Statistik_Standard)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_Statistik_Unterricht)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_Statistik_Linear)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->UseRealTime();

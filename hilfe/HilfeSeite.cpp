@@ -583,8 +583,42 @@ gerechnet, nicht als 1 minus Verteilungsfunktion. Ein p-Wert außerhalb von
 Gewichtsverteilung, Matrixrang, Hamming-Unabhängigkeit, Zufallsweg mit H, M, J, R, C), fünfzehn
 Statistiken aus etwa 2,3·10<sup>8</sup> Zahlen. Beim Anderson–Darling-Test zeigt Tyvarin das echte
 <i>A</i>² und seinen p-Wert.</p>
+<p><b>Batterie „Lineare Strukturen“</b> (<code>--batterie linear</code>; wenige Sekunden): die Tests, die
+Linearität über GF(2) sehen, also die Rechnung mit Bits modulo 2.</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Test</th><th>Parameter</th><th>Statistik</th></tr>
+<tr><td>Lineare Komplexität</td><td><i>n</i> = 120 000 Bits, <i>r</i> = 0, <i>s</i> = 1 (das oberste Bit jeder Zahl)</td><td>Sprünge (normal), Sprunghöhen (χ², 10 FG)</td></tr>
+<tr><td>Lineare Komplexität</td><td><i>n</i> = 120 000 Bits, <i>r</i> = 29, <i>s</i> = 1 (das 30. Bit)</td><td>ebenso</td></tr>
+<tr><td>Matrixrang</td><td>100 Matrizen aus 1000 × 1000 Bits, <i>r</i> = 0, <i>s</i> = 30</td><td>χ² über die Ränge</td></tr>
+</table>
+<p><b>Lineare Komplexität.</b> Sie ist die Länge des kürzesten linearen Schieberegisters, das eine Bitfolge
+erzeugt: jedes neue Bit die Summe modulo 2 bestimmter früherer Bits. Der Algorithmus von Berlekamp und Massey
+findet sie Bit für Bit. Bei echten Zufallsbits folgt die Komplexität nach <i>k</i> Bits der Geraden
+<i>k</i>/2 in Sprüngen: im Mittel etwa <i>n</i>/4 Sprünge, die Hälfte davon der Höhe 1, ein Viertel der Höhe 2
+und so fort. Die Statistiken sind die der Referenzbibliothek: die Zahl der Sprünge, normal beurteilt mit
+ihrem exakten Mittel und ihrer Streuung, und die Höhen der Sprünge mit χ². Ein Generator, dessen Bits
+lineare Funktionen von <i>k</i> Zustandsbits sind, erreicht höchstens die Komplexität <i>k</i> und springt
+danach nie wieder: Beim Mersenne-Twister (<i>k</i> = 19 937) hört das nach etwa 40 000 Bits auf, und von
+120 000 Bits bleiben viel zu wenige Sprünge.</p>
+<p><b>Matrixrang 1000 × 1000.</b> Jede Zeile einer Matrix besteht aus 34 aufeinanderfolgenden Zahlen (33-mal
+30 Bits, dann 10), und der Test zählt den Rang der Matrix über GF(2). Eine Zufallsmatrix hat fast immer den
+Rang 998, 999 oder 1000. Bei einem linearen Generator mit <i>k</i> &lt; 1000 Zustandsbits ist jede Zeile ein
+lineares Bild des Zustands, bei dem sie beginnt, und der Rang höchstens <i>k</i>: 32 bei xorshift32, 113 bei
+LFSR113. Der Mersenne-Twister hat mehr Zustand als die Matrix Zeilen und besteht diesen Test; ihn fängt die
+lineare Komplexität.</p>
+<p><b>Wer durchfällt.</b> xorshift32, LFSR113 und beide Mersenne-Twister fallen in dieser Batterie durch;
+MINSTD, MRG32k3a, der inversive Generator und „intern“ bestehen sie. Linear über GF(2) sind aber auch die
+<b>niedrigen Bits</b> anderer Generatoren, und Tyvarin verschweigt das nicht: Bei RANDU (<i>M</i> = 2<sup>31</sup>)
+hat das Bit <i>k</i> von <i>x</i> höchstens die Periode 2<sup><i>k</i>+1</sup>, und eine Folge der Periode
+<i>P</i> hat höchstens die Komplexität <i>P</i> – RANDU fällt darum mit <i>r</i> = 29 (Bit 1 von <i>x</i>,
+Periode höchstens 4) und im Matrixrang durch, dessen 30 Bits bis hinunter zu Bit 1 reichen. Beim verzögerten
+Fibonacci-Generator <i>x</i>(<i>n</i>) = <i>x</i>(<i>n</i>−24) + <i>x</i>(<i>n</i>−55) mod 2<sup>32</sup> gilt
+für das unterste Bit ohne Übertrag genau <i>b</i>(<i>n</i>) = <i>b</i>(<i>n</i>−24) XOR <i>b</i>(<i>n</i>−55):
+ein Schieberegister der Länge 55. Die Batterie liest dieses Bit nicht und lässt ihn bestehen; der Einzeltest
+„Lineare Komplexität“ mit <i>r</i> = 31 zeigt es. Erst die Überträge der höheren Bits machen seine Folge
+nichtlinear.</p>
 <p><b>Auf der Kommandozeile</b>, ohne Fenster und ohne Bildschirm:</p>
-<pre>tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
+<pre>tyvarin --tests [--batterie standard|unterricht|linear] [--generator linear|intern] [--csv] DATEI.rnd
 tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd</pre>
 <p><code>--csv</code> schreibt nur <code>Nr;Test;Statistik;Wert;p-Wert</code> und eine Zeile je Statistik;
 die Spalte „Statistik“ nennt nach dem Namen das Gesetz, etwa „Anderson-Darling, asymptotisch“.
@@ -618,7 +652,7 @@ seiner Saat – und nennt ihn in der obersten Zeile; <b>Neu lesen</b> liest die 
 laufender Test arbeitet mit der Kopie, die er beim Start bekam: Wer währenddessen die Felder ändert, ändert an
 ihm nichts.</p>
 <ul>
-<li><b>Batterie</b>: „Unterricht“ (Vorgabe) oder „Standard“ (Abschnitt 13). <b>Einzeltest</b>: ein Test mit
+<li><b>Batterie</b>: „Unterricht“ (Vorgabe), „Standard“ oder „Lineare Strukturen“ (Abschnitt 13). <b>Einzeltest</b>: ein Test mit
 allen Parametern in eigenen Feldern; eine Zeile darunter sagt, was er zählt. <b>N (2. Stufe)</b> größer als 1
 lässt ihn N-mal auf aufeinanderfolgenden Abschnitten des Stroms laufen. Bei stetigen Statistiken prüft die
 zweite Stufe die N p-Werte mit Kolmogorov–Smirnov auf Gleichverteilung; bei den zählenden Tests

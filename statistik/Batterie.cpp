@@ -1,6 +1,7 @@
 #include "statistik/Batterie.h"
 
 #include "settings/Zahlformat.h"
+#include "statistik/LineareTests.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 
@@ -174,6 +175,18 @@ std::string anzahlText(std::uint64_t wert) {
 std::vector<BatterieTest> batterieTests(Batterie batterie) {
     if (batterie == Batterie::Unterricht) {
         return unterrichtTests();
+    }
+    if (batterie == Batterie::Linear) {
+        // Shares as below: Berlekamp-Massey over 120000 bits takes about as long as
+        // 10^7 numbers, the hundred eliminations of 1000 x 1000 bits four times that.
+        return {
+            batterieTest("Lineare Komplexität", "n = 120000, r = 0, s = 1", 10.0,
+                         lineareKomplexitaet, LineareKomplexitaetParameter{120'000, 0, 1}),
+            batterieTest("Lineare Komplexität", "n = 120000, r = 29, s = 1", 10.0,
+                         lineareKomplexitaet, LineareKomplexitaetParameter{120'000, 29, 1}),
+            batterieTest("Matrixrang", "n = 100, r = 0, s = 30, 1000 × 1000", 40.0, matrixrang,
+                         MatrixrangParameter{100, 0, 30, 1000, 1000}),
+        };
     }
     // Shares: the work of each test in millions of numbers read, its own work
     // (sorting, walking, powers) counted as the numbers that take as long. The

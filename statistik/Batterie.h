@@ -9,7 +9,9 @@
 
 namespace tyvarin::statistik {
 
-enum class Batterie { Standard, Unterricht };
+// "Lineare Strukturen" (Linear): the tests that see linearity over GF(2), which
+// the shift-register generators fail.
+enum class Batterie { Standard, Unterricht, Linear };
 
 // A test of a battery: `funktion` run with the parameters `werte`.
 template <class Parameter, class Funktion>

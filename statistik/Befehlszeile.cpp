@@ -41,7 +41,15 @@ std::optional<std::uint64_t> anzahlLesen(const std::string& text) {
 }
 
 std::string batterieName(Batterie b) {
-    return b == Batterie::Standard ? "Standard" : "Unterricht";
+    switch (b) {
+    case Batterie::Standard:
+        return "Standard";
+    case Batterie::Linear:
+        return "Lineare Strukturen";
+    case Batterie::Unterricht:
+        break;
+    }
+    return "Unterricht";
 }
 
 } // namespace
@@ -106,8 +114,10 @@ StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente) 
                 auftrag.batterie = Batterie::Standard;
             } else if (text == "unterricht") {
                 auftrag.batterie = Batterie::Unterricht;
+            } else if (text == "linear") {
+                auftrag.batterie = Batterie::Linear;
             } else {
-                return fehler("--batterie erwartet „standard“ oder „unterricht“, nicht " +
+                return fehler("--batterie erwartet „standard“, „unterricht“ oder „linear“, nicht " +
                               zitat(text) + ".");
             }
         } else if (a == "--generator") {

@@ -14,7 +14,8 @@
 namespace tyvarin::statistik {
 
 // The command line's statistical part, without any window or display:
-//   tyvarin --tests [--batterie standard|unterricht] [--generator linear|intern] [--csv] DATEI.rnd
+//   tyvarin --tests [--batterie standard|unterricht|linear] [--generator linear|intern]
+//                   [--csv] DATEI.rnd
 //   tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd
 // and for a family of familien/ without a file:
 //   tyvarin --tests|--zahlen … --generator NAME [--parameter NAME=WERT …]

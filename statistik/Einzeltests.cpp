@@ -2,6 +2,7 @@
 
 #include "settings/Zahlformat.h"
 #include "statistik/Batterie.h"
+#include "statistik/LineareTests.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 
@@ -139,8 +140,8 @@ const std::vector<Eintrag>& eintraege() {
          }},
         {{"Matrixrang",
           "Baut Bitmatrizen aus s Bits je Zahl und zählt ihren Rang über GF(2).",
-          {anzahl(20'000), verworfen(20), ganz("s", 1, 64, 10), ganz("Zeilen", 1, 64, 60),
-           ganz("Spalten", 1, 64, 60)}},
+          {anzahl(20'000), verworfen(20), ganz("s", 1, 64, 10),
+           ganz("Zeilen", 1, matrixrangGroesste, 60), ganz("Spalten", 1, matrixrangGroesste, 60)}},
          [](const Strom& s, std::span<const double> w, const Steuerung& st) {
              return matrixrang(s, {n64(w[0]), i32(w[1]), i32(w[2]), i32(w[3]), i32(w[4])}, st);
          }},
@@ -156,6 +157,14 @@ const std::vector<Eintrag>& eintraege() {
           {anzahl(1'000'000, 30), verworfen(), ganz("s", 1, 64, 30), ganz("L", 2, 4096, 150)}},
          [](const Strom& s, std::span<const double> w, const Steuerung& st) {
              return zufallsweg(s, {n64(w[0]), i32(w[1]), i32(w[2]), i32(w[3])}, st);
+         }},
+        {{"Lineare Komplexität",
+          "Sucht mit Berlekamp-Massey das kürzeste lineare Schieberegister, das n Bits "
+          "erzeugt, und zählt seine Sprünge (normal) und deren Höhen (Chi-Quadrat).",
+          // The work grows with n²: a million bits take seconds.
+          {ganz("n", 200, 1'000'000, 120'000), verworfen(), ganz("s", 1, 64, 1)}},
+         [](const Strom& s, std::span<const double> w, const Steuerung& st) {
+             return lineareKomplexitaet(s, {n64(w[0]), i32(w[1]), i32(w[2])}, st);
          }},
     };
     return liste;

@@ -3,6 +3,7 @@
 #include "statistik/Anzahlgesetz.h"
 #include "statistik/Klassen.h"
 #include "statistik/Leser.h"
+#include "statistik/LineareTests.h"
 #include "statistik/Verteilungen.h"
 
 #include <algorithm>
@@ -726,13 +727,48 @@ TestErgebnis gewichtsverteilung(const Strom& strom, const GewichtParameter& p,
     return e;
 }
 
+namespace {
+
+// Matrices wider than a word: each row s bits a number (the last number of a row
+// gives its leading bits only), packed into 64-bit words; `rang` gets each rank.
+template <class Rang> void matrizenGross(Leser& leser, const MatrixrangParameter& p, Rang&& rang) {
+    const int woerter = (p.spalten + 63) / 64;
+    const int ganze = p.spalten / p.s;
+    const int rest = p.spalten % p.s;
+    std::vector<std::uint64_t> matrix(idx(p.zeilen) * idx(woerter));
+    const auto pruefen = [&leser] { leser.pruefen(); };
+    for (std::int64_t m = 0; m < p.n; ++m) {
+        std::fill(matrix.begin(), matrix.end(), 0);
+        for (int i = 0; i < p.zeilen; ++i) {
+            std::uint64_t* zeile = matrix.data() + idx(i) * idx(woerter);
+            int stelle = 0;
+            const auto anhaengen = [&](std::uint64_t bits, int anzahl) {
+                for (int j = anzahl - 1; j >= 0; --j, ++stelle) {
+                    zeile[idx(stelle / 64)] |= ((bits >> static_cast<unsigned>(j)) & 1U)
+                                               << static_cast<unsigned>(stelle % 64);
+                }
+            };
+            for (int j = 0; j < ganze; ++j) {
+                anhaengen(bitsVon(leser.naechste(), p.r, p.s), p.s);
+            }
+            if (rest > 0) {
+                anhaengen(bitsVon(leser.naechste(), p.r, rest), rest);
+            }
+        }
+        rang(bitmatrixRang(matrix, p.zeilen, woerter, pruefen));
+    }
+}
+
+} // namespace
+
 TestErgebnis matrixrang(const Strom& strom, const MatrixrangParameter& p,
                         const Steuerung& steuerung) {
     const std::string name = "Matrixrang";
     TestErgebnis e = ergebnisAnfang(name, strom, p.r + p.s);
-    if (p.s < 1 || p.r + p.s > 64 || p.spalten < 1 || p.spalten > 64 || p.zeilen < 1 ||
-        p.zeilen > 64 || p.n < 1) {
-        e.hinweis = "Es muss 1 <= s, r + s <= 64 und 1 <= Zeilen, Spalten <= 64 sein.";
+    if (p.s < 1 || p.r + p.s > 64 || p.spalten < 1 || p.spalten > matrixrangGroesste ||
+        p.zeilen < 1 || p.zeilen > matrixrangGroesste || p.n < 1) {
+        e.hinweis = "Es muss 1 <= s, r + s <= 64 und 1 <= Zeilen, Spalten <= " +
+                    std::to_string(matrixrangGroesste) + " sein.";
         return e;
     }
     const int kleinste = std::min(p.zeilen, p.spalten);
@@ -757,6 +793,12 @@ TestErgebnis matrixrang(const Strom& strom, const MatrixrangParameter& p,
                 static_cast<std::uint64_t>(p.n) * static_cast<std::uint64_t>(p.zeilen) *
                     static_cast<std::uint64_t>(jeZeile));
     Zaehler zaehler(idx(kleinste) + 1, 0);
+    if (p.spalten > 64) {
+        matrizenGross(leser, p, [&](int rang) { ++zaehler[idx(klassen.ort(rang))]; });
+        e.statistiken.push_back(chiQuadratStatistik(name, "Chi-Quadrat", klassen, zaehler));
+        e.gelesen = leser.gelesen();
+        return e;
+    }
     std::vector<std::uint64_t> matrix(idx(p.zeilen));
     for (std::int64_t m = 0; m < p.n; ++m) {
         for (auto& zeile : matrix) {

@@ -104,7 +104,8 @@ TestErgebnis gewichtsverteilung(const Strom& strom, const GewichtParameter& p,
                                 const Steuerung& steuerung = {});
 
 // Binary matrix rank: n matrices of zeilen x spalten bits over GF(2), each row
-// from consecutive values, s bits each.
+// from consecutive values, s bits each; up to matrixrangGroesste rows and columns.
+constexpr int matrixrangGroesste = 5000;
 struct MatrixrangParameter {
     std::int64_t n = 20'000;
     int r = 20;

@@ -154,6 +154,11 @@ void StatistikFenster::steuerelementeAnlegen() {
     cboBatterie->setItemData(
         1, QStringLiteral("Die zehn Tests der kleinen Standardbatterie, 2,3·10^8 Zahlen"),
         Qt::ToolTipRole);
+    cboBatterie->addItem(QStringLiteral("Lineare Strukturen"));
+    cboBatterie->setItemData(2,
+                             QStringLiteral("Lineare Komplexität und Matrixrang 1000 × 1000 über "
+                                            "GF(2): Schieberegistergeneratoren fallen durch"),
+                             Qt::ToolTipRole);
     optEinzeltest = benannt(new QRadioButton(QStringLiteral("&Einzeltest"), wahl),
                             QStringLiteral("optEinzeltest"), QStringLiteral("Einzeltest"));
     cboTest =
@@ -393,8 +398,11 @@ void StatistikFenster::starten() {
         return;
     }
     if (optBatterie->isChecked()) {
-        tests_ = batterieTests(cboBatterie->currentIndex() == 1 ? Batterie::Standard
-                                                                : Batterie::Unterricht);
+        // In the order of the list's entries.
+        static constexpr std::array batterien = {Batterie::Unterricht, Batterie::Standard,
+                                                 Batterie::Linear};
+        tests_ = batterieTests(
+            batterien.at(static_cast<std::size_t>(std::max(cboBatterie->currentIndex(), 0))));
     } else {
         std::vector<double> werte;
         for (const QDoubleSpinBox* feld : spnParameter) {

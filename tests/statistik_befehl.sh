@@ -50,6 +50,14 @@ erwartet=$'0.09661652850760917\n0.83399462738726038'
 status=$?
 [ $status -eq 0 ] && [ "$(head -1 "$arbeit/mrg.csv")" = "Nr;Test;Statistik;Wert;p-Wert" ] && [ "$(wc -l < "$arbeit/mrg.csv")" -gt 5 ] ||
     falsch "--tests --generator mrg32k3a: $status $(head -3 "$arbeit/mrg.csv") $(cat "$arbeit/mrg.err")"
+# The battery "Lineare Strukturen": the Mersenne Twister's bit stops jumping (the
+# count of jumps fails), its 1000 x 1000 matrices keep their rank.
+"$programm" --tests --batterie linear --csv --generator mt19937 > "$arbeit/lin.csv" 2> "$arbeit/lin.err"
+status=$?
+[ $status -eq 0 ] && [ "$(wc -l < "$arbeit/lin.csv")" -eq 6 ] &&
+    grep -q '^1;Lineare Komplexität;Sprünge, normal;-163\.9[0-9]*;' "$arbeit/lin.csv" &&
+    grep -q '^5;Matrixrang;Chi-Quadrat, asymptotisch;' "$arbeit/lin.csv" ||
+    falsch "--batterie linear: $status $(cat "$arbeit/lin.csv") $(cat "$arbeit/lin.err")"
 "$programm" --generatoren > "$arbeit/liste.txt" 2> "$arbeit/liste.err"
 status=$?
 [ $status -eq 0 ] && [ ! -s "$arbeit/liste.err" ] || falsch "--generatoren endete mit $status: $(cat "$arbeit/liste.err")"
@@ -69,7 +77,7 @@ pruefeFehler() {
     grep -q -e "$muster" "$arbeit/f.err" || falsch "$*: erwartet „$muster“, bekam „$(cat "$arbeit/f.err")“"
 }
 pruefeFehler 'unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
-pruefeFehler '„standard“ oder „unterricht“' --tests --batterie gross "$arbeit/minstd.rnd"
+pruefeFehler '„standard“, „unterricht“ oder „linear“' --tests --batterie gross "$arbeit/minstd.rnd"
 pruefeFehler 'Es fehlt die Generatordatei' --tests
 pruefeFehler 'lässt sich nicht lesen' --tests "$arbeit/fehlt.rnd"
 pruefeFehler 'Das Feld M hält „2147483647.5“' --tests "$arbeit/halb.rnd"

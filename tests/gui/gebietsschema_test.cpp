@@ -203,7 +203,7 @@ private slots:
             << "3"
             << "2.5"
             << QStringList{"ggT von 2.5  und  3 ", QString(30, '-'), "M muss eine ganze Zahl von",
-                           "1 bis 9007199254740991 sein."};
+                           "1 bis 2^64 sein."};
         QTest::newRow("prim") << "Command5"
                               << "3"
                               << "1071" << QStringList{"Primzahltest für 1071 ",
@@ -219,7 +219,7 @@ private slots:
             << "3"
             << "7.25" << QStringList{"Primzahltest für 7.25 ",     QString(29, '-'),
                                      "Zerlegung in Faktoren:",     "",
-                                     "M muss eine ganze Zahl von", "1 bis 9007199254740991 sein."};
+                                     "M muss eine ganze Zahl von", "1 bis 2^64 sein."};
     }
     void berichteAufDenTafeln() {
         QFETCH(QString, knopf);

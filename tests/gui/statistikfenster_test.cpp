@@ -239,6 +239,38 @@ private slots:
         QCOMPARE(pixel(gemalt, QColor(70, 120, 190)), 0);   // no histogram of p-values
     }
 
+    // The third battery: RANDU's low bits are linear, so bit 1 (r = 29) and the
+    // 1000 x 1000 matrices fail, while its leading bit passes; the picture of the
+    // jump sizes shows their classes.
+    void lineareStrukturenVonRandu() {
+        generatorSetzen(QStringLiteral("65539"), QStringLiteral("0"), QStringLiteral("2147483648"),
+                        QStringLiteral("12345"));
+        StatistikFenster* f = oeffnen();
+        auto* batterie = im<QComboBox>(f, QStringLiteral("cboBatterie"));
+        batterie->setCurrentIndex(batterie->findText(QStringLiteral("Lineare Strukturen")));
+        QCOMPARE(batterie->currentIndex(), 2);
+        f->starten();
+        QVERIFY(fertig(f));
+        auto* tabelle = im<QTableWidget>(f, QStringLiteral("tblErgebnisse"));
+        QCOMPARE(tabelle->rowCount(), 5);
+        QCOMPARE(tabelle->item(0, 0)->text(), QStringLiteral("Lineare Komplexität"));
+        QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("n = 120000, r = 0, s = 1"));
+        QCOMPARE(tabelle->item(0, 2)->text(), QStringLiteral("Sprünge, normal"));
+        QCOMPARE(tabelle->item(0, 6)->text(), QStringLiteral("✔ bestanden"));
+        QCOMPARE(tabelle->item(2, 1)->text(), QStringLiteral("n = 120000, r = 29, s = 1"));
+        QCOMPARE(tabelle->item(2, 6)->text(), QStringLiteral("✖ durchgefallen"));
+        QCOMPARE(tabelle->item(4, 0)->text(), QStringLiteral("Matrixrang"));
+        QCOMPARE(tabelle->item(4, 1)->text(),
+                 QStringLiteral("n = 100, r = 0, s = 30, 1000 × 1000"));
+        QCOMPARE(tabelle->item(4, 6)->text(), QStringLiteral("✖ durchgefallen"));
+        QCOMPARE(
+            im<QLabel>(f, QStringLiteral("lblZusammenfassung"))->text(),
+            QStringLiteral("RANDU: 2 durchgefallen, 0 auffällig, 3 bestanden (5 Statistiken)"));
+        tabelle->selectRow(1);
+        const QImage gemalt = im<StatistikBildAnsicht>(f, QStringLiteral("bildStatistik"))->bild();
+        QVERIFY(pixel(gemalt, QColor(70, 120, 190)) > 500); // the sizes' columns
+    }
+
     // "Abbrechen" stops the long battery and keeps what was done.
     void abbrechenHaeltDieBatterieAn() {
         generatorSetzen(QStringLiteral("16807"), QStringLiteral("0"), QStringLiteral("2147483647"),
