@@ -776,7 +776,8 @@ Elementen. Die Folge eines einzelnen Bits erfüllt darum eine lineare Rekursion,
 die Zahl der Zustandsbits ist (32 bei xorshift32, 19937 beim Mersenne-Twister). Der Test der linearen
 Komplexität findet diese Rekursion mit dem Berlekamp–Massey-Algorithmus, sobald er mehr als doppelt so
 viele Bits liest; der Matrixrang-Test findet, dass Matrizen aus aufeinanderfolgenden Wörtern zu oft
-einen kleinen Rang haben. Die Statistik der üblichen Tests sieht davon nichts: Der Mersenne-Twister
+einen kleinen Rang haben; beide bilden die Batterie „Lineare Strukturen“ (<a href="#statistik">Abschnitt
+13</a>). Die Statistik der üblichen Tests sieht davon nichts: Der Mersenne-Twister
 besteht die Standardbatterie. Dasselbe gilt für das unterste Bit von RANDU und des verzögerten
 Fibonacci-Generators: Auch dort ist es eine lineare Folge über F2.</p>
 )";

@@ -17,6 +17,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QStandardItemModel>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -62,8 +63,8 @@ private slots:
     void init() { QVERIFY(fensterOeffnen()); }
     void cleanup() { fensterSchliessen(); }
 
-    // "aus den Feldern" first and chosen; the Mersenne Twister then names itself and
-    // a short battery runs on its numbers; a wrong parameter stops the start.
+    // "aus den Feldern" first and chosen; the Mersenne Twister then names itself, passes
+    // the short battery and fails the linear complexity; a wrong parameter stops the start.
     void statistikMitFamilie() {
         aktion("cmdStatistischeTests");
         auto* f = fenster->findChild<StatistikFenster*>(QStringLiteral("frmStatistik"));
@@ -85,6 +86,14 @@ private slots:
         const QString zusammenfassung = in<QLabel>(f, "lblZusammenfassung")->text();
         QVERIFY2(zusammenfassung.startsWith(QStringLiteral("mt19937: 0 durchgefallen")),
                  qPrintable(zusammenfassung));
+        // Its bits obey a linear recursion: bit 0 fails the linear complexity.
+        auto* batterie = in<QComboBox>(f, "cboBatterie");
+        batterie->setCurrentIndex(batterie->findText(QStringLiteral("Lineare Strukturen")));
+        QTest::mouseClick(in<QPushButton>(f, "cmdStart"), Qt::LeftButton);
+        QTRY_VERIFY_WITH_TIMEOUT(!f->laeuft(), 300000);
+        auto* tabelle = in<QTableWidget>(f, "tblErgebnisse");
+        QCOMPARE(tabelle->item(0, 1)->text(), QStringLiteral("n = 120000, r = 0, s = 1"));
+        QCOMPARE(tabelle->item(0, 6)->text(), QStringLiteral("✖ durchgefallen"));
 
         waehlen(f, QStringLiteral("Xorshift (32 Bit)"));
         auto* saat = in<QLineEdit>(f, "txtParameter_saat");
