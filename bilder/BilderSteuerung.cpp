@@ -6,11 +6,17 @@
 #include "bilder/Zyklusgraph.h"
 #include "boards/Tafel.h"
 #include "generator/FeldLesen.h"
+#include "generatorwahl/FamilienBeispiele.h"
+#include "generatorwahl/GeneratorWahl.h"
 #include "settings/ZahlText.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFontMetricsF>
+#include <QHBoxLayout>
 #include <QMenu>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
@@ -231,10 +237,9 @@ void kastenZeichnen(Bildflaeche& f, Pixel p, double breite, double hoehe, int ra
                    hellFarbe);
 }
 
-void zyklusgraphZeichnen(Bildflaeche& f, const GanzGenerator& g) {
-    const ZyklusGraph graph = zyklusGraph(g);
+void zyklusgraphZeichnen(Bildflaeche& f, const ZyklusGraph& graph, const std::string& kopf) {
     double y = randPixel;
-    f.kopfDrucken("Zyklusgraph: " + generatorZeile(g), y);
+    f.kopfDrucken(kopf, y);
     const std::string weg =
         graph.startAusserhalb ? "rot: der Weg ab x(1) = " + std::to_string(graph.startweg.front())
                               : "rot: der Weg von x(0) = " + std::to_string(graph.startweg.front());
@@ -403,13 +408,17 @@ BilderSteuerung::BilderSteuerung(QMenu& menue, Fenster fenster, QObject* parent)
     eintraege_ = {
         eintrag(QStringLiteral("Bitmuster"), "cmdBitmuster", &BilderSteuerung::bitmuster),
         eintrag(QStringLiteral("Zyklusgraph"), "cmdZyklusgraph", &BilderSteuerung::zyklusgraph),
+        eintrag(QStringLiteral("Zyklusgraph einer Familie…"), "cmdZyklusgraphFamilie",
+                &BilderSteuerung::familienWahlZeigen),
     };
 }
 
 void BilderSteuerung::setGesperrt(bool gesperrt) {
+    gesperrt_ = gesperrt;
     for (QAction* a : eintraege_) {
         a->setEnabled(!gesperrt);
     }
+    zeichnenKnopfAnpassen();
 }
 
 std::optional<GanzGenerator> BilderSteuerung::generatorLesen(Tafel& tafel) {
@@ -468,7 +477,77 @@ void BilderSteuerung::zyklusgraph() {
     }
     Bildflaeche flaeche(tafel);
     flaeche.setHinweis(korrektur_);
-    zyklusgraphZeichnen(flaeche, *g);
+    zyklusgraphZeichnen(flaeche, zyklusGraph(*g), "Zyklusgraph: " + generatorZeile(*g));
+}
+
+void BilderSteuerung::familienWahlZeigen() {
+    if (wahlFenster_ == nullptr) {
+        familienWahlAnlegen();
+    }
+    wahlFenster_->show();
+    wahlFenster_->raise();
+    wahlFenster_->activateWindow();
+}
+
+void BilderSteuerung::familienWahlAnlegen() {
+    auto* fenster = new QDialog(qobject_cast<QWidget*>(parent()));
+    fenster->setObjectName(QStringLiteral("ZyklusgraphFamilie"));
+    fenster->setWindowTitle(QStringLiteral("Zyklusgraph einer Familie"));
+    fenster->setModal(false);
+    // Only state spaces the board can draw node by node; the others are greyed out
+    // or, where their parameters are too large, refused with the reason.
+    wahl_ = new GeneratorWahl(
+        fenster, {[](const familien::Einstellung& e) {
+                      return familien::kleinerZustandsraum(e, zyklusGrenze).grund;
+                  },
+                  [](const familien::Familie& f) { return familien::kannKleinSein(f); }});
+    cmdZeichnen_ = new QPushButton(QStringLiteral("&Zeichnen"), fenster);
+    cmdZeichnen_->setObjectName(QStringLiteral("cmdZyklusZeichnen"));
+    cmdZeichnen_->setAccessibleName(QStringLiteral("Zyklusgraph zeichnen"));
+    cmdZeichnen_->setDefault(true);
+    auto* schliessen = new QPushButton(QStringLiteral("Schließen"), fenster);
+    schliessen->setObjectName(QStringLiteral("cmdSchliessen"));
+    schliessen->setAccessibleName(QStringLiteral("Schließen"));
+    auto* knoepfe = new QHBoxLayout;
+    knoepfe->addStretch();
+    knoepfe->addWidget(cmdZeichnen_);
+    knoepfe->addWidget(schliessen);
+    auto* spalte = new QVBoxLayout(fenster);
+    spalte->addWidget(wahl_);
+    spalte->addStretch();
+    spalte->addLayout(knoepfe);
+    connect(wahl_, &GeneratorWahl::geaendert, this, &BilderSteuerung::zeichnenKnopfAnpassen);
+    connect(cmdZeichnen_, &QPushButton::clicked, this, &BilderSteuerung::familieZeichnen);
+    connect(schliessen, &QPushButton::clicked, fenster, &QDialog::close);
+    wahlFenster_ = fenster;
+    zeichnenKnopfAnpassen();
+}
+
+void BilderSteuerung::zeichnenKnopfAnpassen() {
+    if (cmdZeichnen_ != nullptr) {
+        cmdZeichnen_->setEnabled(!gesperrt_ && (wahl_->ausDenFeldern() || wahl_->einstellung()));
+    }
+}
+
+void BilderSteuerung::familieZeichnen() {
+    if (gesperrt_ || wahl_ == nullptr) {
+        return;
+    }
+    if (wahl_->ausDenFeldern()) {
+        zyklusgraph();
+        return;
+    }
+    const std::optional<familien::Einstellung> einstellung = wahl_->einstellung();
+    if (!einstellung) {
+        return;
+    }
+    familien::KleinerZustandsraum raum = familien::kleinerZustandsraum(*einstellung, zyklusGrenze);
+    Tafel& tafel = fenster_.aktiveTafel();
+    tafel.berichtBeginnen();
+    Bildflaeche flaeche(tafel);
+    zyklusgraphZeichnen(flaeche, zyklusGraph(std::move(raum.nachfolger), raum.start),
+                        "Zyklusgraph: " + std::string(einstellung->familie->deutscherName) + ", " +
+                            einstellung->beschreibung());
 }
 
 } // namespace tyvarin

@@ -12,10 +12,13 @@
 #include <vector>
 
 class QAction;
+class QDialog;
+class QPushButton;
 class QMenu;
 
 namespace tyvarin {
 
+class GeneratorWahl;
 class Tafel;
 
 // The pictures "Bitmuster" and "Zyklusgraph" of the menu "Analyse": they read the
@@ -43,9 +46,14 @@ public:
     // "Bitmuster" works for both generators; "Zyklusgraph" needs the linear one.
     QAction* bitmusterEintrag() const { return eintraege_[0]; }
     QAction* zyklusgraphEintrag() const { return eintraege_[1]; }
+    // "Zyklusgraph einer Familie…": a small window with the generator chooser, whose
+    // "Zeichnen" draws the chosen family's states on the active board.
+    QAction* familienEintrag() const { return eintraege_[2]; }
 
     void bitmuster();
     void zyklusgraph();
+    void familienWahlZeigen();
+    void familieZeichnen();
 
 private:
     // The generator from the fields; on failure the board shows why and there is none.
@@ -54,7 +62,14 @@ private:
 
     Fenster fenster_;
     std::string korrektur_;
-    std::array<QAction*, 2> eintraege_{};
+    std::array<QAction*, 3> eintraege_{};
+
+    void familienWahlAnlegen();
+    void zeichnenKnopfAnpassen();
+    QDialog* wahlFenster_ = nullptr;
+    GeneratorWahl* wahl_ = nullptr;
+    QPushButton* cmdZeichnen_ = nullptr;
+    bool gesperrt_ = false;
 };
 
 } // namespace tyvarin

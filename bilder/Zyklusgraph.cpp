@@ -49,11 +49,23 @@ ZyklusGraph zyklusGraph(const GanzGenerator& g) {
     const auto m = static_cast<std::uint32_t>(g.M);
     const U128 a = g.a % g.M;
     const U128 b = g.b % g.M;
-    ZyklusGraph graph;
-    graph.nachfolger.resize(m);
+    std::vector<std::uint32_t> nachfolger(m);
     for (std::uint32_t x = 0; x < m; ++x) {
-        graph.nachfolger[x] = static_cast<std::uint32_t>((a * x + b) % g.M);
+        nachfolger[x] = static_cast<std::uint32_t>((a * x + b) % g.M);
     }
+    // The way of the start: its first step may bring it below M.
+    const bool ausserhalb = g.start >= g.M;
+    const auto start =
+        static_cast<std::uint32_t>(ausserhalb ? (a * (g.start % g.M) + b) % g.M : g.start);
+    ZyklusGraph graph = zyklusGraph(std::move(nachfolger), start);
+    graph.startAusserhalb = ausserhalb;
+    return graph;
+}
+
+ZyklusGraph zyklusGraph(std::vector<std::uint32_t> nachfolger, std::uint32_t start) {
+    const auto m = static_cast<std::uint32_t>(nachfolger.size());
+    ZyklusGraph graph;
+    graph.nachfolger = std::move(nachfolger);
     // Walk from every value not yet seen; a walk that meets itself has found a cycle,
     // one that meets an earlier walk hangs its values onto that walk's cycle.
     constexpr std::uint32_t offen = 0xFFFFFFFFU;
@@ -108,14 +120,7 @@ ZyklusGraph zyklusGraph(const GanzGenerator& g) {
     for (std::uint32_t& z : graph.zyklusVon) {
         z = neu[z];
     }
-    // The way of the start: its first step may bring it below M.
-    std::uint32_t x = 0;
-    if (g.start >= g.M) {
-        graph.startAusserhalb = true;
-        x = static_cast<std::uint32_t>((a * (g.start % g.M) + b) % g.M);
-    } else {
-        x = static_cast<std::uint32_t>(g.start);
-    }
+    std::uint32_t x = start;
     std::vector<bool> besucht(m, false);
     while (!besucht[x]) {
         besucht[x] = true;

@@ -36,6 +36,9 @@ struct ZyklusGraph {
 
 // Precondition: 1 <= M <= zyklusGrenze.
 ZyklusGraph zyklusGraph(const GanzGenerator& g);
+// The graph of any map of 0 … n-1 into itself, n >= 1, its way from `start` < n: the
+// state spaces of the small families.
+ZyklusGraph zyklusGraph(std::vector<std::uint32_t> nachfolger, std::uint32_t start);
 
 // "k Zyklen, Längen …; längste Vorperiode …", equal lengths counted ("4 (2-mal)").
 std::string zyklusZeile(const ZyklusGraph& graph);

@@ -3,6 +3,8 @@
 #include "statistik/Einzeltests.h"
 
 #include "analyse/Berichte.h"
+#include "familien/Familien.h"
+#include "generatorwahl/FamilienBeispiele.h"
 #include "hilfe/HilfeBilder.h"
 #include "settings/ZahlText.h"
 
@@ -147,6 +149,7 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#bitmuster">Bitmuster und Zyklusgraph</a></li>
 <li><a href="#statistik">Statistische Tests und Zahlen für andere Testprogramme</a></li>
 <li><a href="#statistiktests">Das Fenster „Statistische Tests“: p-Werte, Urteile, Bilder</a></li>
+<li><a href="#familien">Die Familien der Generatoren</a></li>
 </ol>
 )";
 }
@@ -711,6 +714,75 @@ für den Textleser der Referenzbibliothek.</p>
 )";
 }
 
+// The families' table comes from the same records as the chooser and the command
+// line, so that names, rules and examples cannot drift apart.
+std::string familienTabelle() {
+    std::string text =
+        "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+        "<tr><th>Familie</th><th>Regel</th><th>Geschichte</th><th>Beispiele</th></tr>\n";
+    for (const familien::Familie& f : familien::familien()) {
+        if (f.ausDatei) {
+            continue;
+        }
+        std::string beispiele;
+        for (const familien::Beispiel* b : familien::beispieleVon(f.name)) {
+            beispiele += (beispiele.empty() ? "" : "<br>") + std::string("<i>") +
+                         htmlText(b->titel) + "</i>: " + htmlText(b->lehre);
+        }
+        text += "<tr><td><b>" + htmlText(f.deutscherName) + "</b><br><code>" + htmlText(f.name) +
+                "</code></td><td>" + htmlText(f.definition) + "</td><td>" + htmlText(f.geschichte) +
+                "</td><td>" + beispiele + "</td></tr>\n";
+    }
+    return text + "</table>\n";
+}
+
+std::string familienSeite() {
+    return R"(
+<h2 id="familien"><a name="familien"></a>15 Die Familien der Generatoren</h2>
+<p>Das Hauptfenster untersucht den linearen Kongruenzgenerator und „intern“. Die Fenster <b>Statistische
+Tests</b>, <b>Würfel drehen (3D)</b> und <b>Zahlen exportieren</b> und das Bild <b>Zyklusgraph einer
+Familie…</b> haben oben die Wahl <b>Generator</b>: „aus den Feldern“ nimmt wie bisher den Generator der
+Felder des Hauptfensters, jeder andere Eintrag eine Familie mit ihren Parametern. Die Wahl <b>Beispiel</b>
+setzt Parameter, an denen sich die Lehre der Familie zeigt. Ein Parameter außerhalb seines Bereichs oder
+eine unpassende Kombination (ein Modul, der keine Primzahl ist) wird unter den Feldern genannt; getestet,
+gezeichnet oder exportiert wird dann nichts. Auf der Kommandozeile wählt <code>--generator NAME
+--parameter NAME=WERT</code> dieselben Familien; <code>tyvarin --generatoren</code> listet sie.</p>
+)" + familienTabelle() +
+           R"(<p><b>Warum die Mittelquadratmethode stirbt.</b> Von Neumann quadrierte eine Zahl mit <i>k</i>
+Stellen und nahm die mittleren <i>k</i> Stellen des Quadrats. Der Zustand ist die Zahl selbst, es gibt
+also nur 10<sup><i>k</i></sup> Zustände, und die Abbildung ist weit davon entfernt, sie zu vertauschen:
+viele Zahlen haben denselben Nachfolger. Darum läuft jede Folge nach kurzer Zeit in einen kurzen Zyklus
+oder auf 0, und wer einmal 0 erreicht, bleibt dort. Mit 2 Stellen zeigt der Zyklusgraph alle 100
+Zustände: Bäume, die in 0 und in wenige kurze Zyklen münden. Mit 4 Stellen endet 6100 im Zyklus
+6100 → 2100 → 4100 → 8100.</p>
+<p><b>Warum der inversive Generator im Würfel keine Ebenen zeigt.</b> Beim linearen Generator liegt
+(<i>x</i>(<i>n</i>), <i>x</i>(<i>n</i>+1), <i>x</i>(<i>n</i>+2)) auf einem Gitter, weil jeder Wert eine
+lineare Funktion des vorigen ist; ein Gitter zerfällt in Scharen paralleler Ebenen (Abschnitt 6), bei
+RANDU 15. Der inversive Generator <i>x</i>(<i>n</i>+1) = <i>a</i>·<i>x</i>(<i>n</i>)<sup>−1</sup> +
+<i>b</i> mod <i>p</i> nimmt statt des Werts sein Inverses modulo <i>p</i>; diese Abbildung ist nicht
+linear, und die Tripel liegen auf keinem Gitter. Eichenauer-Herrmann zeigte 1991: Bei voller Periode
+trägt jede Ebene höchstens drei der Tripel. „Ebenen zeigen“ findet darum für ihn keine Schar und sagt das unter dem Bild. Seine
+Periode ist <i>p</i>, wenn <i>x</i>² − <i>b</i>·<i>x</i> − <i>a</i> ein IMP-Polynom ist; das Beispiel
+<i>p</i> = 101, <i>a</i> = 5 zeigt einen Generator, bei dem es das nicht ist.</p>
+<p><b>Warum Wichmann–Hill doch ein Gitter hat.</b> Wichmann und Hill addierten die Brüche dreier kleiner
+multiplikativer Generatoren modulo 1. Zeisel bemerkte 1986, dass diese Summe nach dem Chinesischen
+Restsatz genau ein einziger multiplikativer Generator ist: modulo 27817185604309 = 30269 · 30307 · 30323
+mit <i>a</i> = 16555425264690. Er hat also ein Gitter wie jeder lineare Generator; sein Modul ist nur so
+groß, dass die Ebenen im Würfel viel zu dicht liegen, um sie zu sehen.</p>
+<p><b>Warum die Schieberegister-Generatoren an den linearen Tests scheitern.</b> Xorshift, die
+Tausworthe-Generatoren (LFSR113) und der Mersenne-Twister rechnen nur mit Verschiebungen und
+Exklusiv-Oder: Jedes Ausgabebit ist eine lineare Funktion der Zustandsbits über dem Körper F2 mit zwei
+Elementen. Die Folge eines einzelnen Bits erfüllt darum eine lineare Rekursion, deren Ordnung höchstens
+die Zahl der Zustandsbits ist (32 bei xorshift32, 19937 beim Mersenne-Twister). Der Test der linearen
+Komplexität findet diese Rekursion mit dem Berlekamp–Massey-Algorithmus, sobald er mehr als doppelt so
+viele Bits liest; der Matrixrang-Test findet, dass Matrizen aus aufeinanderfolgenden Wörtern zu oft
+einen kleinen Rang haben; beide bilden die Batterie „Lineare Strukturen“ (<a href="#statistik">Abschnitt
+13</a>). Die Statistik der üblichen Tests sieht davon nichts: Der Mersenne-Twister
+besteht die Standardbatterie. Dasselbe gilt für das unterste Bit von RANDU und des verzögerten
+Fibonacci-Generators: Auch dort ist es eine lineare Folge über F2.</p>
+)";
+}
+
 } // namespace
 
 std::string hilfeHtml(const HilfeZahlen& zahlen) {
@@ -718,7 +790,7 @@ std::string hilfeHtml(const HilfeZahlen& zahlen) {
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
            analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() +
-           statistikSeite() + statistikFenster() + "</body></html>";
+           statistikSeite() + statistikFenster() + familienSeite() + "</body></html>";
 }
 
 } // namespace tyvarin

@@ -32,4 +32,13 @@ FeldGenerator feldGeneratorLesen(bool linear, const std::array<std::string, 4>& 
     return g;
 }
 
+FeldGenerator familienGenerator(const familien::Einstellung& einstellung) {
+    FeldGenerator g;
+    g.strom = Strom::familie(einstellung);
+    g.beschreibung =
+        std::string(einstellung.familie->deutscherName) + ": " + einstellung.beschreibung();
+    g.name = std::string(einstellung.familie->name);
+    return g;
+}
+
 } // namespace tyvarin::statistik

@@ -38,4 +38,8 @@ struct FeldGenerator {
 FeldGenerator feldGeneratorLesen(bool linear, const std::array<std::string, 4>& felder,
                                  std::string_view saat, std::string_view wer);
 
+// A family chosen in a tool window instead of the fields: its stream, its German name
+// with every parameter as the description, and the command-line name for summaries.
+FeldGenerator familienGenerator(const familien::Einstellung& einstellung);
+
 } // namespace tyvarin::statistik

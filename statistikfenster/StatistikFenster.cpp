@@ -1,5 +1,6 @@
 #include "statistikfenster/StatistikFenster.h"
 
+#include "generatorwahl/GeneratorWahl.h"
 #include "oberflaeche/DateiErsetzen.h"
 #include "oberflaeche/Dialoge.h"
 #include "oberflaeche/Farben.h"
@@ -135,6 +136,9 @@ void StatistikFenster::steuerelementeAnlegen() {
         QStringLiteral("Den Generator neu aus den Feldern des Hauptfensters lesen"));
     kopf->addWidget(lblGenerator, 1);
     kopf->addWidget(cmdNeuLesen);
+    generatorWahl = new GeneratorWahl(this);
+    connect(generatorWahl, &GeneratorWahl::geaendert, this, &StatistikFenster::neuLesen);
+    haupt->addWidget(generatorWahl);
     haupt->addLayout(kopf);
 
     auto* wahl = new QGroupBox(QStringLiteral("Was getestet wird"), this);
@@ -344,7 +348,8 @@ void StatistikFenster::parameterZeigen() {
 void StatistikFenster::knoepfeAnpassen() {
     const bool frei = !laeuft();
     const bool einzeln = optEinzeltest->isChecked();
-    cmdNeuLesen->setEnabled(frei);
+    cmdNeuLesen->setEnabled(frei && generatorWahl->ausDenFeldern());
+    generatorWahl->setEnabled(frei);
     optBatterie->setEnabled(frei);
     optEinzeltest->setEnabled(frei);
     cboBatterie->setEnabled(frei && !einzeln);
@@ -366,7 +371,14 @@ void StatistikFenster::neuLesen() {
     if (laeuft()) {
         return;
     }
-    generator_ = lesen_();
+    if (generatorWahl->ausDenFeldern()) {
+        generator_ = lesen_();
+    } else if (const auto einstellung = generatorWahl->einstellung()) {
+        generator_ = familienGenerator(*einstellung);
+    } else {
+        generator_ = FeldGenerator{};
+        generator_.fehler = generatorWahl->fehler().toStdString();
+    }
     if (generator_.strom) {
         lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.anzeige()));
         lblGenerator->setStyleSheet(QString());

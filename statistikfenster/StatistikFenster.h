@@ -24,6 +24,7 @@ class QTableWidget;
 namespace tyvarin {
 
 class Dialoge;
+class GeneratorWahl;
 class StatistikBildAnsicht;
 class Testlauf;
 
@@ -31,7 +32,8 @@ class Testlauf;
 // battery or a single test with its parameters and a second level, "Start" and
 // "Abbrechen" with a progress bar per test, the table of results with their
 // verdicts, and the picture of the selected statistic. The tests run in a thread
-// on a copy of the generator read when the window opened or on "Neu lesen".
+// on a copy of the generator read when the window opened or on "Neu lesen", or of
+// the family chosen above.
 class StatistikFenster final : public QWidget {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatistikFenster)
@@ -86,6 +88,7 @@ private:
     std::string laufBeschreibung_;
     QString laufZustand_;
 
+    GeneratorWahl* generatorWahl = nullptr;
     QLabel* lblGenerator = nullptr;
     QPushButton* cmdNeuLesen = nullptr;
     QRadioButton* optBatterie = nullptr;

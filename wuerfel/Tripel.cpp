@@ -54,4 +54,28 @@ Tripel tripelErzeugen(const GraphikLauf& e) {
     return t;
 }
 
+Tripel tripelAusFamilie(const familien::Einstellung& einstellung, double n,
+                        const std::array<double, 6>& grenzen) {
+    const auto anzahl = static_cast<std::size_t>(
+        std::clamp(std::floor(n), 0.0, static_cast<double>(graphikHoechstesN)));
+    const auto generator = einstellung.erzeugen();
+    const auto innen = [&grenzen](double u, std::size_t achse) {
+        return u >= grenzen[2 * achse] && u <= grenzen[2 * achse + 1];
+    };
+    Tripel t;
+    double vor2 = generator->naechste();
+    double vor1 = generator->naechste();
+    for (std::size_t k = 0; k < anzahl; ++k) {
+        const double u = generator->naechste();
+        if (innen(vor2, 0) && innen(vor1, 1) && innen(u, 2)) {
+            t.punkte.hinzufuegen(static_cast<float>(vor2), static_cast<float>(vor1),
+                                 static_cast<float>(u));
+        }
+        vor2 = vor1;
+        vor1 = u;
+    }
+    t.getestet = static_cast<double>(anzahl);
+    return t;
+}
+
 } // namespace tyvarin

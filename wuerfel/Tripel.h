@@ -1,6 +1,7 @@
 #pragma once
 
 #include "boards/GraphikLauf.h"
+#include "familien/Familien.h"
 
 #include <array>
 #include <cstddef>
@@ -35,5 +36,11 @@ struct Tripel {
 // triples from the second step on); a triple is kept where every coordinate lies
 // within its limits times M, bounds included.
 Tripel tripelErzeugen(const GraphikLauf& e);
+
+// The triples (u(k), u(k+1), u(k+2)), k = 1 … n, of a family's numbers, n lowered to
+// graphikHoechstesN as for the fields; a triple is kept where every coordinate lies
+// within its limits (x min, x max, y min, …, fractions of 1), bounds included.
+Tripel tripelAusFamilie(const familien::Einstellung& einstellung, double n,
+                        const std::array<double, 6>& grenzen);
 
 } // namespace tyvarin

@@ -41,4 +41,23 @@ WuerfelEbenen wuerfelEbenen(const GraphikLauf& e) {
     return {c, text};
 }
 
+WuerfelEbenen familienEbenen(const familien::Einstellung& einstellung) {
+    const std::string_view name = einstellung.familie->name;
+    const std::string deutsch(einstellung.familie->deutscherName);
+    if (name == "inversiv") {
+        return {std::nullopt,
+                "Keine Ebenen: der inversive Generator hat kein Gitter, seine Tripel liegen auf "
+                "keiner Schar paralleler Ebenen, zu der sich der Würfel drehen ließe."};
+    }
+    if (name == "wichmann-hill") {
+        return {std::nullopt,
+                "Keine Ebenen zu sehen: Wichmann–Hill gleicht einem LCG modulo 27817185604309 mit "
+                "a = 16555425264690, doch dessen Ebenen liegen viel zu dicht für das Bild."};
+    }
+    return {std::nullopt, "Keine Ebenen: „" + deutsch +
+                              "“ ist kein linearer Kongruenzgenerator; für ihn gibt es keine "
+                              "Gitteranalyse und keine Ebenen, zu denen sich der Würfel drehen "
+                              "ließe."};
+}
+
 } // namespace tyvarin

@@ -24,4 +24,8 @@ inline constexpr long long sichtbareEbenen = 100;
 // the points were computed from them, already corrected.
 WuerfelEbenen wuerfelEbenen(const GraphikLauf& e);
 
+// A family has no lattice analysis: the line says why no planes are turned to, and
+// for Wichmann–Hill where its lattice lies after all.
+WuerfelEbenen familienEbenen(const familien::Einstellung& einstellung);
+
 } // namespace tyvarin

@@ -1,5 +1,6 @@
 #include "wuerfel/WuerfelFenster.h"
 
+#include "generatorwahl/GeneratorWahl.h"
 #include "oberflaeche/Texte.h"
 #include "wuerfel/WuerfelAnsicht.h"
 
@@ -18,6 +19,13 @@ WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
     setWindowTitle(QStringLiteral("Würfel – 3D"));
     setAttribute(Qt::WA_DeleteOnClose);
 
+    generatorWahl_ = new GeneratorWahl(this);
+    // A valid family is shown at once; while its values are wrong the points stay.
+    connect(generatorWahl_, &GeneratorWahl::geaendert, this, [this] {
+        if (generatorWahl_->ausDenFeldern() || generatorWahl_->einstellung()) {
+            emit neuBerechnenGeklickt();
+        }
+    });
     ansicht_ = new WuerfelAnsicht(this);
     ansicht_->setObjectName(QStringLiteral("picWuerfel"));
     ansicht_->setAccessibleName(QStringLiteral("Würfel"));
@@ -50,6 +58,7 @@ WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
     knoepfe->addWidget(cmdEbenenZeigen);
     knoepfe->addStretch();
     auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(generatorWahl_);
     spalte->addWidget(ansicht_, 1);
     spalte->addWidget(lblPunkte);
     spalte->addWidget(lblEbenen);
@@ -59,10 +68,12 @@ WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
 
 WuerfelFenster::~WuerfelFenster() = default;
 
-void WuerfelFenster::setTripel(Tripel tripel) {
+void WuerfelFenster::setTripel(Tripel tripel, const QString& generator) {
     const auto anzahl = static_cast<double>(tripel.punkte.size());
-    lblPunkte->setText(QStringLiteral("%1 von %2 Tripeln im Teilquader")
-                           .arg(zahlText(anzahl).trimmed(), zahlText(tripel.getestet).trimmed()));
+    const QString punkte =
+        QStringLiteral("%1 von %2 Tripeln im Teilquader")
+            .arg(zahlText(anzahl).trimmed(), zahlText(tripel.getestet).trimmed());
+    lblPunkte->setText(generator.isEmpty() ? punkte : generator + QStringLiteral(": ") + punkte);
     lblEbenen->clear();
     ansicht_->setPunkte(std::move(tripel.punkte));
 }

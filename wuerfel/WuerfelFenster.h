@@ -13,6 +13,7 @@ class QPushButton;
 namespace tyvarin {
 
 class Dialoge;
+class GeneratorWahl;
 class WuerfelAnsicht;
 
 // The tool window "Würfel – 3D": the turning cube, a line on the points shown,
@@ -28,9 +29,12 @@ public:
     ~WuerfelFenster() override;
 
     WuerfelAnsicht& ansicht() { return *ansicht_; }
+    // The chooser above the cube: the fields or a family.
+    GeneratorWahl& generatorWahl() { return *generatorWahl_; }
 
     // New points; the view keeps its orientation, the plane line is cleared.
-    void setTripel(Tripel tripel);
+    // A family's points are captioned with its name.
+    void setTripel(Tripel tripel, const QString& generator = {});
     // Turns to the planes perpendicular to c and prints `text` under the picture.
     void ebenenZeigen(Vektor3 c, const QString& text);
     // Prints `text` under the picture without turning.
@@ -47,6 +51,7 @@ private:
     void kontextmenueZeigen(const QPoint& position);
 
     BildSpeichern bildSpeichern_;
+    GeneratorWahl* generatorWahl_ = nullptr;
     WuerfelAnsicht* ansicht_ = nullptr;
     QLabel* lblPunkte = nullptr;
     QLabel* lblEbenen = nullptr;

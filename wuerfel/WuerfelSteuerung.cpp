@@ -1,6 +1,7 @@
 #include "wuerfel/WuerfelSteuerung.h"
 
 #include "generator/FeldLesen.h"
+#include "generatorwahl/GeneratorWahl.h"
 #include "oberflaeche/Werkzeugfenster.h"
 #include "settings/Grenzen.h"
 #include "settings/ZahlText.h"
@@ -74,7 +75,22 @@ void WuerfelSteuerung::neuBerechnen() {
     if (f == nullptr) {
         return;
     }
+    const GeneratorWahl& wahl = f->generatorWahl();
+    if (!wahl.ausDenFeldern() && !wahl.einstellung()) {
+        return; // the chooser names what is wrong; the points shown stay
+    }
     gelesen_ = eingabenLesen();
+    familie_ = wahl.einstellung();
+    if (familie_) {
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+        Tripel tripel = tripelAusFamilie(*familie_, gelesen_.n, gelesen_.grenzen);
+        QApplication::restoreOverrideCursor();
+        f->setTripel(
+            std::move(tripel),
+            QString::fromUtf8(familie_->familie->deutscherName.data(),
+                              static_cast<qsizetype>(familie_->familie->deutscherName.size())));
+        return;
+    }
     QApplication::setOverrideCursor(Qt::WaitCursor);
     Tripel tripel = tripelErzeugen(gelesen_);
     QApplication::restoreOverrideCursor();
@@ -94,7 +110,7 @@ void WuerfelSteuerung::ebenenZeigen() {
         return;
     }
     // The planes of the points shown: the settings read with them, not the fields now.
-    const WuerfelEbenen ebenen = wuerfelEbenen(gelesen_);
+    const WuerfelEbenen ebenen = familie_ ? familienEbenen(*familie_) : wuerfelEbenen(gelesen_);
     const QString text = QString::fromStdString(ebenen.text);
     if (ebenen.c) {
         f->ebenenZeigen(*ebenen.c, text);

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 class QAction;
 class QMenu;
@@ -58,6 +59,8 @@ private:
     Werkzeugfenster* platz_;
     // The settings the points shown were made with; their planes come from these too.
     GraphikLauf gelesen_;
+    // The family the points shown come from, if one was chosen.
+    std::optional<familien::Einstellung> familie_;
 };
 
 } // namespace tyvarin

@@ -1,5 +1,6 @@
 #include "zahlenexport/ZahlenExportFenster.h"
 
+#include "generatorwahl/GeneratorWahl.h"
 #include "oberflaeche/Dialoge.h"
 #include "oberflaeche/Texte.h"
 #include "zahlenexport/ZahlenExportLauf.h"
@@ -53,11 +54,15 @@ ZahlenExportFenster::ZahlenExportFenster(Dialoge& dialoge,
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
 
+    generatorWahl = new GeneratorWahl(this);
+    connect(generatorWahl, &GeneratorWahl::geaendert, this, &ZahlenExportFenster::generatorZeigen);
     auto* lblGeneratorTitel = new QLabel(QStringLiteral("Generator:"), this);
     lblGenerator = new QLabel(this);
     lblGenerator->setObjectName(QStringLiteral("lblGenerator"));
     lblGenerator->setTextInteractionFlags(Qt::TextSelectableByMouse);
     lblGenerator->setAccessibleName(QStringLiteral("Generator"));
+    // A family with many parameters makes a long line: it wraps instead of widening.
+    lblGenerator->setWordWrap(true);
     lblGeneratorTitel->setBuddy(lblGenerator);
 
     auto* lblAnzahl = new QLabel(QStringLiteral("&Anzahl:"), this);
@@ -124,6 +129,7 @@ ZahlenExportFenster::ZahlenExportFenster(Dialoge& dialoge,
     knoepfe->addWidget(cmdSchliessen);
 
     auto* spalte = new QVBoxLayout(this);
+    spalte->addWidget(generatorWahl);
     spalte->addLayout(raster);
     spalte->addLayout(laufZeile);
     spalte->addWidget(lblStatus);
@@ -140,8 +146,20 @@ ZahlenExportFenster::ZahlenExportFenster(Dialoge& dialoge,
 
 ZahlenExportFenster::~ZahlenExportFenster() = default;
 
+ExportGenerator ZahlenExportFenster::generatorGewaehlt() const {
+    if (generatorWahl->ausDenFeldern()) {
+        return generatorLesen_();
+    }
+    if (const auto einstellung = generatorWahl->einstellung()) {
+        return statistik::familienGenerator(*einstellung);
+    }
+    ExportGenerator g;
+    g.fehler = generatorWahl->fehler().toStdString();
+    return g;
+}
+
 void ZahlenExportFenster::generatorZeigen() {
-    const ExportGenerator g = generatorLesen_();
+    const ExportGenerator g = generatorGewaehlt();
     lblGenerator->setText(alsQString(g.anzeige()));
 }
 
@@ -162,8 +180,8 @@ void ZahlenExportFenster::speichern() {
     if (lauf_->laeuft()) {
         return;
     }
-    // The generator as the fields hold it at this click.
-    const ExportGenerator g = generatorLesen_();
+    // The generator as the fields or the chooser hold it at this click.
+    const ExportGenerator g = generatorGewaehlt();
     lblGenerator->setText(alsQString(g.anzeige()));
     if (!g.strom) {
         dialoge_.meldung(Dialoge::Symbol::Ausrufezeichen, titel, alsQString(g.fehler));
@@ -221,6 +239,7 @@ void ZahlenExportFenster::laufZeigen(bool laeuft) {
     cmdAbbrechen->setVisible(laeuft);
     cmdSpeichern->setEnabled(!laeuft);
     spnAnzahl->setEnabled(!laeuft);
+    generatorWahl->setEnabled(!laeuft);
     for (QRadioButton* o : optFormat) {
         o->setEnabled(!laeuft);
     }

@@ -18,10 +18,11 @@ class QSpinBox;
 namespace tyvarin {
 
 class Dialoge;
+class GeneratorWahl;
 class ZahlenExportLauf;
 
-// The window "Zahlen exportieren": which generator, how many numbers, which format;
-// "Speichern…" asks for the file and writes it with a progress bar while the main
+// The window "Zahlen exportieren": which generator (the fields' or a family), how many numbers,
+// which format; "Speichern…" asks for the file and writes it with a progress bar while the main
 // window stays usable. The same bytes as the command line's --zahlen.
 class ZahlenExportFenster final : public QDialog {
     Q_OBJECT
@@ -45,6 +46,8 @@ protected:
 
 private:
     statistik::ZahlenFormat format() const;
+    // The family of the chooser, or the fields' generator as they stand now.
+    ExportGenerator generatorGewaehlt() const;
     void laufZeigen(bool laeuft);
     void beendet(int ende, const QString& pfad, std::uint64_t anzahl);
 
@@ -53,6 +56,7 @@ private:
     ZahlenExportLauf* lauf_;
     QString ordner_;
 
+    GeneratorWahl* generatorWahl = nullptr;
     QLabel* lblGenerator;
     QSpinBox* spnAnzahl;
     std::array<QRadioButton*, 3> optFormat{};

@@ -102,8 +102,9 @@ private slots:
             QVERIFY(a->shortcut().isEmpty());
         }
         QCOMPARE(eintraege, (QStringList{"Gitterstruktur (Spektraltest)", "Periode (Theorie)",
-                                         "Ebenen einzeichnen", "Bitmuster", "Zyklusgraph", "",
-                                         "Würfel drehen (3D)", "Statistische Tests…"}));
+                                         "Ebenen einzeichnen", "Bitmuster", "Zyklusgraph",
+                                         "Zyklusgraph einer Familie…", "", "Würfel drehen (3D)",
+                                         "Statistische Tests…"}));
     }
 
     void berichte_data() {
