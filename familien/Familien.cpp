@@ -2,6 +2,7 @@
 
 #include "analyse/Faktorisierung.h"
 #include "familien/Periodenkriterien.h"
+#include "generator/GanzLesen.h"
 
 #include <algorithm>
 #include <array>
@@ -18,22 +19,6 @@ namespace {
 constexpr std::uint64_t max64 = ~std::uint64_t{0};
 constexpr std::uint64_t max32 = 0xFFFFFFFFULL;
 constexpr std::uint64_t zweiHoch53 = std::uint64_t{1} << 53U;
-
-std::string dezimal(U128 v) {
-    if (v == 0) {
-        return "0";
-    }
-    std::string text;
-    while (v > 0) {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    }
-    return text;
-}
-
-std::string dezimal(std::uint64_t v) {
-    return dezimal(static_cast<U128>(v));
-}
 
 int bitBreite(std::uint64_t v) {
     return std::max(1, static_cast<int>(std::bit_width(v)));
@@ -116,17 +101,17 @@ std::string mrgPruefen(const Werte& w) {
     const std::uint64_t m = w[1];
     for (std::size_t i = 0; i < 4; ++i) {
         if (w[2 + i] >= m) {
-            return "Der Koeffizient a" + dezimal(std::uint64_t{i + 1}) +
-                   " muss kleiner als m = " + dezimal(m) + " sein (ein Rest modulo m).";
+            return "Der Koeffizient a" + ganzText(std::uint64_t{i + 1}) +
+                   " muss kleiner als m = " + ganzText(m) + " sein (ein Rest modulo m).";
         }
         if (w[6 + i] >= m) {
-            return "Der Startwert x" + dezimal(std::uint64_t{i + 1}) +
-                   " muss kleiner als m = " + dezimal(m) + " sein.";
+            return "Der Startwert x" + ganzText(std::uint64_t{i + 1}) +
+                   " muss kleiner als m = " + ganzText(m) + " sein.";
         }
     }
     if (std::all_of(w.begin() + 6, w.begin() + 6 + static_cast<std::ptrdiff_t>(k),
                     [](std::uint64_t v) { return v == 0; })) {
-        return "Die Startwerte x1 bis x" + dezimal(std::uint64_t{k}) +
+        return "Die Startwerte x1 bis x" + ganzText(std::uint64_t{k}) +
                " dürfen nicht alle 0 sein: Die Folge bliebe bei 0.";
     }
     return {};
@@ -152,13 +137,13 @@ std::string mrgPeriode(const Werte& w) {
     const std::uint64_t m = w[1];
     if (w[0] == 2 && istPrimzahl(m) && m < (std::uint64_t{1} << 62U) &&
         polynomPrimitiv(m, w[2], w[3])) {
-        return "m² − 1 = " + dezimal(static_cast<U128>(m) * m - 1) +
+        return "m² − 1 = " + ganzText(static_cast<U128>(m) * m - 1) +
                " (das Polynom x² − a1·x − a2 ist primitiv)";
     }
     if (w[0] == 1 && istPrimzahl(m) && w[2] != 0) {
-        return dezimal(ordnungModulo(w[2], m)) + " (die Ordnung von a1 modulo m)";
+        return ganzText(ordnungModulo(w[2], m)) + " (die Ordnung von a1 modulo m)";
     }
-    return "höchstens m^k − 1 = " + dezimal(m) + "^" + dezimal(w[0]) + " − 1";
+    return "höchstens m^k − 1 = " + ganzText(m) + "^" + ganzText(w[0]) + " − 1";
 }
 
 // ---- MRG32k3a (L'Ecuyer 1999) ------------------------------------------------------
@@ -315,12 +300,12 @@ const std::array inversivParameter{
 
 std::string inversivPruefen(const Werte& w) {
     if (!istPrimzahl(w[0])) {
-        return "p = " + dezimal(w[0]) + " ist keine Primzahl.";
+        return "p = " + ganzText(w[0]) + " ist keine Primzahl.";
     }
     const std::array<std::string_view, 3> namen{"a", "b", "x0"};
     for (std::size_t i = 0; i < 3; ++i) {
         if (w[1 + i] >= w[0]) {
-            return std::string(namen[i]) + " muss kleiner als p = " + dezimal(w[0]) + " sein.";
+            return std::string(namen[i]) + " muss kleiner als p = " + ganzText(w[0]) + " sein.";
         }
     }
     return {};
@@ -332,13 +317,13 @@ std::unique_ptr<FamilienGenerator> inversivErzeugen(const Werte& w) {
 
 std::string inversivPeriode(const Werte& w) {
     if (inversivMaximal(w[0], w[1], w[2])) {
-        return dezimal(w[0]) + " = p (maximal: x² − b·x − a ist ein IMP-Polynom)";
+        return ganzText(w[0]) + " = p (maximal: x² − b·x − a ist ein IMP-Polynom)";
     }
     if (w[0] <= (std::uint64_t{1} << 20U)) {
-        return dezimal(inversivKreislaenge(w[0], w[1], w[2], w[3])) +
+        return ganzText(inversivKreislaenge(w[0], w[1], w[2], w[3])) +
                " ab diesem Startwert (kleiner als p)";
     }
-    return "kleiner als p = " + dezimal(w[0]) + " (nicht maximal)";
+    return "kleiner als p = " + ganzText(w[0]) + " (nicht maximal)";
 }
 
 // ---- xorshift32 (Marsaglia 2003) ---------------------------------------------------
@@ -455,10 +440,10 @@ std::uint64_t zehnHoch(std::uint64_t k) {
 
 std::string mittelquadratPruefen(const Werte& w) {
     if (w[0] != 2 && w[0] != 4 && w[0] != 10) {
-        return "k muss 2, 4 oder 10 sein, nicht " + dezimal(w[0]) + ".";
+        return "k muss 2, 4 oder 10 sein, nicht " + ganzText(w[0]) + ".";
     }
     if (w[1] >= zehnHoch(w[0])) {
-        return "Der Startwert x0 hat mehr als k = " + dezimal(w[0]) + " Stellen.";
+        return "Der Startwert x0 hat mehr als k = " + ganzText(w[0]) + " Stellen.";
     }
     return {};
 }
@@ -481,9 +466,9 @@ std::string mittelquadratPeriode(const Werte& w) {
     };
     const std::optional<RhoForm> form = rhoForm(w[1], schritt, 100'000'000);
     if (!form) {
-        return "höchstens 10^k = " + dezimal(g.modul);
+        return "höchstens 10^k = " + ganzText(g.modul);
     }
-    return dezimal(form->kreis) + " (ein Kreis nach " + dezimal(form->vorlauf) +
+    return ganzText(form->kreis) + " (ein Kreis nach " + ganzText(form->vorlauf) +
            " Werten Vorlauf ab diesem Startwert)";
 }
 
@@ -555,7 +540,7 @@ const std::array<Familie, 15> tabelle{{
      "x(n) = (x(n−24) + x(n−55)) mod 2^32, Startwörter aus SplitMix64(saat)", saatParameter64,
      false, ohnePruefung, lfibErzeugen, festeBits<1760>,
      [](const Werte&) {
-         return "2^31·(2^55 − 1) = " + dezimal((U128{1} << 31U) * ((U128{1} << 55U) - 1));
+         return "2^31·(2^55 − 1) = " + ganzText((U128{1} << 31U) * ((U128{1} << 55U) - 1));
      },
      festeAufloesung<32>},
     {"ranlux24-base", "Subtrahieren mit Übertrag (24 Bit)",
@@ -593,7 +578,7 @@ const std::array<Familie, 15> tabelle{{
          const U128 p = static_cast<U128>((std::uint64_t{1} << 31U) - 1) *
                         ((std::uint64_t{1} << 29U) - 1) * ((std::uint64_t{1} << 28U) - 1) *
                         ((std::uint64_t{1} << 25U) - 1);
-         return "(2^31 − 1)(2^29 − 1)(2^28 − 1)(2^25 − 1) = " + dezimal(p);
+         return "(2^31 − 1)(2^29 − 1)(2^28 − 1)(2^25 − 1) = " + ganzText(p);
      },
      festeAufloesung<32>},
     {"mt19937", "Mersenne-Twister (32 Bit)",
@@ -669,7 +654,7 @@ std::string Einstellung::beschreibung() const {
     std::string text(familie->name);
     for (std::size_t i = 0; i < familie->parameter.size(); ++i) {
         text += (i == 0 ? " (" : ", ") + std::string(familie->parameter[i].name) + " = " +
-                dezimal(werte[i]);
+                ganzText(werte[i]);
     }
     return familie->parameter.empty() ? text : text + ")";
 }
@@ -707,8 +692,8 @@ EinstellungGelesen einstellungLesen(std::string_view name,
         if (!wert || *wert < p->kleinster || *wert > p->groesster) {
             ergebnis.fehler = "Der Parameter " + std::string(p->name) + " (" +
                               std::string(p->beschriftung) + ") erwartet eine ganze Zahl von " +
-                              dezimal(p->kleinster) + " bis " + dezimal(p->groesster) + ", nicht " +
-                              zitat(text) + ".";
+                              ganzText(p->kleinster) + " bis " + ganzText(p->groesster) +
+                              ", nicht " + zitat(text) + ".";
             return ergebnis;
         }
         werte[static_cast<std::size_t>(p - familie->parameter.begin())] = *wert;
@@ -734,8 +719,8 @@ std::string familienListe() {
         }
         for (const Parameter& p : f.parameter) {
             text += "  " + std::string(p.name) + ": " + std::string(p.beschriftung) + ", " +
-                    dezimal(p.kleinster) + " bis " + dezimal(p.groesster) + ", Vorgabe " +
-                    dezimal(p.vorgabe) + "\n";
+                    ganzText(p.kleinster) + " bis " + ganzText(p.groesster) + ", Vorgabe " +
+                    ganzText(p.vorgabe) + "\n";
         }
         text += "  Periode (Vorgabe): " + f.periode(vorgaben(f)) + "\n";
     }

@@ -1,4 +1,5 @@
 #include "statistik/Strom.h"
+#include "generator/GanzLesen.h"
 
 #include <bit>
 #include <cmath>
@@ -18,18 +19,6 @@ namespace {
 
 // At most this many marks per stream (a mark of the Mersenne Twister holds 2.5 KB).
 constexpr std::size_t hoechstensMarken = 256;
-
-std::string dezimal(U128 v) {
-    if (v == 0) {
-        return "0";
-    }
-    std::string text;
-    while (v > 0) {
-        text.insert(text.begin(), static_cast<char>('0' + static_cast<int>(v % 10)));
-        v /= 10;
-    }
-    return text;
-}
 
 U128 mulRest(U128 x, U128 y, U128 m) {
     // x, y < m <= 2^64: the product fits 128 bits.
@@ -231,7 +220,7 @@ std::string Strom::beschreibung() const {
     if (!linear_) {
         return "intern";
     }
-    return "x(n+1) = (" + dezimal(a_) + "·x(n) + " + dezimal(b_) + ") mod " + dezimal(m_);
+    return "x(n+1) = (" + ganzText(a_) + "·x(n) + " + ganzText(b_) + ") mod " + ganzText(m_);
 }
 
 } // namespace tyvarin::statistik
