@@ -83,8 +83,13 @@ GelesenerGenerator generatorFelderLesen(const GeneratorFeldEingabe& felder, Star
         return g;
     }
     for (std::size_t k = 0; k < korrigiert.size(); ++k) {
+        // Only a replaced value is small and whole (0 or 2); any other may lie far beyond
+        // the 128-bit range.
+        if (!korrigiert[k].ersetzt) {
+            continue;
+        }
         const std::string ersatz = ganzText(static_cast<U128>(korrigiert[k].wert.wert()));
-        if (korrigiert[k].ersetzt && getrimmt(t[k]) != ersatz) {
+        if (getrimmt(t[k]) != ersatz) {
             g.korrekturen.push_back({k, std::string(getrimmt(t[k])), ersatz});
         }
     }
