@@ -9,7 +9,7 @@ pakete=(build-essential cmake ninja-build qt6-base-dev qt6-translations-l10n lib
         libgtest-dev libbenchmark-dev libxkbcommon-dev clang libclang-rt-14-dev
         xvfb xauth x11-utils xdotool xclip imagemagick fonts-dejavu-core fonts-liberation2
         desktop-file-utils appstream shared-mime-info file libfplll-dev libgmp-dev pkg-config
-        libboost-math-dev dieharder locales x11-xkb-utils)
+        libboost-math-dev dieharder locales x11-xkb-utils qt6-svg-dev poppler-utils)
 source scripts/pakete.sh
 paketeInstallieren "${pakete[@]}"
 
