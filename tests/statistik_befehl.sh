@@ -76,7 +76,7 @@ pruefeFehler() {
     [ ! -s "$arbeit/f.out" ] || falsch "$* schrieb auf stdout"
     grep -q -e "$muster" "$arbeit/f.err" || falsch "$*: erwartet „$muster“, bekam „$(cat "$arbeit/f.err")“"
 }
-pruefeFehler 'unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
+pruefeFehler 'Unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
 pruefeFehler '„standard“, „unterricht“ oder „linear“' --tests --batterie gross "$arbeit/minstd.rnd"
 pruefeFehler 'Es fehlt die Generatordatei' --tests
 pruefeFehler 'lässt sich nicht lesen' --tests "$arbeit/fehlt.rnd"
@@ -91,4 +91,13 @@ pruefeFehler 'p = 1000 ist keine Primzahl' --tests --generator inversiv --parame
 pruefeFehler 'braucht keine Generatordatei' --zahlen 5 --generator mt19937 "$arbeit/minstd.rnd"
 pruefeFehler '--parameter gilt nur' --zahlen 5 --generator linear --parameter a=3 "$arbeit/minstd.rnd"
 pruefeFehler 'liest keine Datei' --generatoren "$arbeit/minstd.rnd"
+pruefeFehler 'Die Option „--csv“ nimmt keinen Wert' --tests --csv=nein "$arbeit/minstd.rnd"
+pruefeFehler 'Die Option „--batterie“ steht zweimal da' --tests --batterie linear --batterie linear "$arbeit/minstd.rnd"
+# Help and version answer whatever else stands on the line.
+for vorrang in --help --version; do
+    "$programm" "$vorrang" --tests --schnell "$arbeit/minstd.rnd" > "$arbeit/v.out" 2> "$arbeit/v.err"
+    status=$?
+    [ $status -eq 0 ] && [ -s "$arbeit/v.out" ] && [ ! -s "$arbeit/v.err" ] ||
+        falsch "$vorrang --tests: $status $(cat "$arbeit/v.err")"
+done
 exit $fehler
