@@ -81,6 +81,13 @@ pruefeFehler '„standard“, „unterricht“ oder „linear“' --tests --batt
 pruefeFehler 'Es fehlt die Generatordatei' --tests
 pruefeFehler 'lässt sich nicht lesen' --tests "$arbeit/fehlt.rnd"
 pruefeFehler 'Das Feld M hält „2147483647.5“' --tests "$arbeit/halb.rnd"
+# "intern" needs only the seed: a field that holds no whole number does not stop it,
+# a file that is no generator file does.
+printf '%s\r\n' nur drei Zeilen > "$arbeit/kurz.rnd"
+pruefeFehler 'ist keine vollständige Generatordatei' --zahlen 1 --generator intern "$arbeit/kurz.rnd"
+"$programm" --zahlen 1 --format text --generator intern "$arbeit/halb.rnd" > "$arbeit/i.out" 2> "$arbeit/i.err" ||
+    falsch "intern mit halbem M: $(cat "$arbeit/i.err")"
+[ -s "$arbeit/i.out" ] || falsch "intern mit halbem M schrieb nichts"
 pruefeFehler 'braucht eine Anzahl größer als 0' --zahlen 0 --format dieharder "$arbeit/minstd.rnd"
 pruefeFehler 'schließen einander aus' --tests --zahlen 5 "$arbeit/minstd.rnd"
 pruefeFehler 'eine ganze Zahl ab 0' --zahlen -5 "$arbeit/minstd.rnd"

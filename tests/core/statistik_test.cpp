@@ -545,15 +545,16 @@ TEST(Befehlszeile, GeneratorAusDenFeldernDerDatei) {
     // Corrected as a run corrects them: M below 2 becomes 2, negative a and b become 0.
     const auto korrigiert = generatorAusDatei(datei("-3", "-1", "1", "0", "0"));
     EXPECT_TRUE(korrigiert.linear == (GanzGenerator{0, 0, 2, 0}));
-    EXPECT_NE(
-        generatorAusDatei(datei("3", "7", "23.5", "1", "0")).fehler.find("Das Feld M hält „23.5“"),
-        std::string::npos);
+    const auto halb = generatorAusDatei(datei("3", "7", "23.5", "1", "0"));
+    EXPECT_NE(halb.fehler.find("Das Feld M hält „23.5“"), std::string::npos);
+    EXPECT_EQ(halb.mangel, DateiGenerator::Mangel::NichtGanz);
+    EXPECT_EQ(knuth.mangel, DateiGenerator::Mangel::Keiner);
     EXPECT_NE(generatorAusDatei(datei("18446744073709551617", "7", "23", "1", "0"))
                   .fehler.find("Das Feld a"),
               std::string::npos);
-    EXPECT_NE(generatorAusDatei("nur\r\ndrei\r\nZeilen\r\n")
-                  .fehler.find("keine vollständige Generatordatei"),
-              std::string::npos);
+    const auto kurz = generatorAusDatei("nur\r\ndrei\r\nZeilen\r\n");
+    EXPECT_NE(kurz.fehler.find("keine vollständige Generatordatei"), std::string::npos);
+    EXPECT_EQ(kurz.mangel, DateiGenerator::Mangel::KeineGeneratordatei);
 }
 
 // ------------------------------------------------------- the classroom battery
