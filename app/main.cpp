@@ -1,6 +1,6 @@
-#include "app/Befehlszeile.h"
 #include "app/ProgrammVersion.h"
 #include "app/formZufall.h"
+#include "befehlszeile/Befehlszeile.h"
 #include "oberflaeche/QtDialoge.h"
 #include "statistik/Befehlszeile.h"
 
@@ -62,24 +62,25 @@ QIcon programmSymbol() {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    // The statistical tests and the number export run without a window or display.
-    if (const auto status = tyvarin::statistik::statistikBefehl(argc, argv)) {
-        return *status;
-    }
     // The command line is answered before Qt exists, so every answer and every
-    // mistake comes without a display.
+    // mistake comes without a display; the statistical tests and the number export
+    // run without a window.
+    namespace bz = tyvarin::befehlszeile;
     const std::vector<std::string> argumente(argv, argv + argc);
-    const tyvarin::Befehlszeile zeile = tyvarin::befehlszeileLesen(argumente);
-    using Aktion = tyvarin::Befehlszeile::Aktion;
-    switch (zeile.aktion) {
-    case Aktion::Hilfe:
-    case Aktion::Version:
-    case Aktion::Generatoren:
-        return schreiben(zeile.ausgabe, stdout) ? 0 : 1;
-    case Aktion::Fehler:
+    const bz::Befehl zeile = bz::befehlLesen(argumente);
+    if (zeile.fehler) {
         schreiben(zeile.ausgabe, stderr);
-        return tyvarin::befehlszeileFehlerStatus;
-    case Aktion::Fenster:
+        return bz::fehlerStatus;
+    }
+    switch (zeile.aktion) {
+    case bz::Aktion::Hilfe:
+    case bz::Aktion::Version:
+    case bz::Aktion::Generatoren:
+        return schreiben(zeile.ausgabe, stdout) ? 0 : 1;
+    case bz::Aktion::Tests:
+    case bz::Aktion::Zahlen:
+        return tyvarin::statistik::statistikStarten(*zeile.auftrag);
+    case bz::Aktion::Fenster:
         break;
     }
     if (!anzeigeGenannt(argumente)) {

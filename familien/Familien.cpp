@@ -613,7 +613,13 @@ std::span<const Familie> alleFamilien() {
     return tabelle;
 }
 
-std::optional<std::uint64_t> ganzLesen(std::string_view text) {
+std::string zitat(std::string_view text) {
+    return "„" + std::string(text) + "“";
+}
+
+} // namespace
+
+std::optional<std::uint64_t> ziffernLesen(std::string_view text) {
     if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
         return std::nullopt;
     }
@@ -624,12 +630,6 @@ std::optional<std::uint64_t> ganzLesen(std::string_view text) {
     }
     return wert;
 }
-
-std::string zitat(std::string_view text) {
-    return "„" + std::string(text) + "“";
-}
-
-} // namespace
 
 std::span<const Familie> familien() {
     return alleFamilien();
@@ -688,7 +688,7 @@ EinstellungGelesen einstellungLesen(std::string_view name,
             return ergebnis;
         }
         const std::string_view text = std::string_view(zuweisung).substr(gleich + 1);
-        const std::optional<std::uint64_t> wert = ganzLesen(text);
+        const std::optional<std::uint64_t> wert = ziffernLesen(text);
         if (!wert || *wert < p->kleinster || *wert > p->groesster) {
             ergebnis.fehler = "Der Parameter " + std::string(p->name) + " (" +
                               std::string(p->beschriftung) + ") erwartet eine ganze Zahl von " +

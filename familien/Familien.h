@@ -88,6 +88,10 @@ struct EinstellungGelesen {
 EinstellungGelesen einstellungLesen(std::string_view name,
                                     std::span<const std::string> zuweisungen);
 
+// A whole number of digits alone ("0" to "18446744073709551615"), as the command
+// line and the parameters take it; nullopt for anything else or beyond 2^64 - 1.
+std::optional<std::uint64_t> ziffernLesen(std::string_view text);
+
 // The list for "tyvarin --generatoren": each family's name, German name, rule and
 // parameters with their ranges and defaults.
 std::string familienListe();

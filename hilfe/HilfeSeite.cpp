@@ -1,6 +1,8 @@
 #include "hilfe/HilfeSeite.h"
 
+#include "statistik/Batterie.h"
 #include "statistik/Einzeltests.h"
+#include "statistik/Urteil.h"
 
 #include "analyse/Berichte.h"
 #include "familien/Familien.h"
@@ -541,6 +543,78 @@ kein Muster zu finden ist.</p>
 )";
 }
 
+// "10^−10" as HTML: the power, up to a space or a comma, raised.
+std::string hochgestellt(std::string_view text) {
+    std::string html;
+    for (std::size_t k = 0; k < text.size(); ++k) {
+        if (text[k] != '^') {
+            html += text[k];
+            continue;
+        }
+        const std::size_t ende = std::min(text.find_first_of(" ,", k), text.size());
+        html += "<sup>" + std::string(text.substr(k + 1, ende - k - 1)) + "</sup>";
+        k = ende - 1;
+    }
+    return html;
+}
+
+// What each test of a battery judges its statistics by.
+std::string_view statistikDesTests(std::string_view test) {
+    constexpr std::pair<std::string_view, std::string_view> statistiken[] = {
+        {"Gleichverteilung", "χ², Kolmogorov–Smirnov (exakt)"},
+        {"Serientest", "χ² über d² Zellen (Paare ohne Überlappung)"},
+        {"Lücken", "χ²"},
+        {"Poker", "χ² über die Zahl verschiedener Werte"},
+        {"Sammler", "χ²"},
+        {"Permutationen", "χ² über <i>t</i>! Klassen"},
+        {"Aufwärtsläufe", "Knuths V (Kovarianzmatrix), χ² mit 6 FG"},
+        {"Maximum von t", "χ², Anderson–Darling"},
+        {"Kollisionen", "exaktes Gesetz (Knuth) oder normal"},
+        {"Geburtstagsabstände", "Poisson"},
+        {"Serielle Korrelation", "normal"},
+        {"Gewichtsverteilung", "χ²"},
+        {"Matrixrang", "χ² über die Ränge"},
+        {"Hamming-Unabhängigkeit", "χ²"},
+        {"Zufallsweg", "H, M, J, R, C (χ²)"},
+        {"Lineare Komplexität", "Sprünge (normal), Sprunghöhen (χ², 10 FG)"},
+    };
+    for (const auto& [name, statistik] : statistiken) {
+        if (name == test) {
+            return statistik;
+        }
+    }
+    return "";
+}
+
+// A battery's tests with their parameters, from the same records the runs use.
+std::string batterieTabelle(statistik::Batterie batterie) {
+    std::string text = "<table border=\"1\" cellspacing=\"0\" cellpadding=\"3\">\n"
+                       "<tr><th>Test</th><th>Parameter</th><th>Statistik</th></tr>\n";
+    for (const statistik::BatterieTest& t : statistik::batterieTests(batterie)) {
+        text += "<tr><td>" + htmlText(t.name) + "</td><td>" + hochgestellt(htmlText(t.parameter)) +
+                "</td><td>" + std::string(statistikDesTests(t.name)) + "</td></tr>\n";
+    }
+    return text + "</table>\n";
+}
+
+// The verdicts with their thresholds, from the one table the window, the command
+// line and the CSV use: "<b>auffällig</b> bei p außerhalb …" or, as the window
+// shows them, "<b>⚠ auffällig</b> (gelb, p außerhalb …)".
+std::string urteilsListe(bool wieImFenster) {
+    std::string text;
+    for (const statistik::UrteilAngabe& u : statistik::urteile()) {
+        if (!wieImFenster && u.urteil == statistik::Urteil::unauffaellig) {
+            continue;
+        }
+        text += text.empty() ? "" : ", ";
+        const std::string schwelle = hochgestellt(htmlText(u.schwelle));
+        text += wieImFenster ? "<b>" + std::string(u.zeichen) + " " + std::string(u.wort) +
+                                   "</b> (" + std::string(u.farbwort) + ", " + schwelle + ")"
+                             : "<b>" + std::string(u.wort) + "</b> bei " + schwelle;
+    }
+    return text;
+}
+
 std::string statistikSeite() {
     return R"(
 <h2 id="statistik"><a name="statistik"></a>13 Statistische Tests und Zahlen für andere Testprogramme</h2>
@@ -557,24 +631,12 @@ und <i>s</i> Bits liest, ist das floor(frac(<i>u</i>·2<sup><i>r</i></sup>)·2<s
 so großen Wert zu sehen (bei Zählungen die zweiseitige Regel der Referenz), und mit dem Gesetz, nach dem er
 gerechnet ist: „exakt“, „Poisson“, „normal“ oder „asymptotisch“ (eine Grenzverteilung wie χ² für eine Tafel
 von Anzahlen). Auch weit draußen ist der p-Wert auf sechs Stellen genau, denn er wird als Schwanz selbst
-gerechnet, nicht als 1 minus Verteilungsfunktion. Ein p-Wert außerhalb von
-[0,001; 0,999] ist <b>auffällig</b>, einer unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>
-<b>durchgefallen</b>. „eps“ steht für p &lt; 10<sup>−300</sup>, „1 - eps1“ für p &gt; 1 − 10<sup>−15</sup>.</p>
+gerechnet, nicht als 1 minus Verteilungsfunktion. Das Urteil: )" +
+           urteilsListe(false) +
+           R"(. „eps“ steht für p &lt; 10<sup>−300</sup>, „1 - eps1“ für p &gt; 1 − 10<sup>−15</sup>.</p>
 <p><b>Batterie „Unterricht“</b> (Vorgabe; etwa 1,8 Millionen Zahlen, Sekundenbruchteile):</p>
-<table border="1" cellspacing="0" cellpadding="3">
-<tr><th>Test</th><th>n</th><th>d</th><th>t</th><th>Statistik</th></tr>
-<tr><td>Gleichverteilung</td><td>100 000 (KS: 1000)</td><td>100</td><td>1</td><td>χ², Kolmogorov–Smirnov (exakt)</td></tr>
-<tr><td>Serientest (Paare ohne Überlappung)</td><td>100 000 Paare</td><td>64</td><td>2</td><td>χ² über 4096 Zellen</td></tr>
-<tr><td>Lücken, [0; 1/16)</td><td>10 000 Lücken</td><td>–</td><td>–</td><td>χ²</td></tr>
-<tr><td>Poker (verschiedene Werte)</td><td>10 000 Hände</td><td>10</td><td>5</td><td>χ²</td></tr>
-<tr><td>Sammler</td><td>10 000 Sammlungen</td><td>8</td><td>–</td><td>χ²</td></tr>
-<tr><td>Permutationen</td><td>12 000, 24 000, 120 000</td><td>–</td><td>3, 4, 5</td><td>χ² über <i>t</i>! Klassen</td></tr>
-<tr><td>Aufwärtsläufe</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>Knuths V (Kovarianzmatrix), χ² mit 6 FG</td></tr>
-<tr><td>Maximum von t</td><td>10 000 Gruppen</td><td>100</td><td>5</td><td>χ², Anderson–Darling</td></tr>
-<tr><td>Kollisionen</td><td>16 384 Punkte</td><td>1024</td><td>2</td><td>exaktes Gesetz (Knuth)</td></tr>
-<tr><td>Geburtstagsabstände</td><td>10 000 Punkte</td><td>2<sup>18</sup>; 2<sup>12</sup></td><td>2; 3</td><td>Poisson</td></tr>
-<tr><td>Serielle Korrelation</td><td>100 000 Zahlen</td><td>–</td><td>–</td><td>normal</td></tr>
-</table>
+)" + batterieTabelle(statistik::Batterie::Unterricht) +
+           R"(
 <p>Die Geburtstagsabstände zeigen im Unterricht, was ein Gitter bedeutet: Mit dem Startwert 12345 hat RANDU bei <i>t</i> = 3,
 <i>d</i> = 2<sup>12</sup> 637 gleiche Abstände (erwartet 3,64), MINSTD bei <i>t</i> = 2,
 <i>d</i> = 2<sup>18</sup> 34 (p ≈ 10<sup>−21</sup>).</p>
@@ -583,14 +645,13 @@ gerechnet, nicht als 1 minus Verteilungsfunktion. Ein p-Wert außerhalb von
 Gewichtsverteilung, Matrixrang, Hamming-Unabhängigkeit, Zufallsweg mit H, M, J, R, C), fünfzehn
 Statistiken aus etwa 2,3·10<sup>8</sup> Zahlen. Beim Anderson–Darling-Test zeigt Tyvarin das echte
 <i>A</i>² und seinen p-Wert.</p>
+)" + batterieTabelle(statistik::Batterie::Standard) +
+           R"(
 <p><b>Batterie „Lineare Strukturen“</b> (<code>--batterie linear</code>; wenige Sekunden): die Tests, die
-Linearität über GF(2) sehen, also die Rechnung mit Bits modulo 2.</p>
-<table border="1" cellspacing="0" cellpadding="3">
-<tr><th>Test</th><th>Parameter</th><th>Statistik</th></tr>
-<tr><td>Lineare Komplexität</td><td><i>n</i> = 120 000 Bits, <i>r</i> = 0, <i>s</i> = 1 (das oberste Bit jeder Zahl)</td><td>Sprünge (normal), Sprunghöhen (χ², 10 FG)</td></tr>
-<tr><td>Lineare Komplexität</td><td><i>n</i> = 120 000 Bits, <i>r</i> = 29, <i>s</i> = 1 (das 30. Bit)</td><td>ebenso</td></tr>
-<tr><td>Matrixrang</td><td>100 Matrizen aus 1000 × 1000 Bits, <i>r</i> = 0, <i>s</i> = 30</td><td>χ² über die Ränge</td></tr>
-</table>
+Linearität über GF(2) sehen, also die Rechnung mit Bits modulo 2; bei <i>r</i> = 0 und <i>s</i> = 1
+liest die lineare Komplexität das oberste Bit jeder Zahl, bei <i>r</i> = 29 das 30.</p>
+)" + batterieTabelle(statistik::Batterie::Linear) +
+           R"(
 <p><b>Lineare Komplexität.</b> Sie ist die Länge des kürzesten linearen Schieberegisters, das eine Bitfolge
 erzeugt: jedes neue Bit die Summe modulo 2 bestimmter früherer Bits. Der Algorithmus von Berlekamp und Massey
 findet sie Bit für Bit. Bei echten Zufallsbits folgt die Komplexität nach <i>k</i> Bits der Geraden
@@ -661,8 +722,8 @@ zweite Stufe die N p-Werte mit Kolmogorov–Smirnov auf Gleichverteilung; bei de
 <li><b>Start</b> rechnet im Hintergrund: Beide Fenster bleiben bedienbar, jeder Test hat seinen
 Fortschrittsbalken. <b>Abbrechen</b> hält sofort an; die fertigen Tests bleiben in der Tabelle.</li>
 <li>Die <b>Tabelle</b> zeigt je Statistik Test, Parameter, Statistik, Wert, Freiheitsgrade oder Mittelwert,
-p-Wert und Urteil: <b>✔ bestanden</b> (grün), <b>⚠ auffällig</b> (gelb, p außerhalb [0,001; 0,999]),
-<b>✖ durchgefallen</b> (rot, p unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>). Wort und Zeichen
+p-Wert und Urteil: )" +
+           urteilsListe(true) + R"(. Wort und Zeichen
 sagen dasselbe wie die Farbe. Die Spalte „Statistik“ nennt auch das Gesetz des p-Werts. Darüber stehen die
 Urteile getrennt, etwa „RANDU: 2 durchgefallen, 0 auffällig, 14 bestanden (16 Statistiken)“; nach einem
 Lauf wählt das Fenster die erste durchgefallene Zeile (sonst die erste auffällige), rollt zu ihr und zeigt

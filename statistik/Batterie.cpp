@@ -4,10 +4,10 @@
 #include "statistik/LineareTests.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
+#include "statistik/Urteil.h"
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <exception>
 #include <functional>
 #include <mutex>
@@ -165,13 +165,6 @@ std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests
     return ergebnisse;
 }
 
-std::string anzahlText(std::uint64_t wert) {
-    if (wert >= 1024 && (wert & (wert - 1)) == 0) {
-        return "2^" + std::to_string(std::countr_zero(wert));
-    }
-    return std::to_string(wert);
-}
-
 std::vector<BatterieTest> batterieTests(Batterie batterie) {
     if (batterie == Batterie::Unterricht) {
         return unterrichtTests();
@@ -180,11 +173,11 @@ std::vector<BatterieTest> batterieTests(Batterie batterie) {
         // Shares as below: Berlekamp-Massey over 120000 bits takes about as long as
         // 10^7 numbers, the hundred eliminations of 1000 x 1000 bits four times that.
         return {
-            batterieTest("Lineare Komplexität", "n = 120000, r = 0, s = 1", 10.0,
-                         lineareKomplexitaet, LineareKomplexitaetParameter{120'000, 0, 1}),
-            batterieTest("Lineare Komplexität", "n = 120000, r = 29, s = 1", 10.0,
-                         lineareKomplexitaet, LineareKomplexitaetParameter{120'000, 29, 1}),
-            batterieTest("Matrixrang", "n = 100, r = 0, s = 30, 1000 × 1000", 40.0, matrixrang,
+            batterieTest("Lineare Komplexität", 10.0, lineareKomplexitaet,
+                         LineareKomplexitaetParameter{120'000, 0, 1}),
+            batterieTest("Lineare Komplexität", 10.0, lineareKomplexitaet,
+                         LineareKomplexitaetParameter{120'000, 29, 1}),
+            batterieTest("Matrixrang", 40.0, matrixrang,
                          MatrixrangParameter{100, 0, 30, 1000, 1000}),
         };
     }
@@ -193,23 +186,16 @@ std::vector<BatterieTest> batterieTests(Batterie batterie) {
     // largest run first, so that the two workers end together; the progress
     // follows them.
     return {
-        batterieTest("Geburtstagsabstände", "n = 5000000, d = 2^30, t = 2", 43.0,
-                     geburtstagsabstaende, GeburtstagsParameter{}),
-        batterieTest("Kollisionen", "n = 5000000, d = 2^16, t = 2", 23.0, kollisionen,
-                     KollisionsParameter{}),
-        batterieTest("Lücken", "n = 200000, r = 22, [0, 1/256)", 51.0, luecken, LueckenParameter{}),
-        batterieTest("Poker", "n = 400000, r = 24, d = 64, k = 64", 28.0, poker, PokerParameter{}),
-        batterieTest("Sammler", "n = 500000, r = 26, d = 16", 29.0, sammler, SammlerParameter{}),
-        batterieTest("Maximum von t", "n = 2000000, d = 100000, t = 6", 45.0, maximumVonT,
-                     MaximumParameter{}),
-        batterieTest("Gewichtsverteilung", "n = 200000, r = 27, k = 256, [0, 1/8)", 51.0,
-                     gewichtsverteilung, GewichtParameter{}),
-        batterieTest("Matrixrang", "n = 20000, r = 20, s = 10, 60 × 60", 16.0, matrixrang,
-                     MatrixrangParameter{}),
-        batterieTest("Hamming-Unabhängigkeit", "n = 500000, r = 20, s = 10, L = 300", 34.0,
-                     hammingUnabhaengigkeit, HammingParameter{}),
-        batterieTest("Zufallsweg", "n = 1000000, r = 0, s = 30, L = 150", 32.0, zufallsweg,
-                     ZufallswegParameter{}),
+        batterieTest("Geburtstagsabstände", 43.0, geburtstagsabstaende, GeburtstagsParameter{}),
+        batterieTest("Kollisionen", 23.0, kollisionen, KollisionsParameter{}),
+        batterieTest("Lücken", 51.0, luecken, LueckenParameter{}),
+        batterieTest("Poker", 28.0, poker, PokerParameter{}),
+        batterieTest("Sammler", 29.0, sammler, SammlerParameter{}),
+        batterieTest("Maximum von t", 45.0, maximumVonT, MaximumParameter{}),
+        batterieTest("Gewichtsverteilung", 51.0, gewichtsverteilung, GewichtParameter{}),
+        batterieTest("Matrixrang", 16.0, matrixrang, MatrixrangParameter{}),
+        batterieTest("Hamming-Unabhängigkeit", 34.0, hammingUnabhaengigkeit, HammingParameter{}),
+        batterieTest("Zufallsweg", 32.0, zufallsweg, ZufallswegParameter{}),
     };
 }
 
@@ -258,19 +244,12 @@ std::string alsCsv(const std::vector<TestErgebnis>& ergebnisse) {
 }
 
 std::string zusammenfassung(const std::string& name, const std::vector<TestErgebnis>& ergebnisse) {
-    int anzahl = 0, durchgefallen = 0, auffaellig = 0;
-    for (const auto& e : ergebnisse) {
-        for (const auto& s : e.statistiken) {
-            ++anzahl;
-            const Urteil u = urteil(s.p);
-            durchgefallen += u == Urteil::durchgefallen ? 1 : 0;
-            auffaellig += u == Urteil::auffaellig ? 1 : 0;
-        }
-    }
-    return name + ": " + std::to_string(durchgefallen) + " durchgefallen, " +
-           std::to_string(auffaellig) + " auffällig, " +
-           std::to_string(anzahl - durchgefallen - auffaellig) + " bestanden (" +
-           std::to_string(anzahl) + (anzahl == 1 ? " Statistik)" : " Statistiken)");
+    const UrteilZaehlung z = urteileZaehlen(ergebnisse);
+    const int anzahl = z.gesamt();
+    return name + ": " + std::to_string(z.durchgefallen) + " durchgefallen, " +
+           std::to_string(z.auffaellig) + " auffällig, " + std::to_string(z.bestanden) +
+           " bestanden (" + std::to_string(anzahl) +
+           (anzahl == 1 ? " Statistik)" : " Statistiken)");
 }
 
 } // namespace tyvarin::statistik

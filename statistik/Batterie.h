@@ -1,6 +1,7 @@
 #pragma once
 
 #include "statistik/Ergebnis.h"
+#include "statistik/ParameterText.h"
 #include "statistik/Strom.h"
 
 #include <cstdint>
@@ -13,12 +14,11 @@ namespace tyvarin::statistik {
 // the shift-register generators fail.
 enum class Batterie { Standard, Unterricht, Linear };
 
-// A test of a battery: `funktion` run with the parameters `werte`.
+// A test of a battery: `funktion` run with the parameters `werte`, named by their text.
 template <class Parameter, class Funktion>
-BatterieTest batterieTest(std::string name, std::string parameter, double anteil, Funktion funktion,
-                          Parameter werte) {
+BatterieTest batterieTest(std::string name, double anteil, Funktion funktion, Parameter werte) {
     return {
-        std::move(name), std::move(parameter), anteil,
+        std::move(name), parameterText(werte), anteil,
         [funktion, werte](const Strom& s, const Steuerung& st) { return funktion(s, werte, st); }};
 }
 
@@ -34,9 +34,6 @@ std::vector<BatterieTest> batterieTests(Batterie batterie);
 std::vector<TestErgebnis> testsAusfuehren(const std::vector<BatterieTest>& tests,
                                           const Strom& strom, const Steuerung& steuerung = {},
                                           const TestBeobachter& beobachter = {});
-
-// A count for the parameter texts: powers of two from 2^10 as "2^k", else digits.
-std::string anzahlText(std::uint64_t wert);
 
 // Runs a battery; every test reads the stream afresh from its start value.
 // Progress runs from 0 to 1 over the whole battery, reported from two threads,

@@ -13,7 +13,8 @@
 
 namespace tyvarin::statistik {
 
-// The command line's statistical part, without any window or display:
+// The job of the command line's statistical part, without any window or display
+// (befehlszeile/ reads it from the line):
 //   tyvarin --tests [--batterie standard|unterricht|linear] [--generator linear|intern]
 //                   [--csv] DATEI.rnd
 //   tyvarin --zahlen ANZAHL [--format roh32|dieharder|text] [--generator linear|intern] DATEI.rnd
@@ -31,20 +32,15 @@ struct StatistikAuftrag {
     std::string datei;
 };
 
-// What the arguments (program name first) ask: nothing for this part (no --tests,
-// no --zahlen: the window's command line takes them), a job, or a German error.
-struct StatistikBefehl {
-    bool betroffen = false;
-    std::optional<StatistikAuftrag> auftrag;
-    std::string fehler;
-};
-StatistikBefehl statistikBefehlLesen(const std::vector<std::string>& argumente);
-
 // The generator of a file's fields: a, b, M and the start value as whole numbers
 // up to 2^64 (digits, or a whole value in exponent form such as 1e9), corrected as
 // a run of the window corrects them (M below 2 becomes 2, a and b below 0 become 0);
 // or a German message naming the field.
 struct DateiGenerator {
+    // Why the file gives no whole generator: not a generator file at all, or a field
+    // that holds no whole number (then "intern" still runs on its seed).
+    enum class Mangel { Keiner, KeineGeneratordatei, NichtGanz };
+    Mangel mangel = Mangel::Keiner;
     GanzGenerator linear;
     double saat = 0.0;
     std::string fehler;
@@ -57,7 +53,7 @@ DateiGenerator generatorAusDatei(const std::string& bytes);
 // the numbers quietly with 0.
 int statistikAusfuehren(const StatistikAuftrag& auftrag, std::ostream& aus, std::ostream& fehler);
 
-// The whole command for main(): nullopt when the arguments are not for this part.
-std::optional<int> statistikBefehl(int argc, char** argv);
+// Runs the job for main() on standard output and standard error; the exit status.
+int statistikStarten(const StatistikAuftrag& auftrag);
 
 } // namespace tyvarin::statistik

@@ -8,28 +8,6 @@
 
 namespace tyvarin::statistik {
 
-Urteil urteil(double p) {
-    if (!(p >= 1e-10 && p <= 1.0 - 1e-10)) {
-        return Urteil::durchgefallen;
-    }
-    if (p < 0.001 || p > 0.999) {
-        return Urteil::auffaellig;
-    }
-    return Urteil::unauffaellig;
-}
-
-std::string urteilText(Urteil u) {
-    switch (u) {
-    case Urteil::unauffaellig:
-        return "";
-    case Urteil::auffaellig:
-        return "auffällig";
-    case Urteil::durchgefallen:
-        return "durchgefallen";
-    }
-    return "";
-}
-
 namespace {
 
 // "%.1e" with a short exponent: 4.0e-3.

@@ -2,6 +2,7 @@
 
 #include "statistik/Ergebnis.h"
 #include "statistik/Strom.h"
+#include "statistik/Tests.h"
 
 #include <cstdint>
 #include <functional>
@@ -58,6 +59,19 @@ struct KorrelationsParameter {
 };
 TestErgebnis serielleKorrelation(const Strom& strom, const KorrelationsParameter& p,
                                  const Steuerung& steuerung = {});
+
+// The parameters of the "Unterricht" battery's tests, where the single tests start.
+inline constexpr GleichverteilungParameter unterrichtGleichverteilung{100'000, 0, 100, 1000};
+inline constexpr SerienParameter unterrichtSerien{100'000, 0, 64};
+inline constexpr LueckenParameter unterrichtLuecken{10'000, 0, 0.0, 1.0 / 16.0};
+inline constexpr PokerParameter unterrichtPoker{10'000, 0, 10, 5};
+inline constexpr SammlerParameter unterrichtSammler{10'000, 0, 8};
+inline constexpr PermutationsParameter unterrichtPermutationen{12'000, 0, 3};
+inline constexpr LaeufeParameter unterrichtLaeufe{100'000};
+inline constexpr MaximumParameter unterrichtMaximum{10'000, 0, 100, 5};
+inline constexpr KollisionsParameter unterrichtKollisionen{1 << 14, 0, 1 << 10, 2};
+inline constexpr GeburtstagsParameter unterrichtGeburtstage{10'000, 0, 1U << 18U, 2};
+inline constexpr KorrelationsParameter unterrichtKorrelation{100'000};
 
 // The tests of the "Unterricht" battery, in the order of its table.
 std::vector<BatterieTest> unterrichtTests();

@@ -8,6 +8,7 @@
 #include "statistik/Batterie.h"
 #include "statistik/Bilddaten.h"
 #include "statistik/Einzeltests.h"
+#include "statistik/Urteil.h"
 #include "statistikfenster/StatistikBild.h"
 #include "statistikfenster/Testlauf.h"
 
@@ -50,19 +51,6 @@ QString q(const std::string& text) {
     return QString::fromStdString(text);
 }
 
-// The verdict as a word with a sign, so that the colour is never its only mark.
-QString urteilWort(Urteil u) {
-    switch (u) {
-    case Urteil::unauffaellig:
-        return QStringLiteral("✔ bestanden");
-    case Urteil::auffaellig:
-        return QStringLiteral("⚠ auffällig");
-    case Urteil::durchgefallen:
-        return QStringLiteral("✖ durchgefallen");
-    }
-    return {};
-}
-
 // A field for a share such as alpha or beta, written with the program's decimal point.
 // On a German keyboard the decimal key types ",": it is taken as "." instead of being
 // dropped, in typed and pasted text alike.
@@ -77,15 +65,8 @@ public:
 };
 
 QColor urteilFarbe(Urteil u) {
-    switch (u) {
-    case Urteil::unauffaellig:
-        return {200, 238, 200};
-    case Urteil::auffaellig:
-        return {255, 240, 160};
-    case Urteil::durchgefallen:
-        return {244, 176, 176};
-    }
-    return Qt::white;
+    const Rgb farbe = urteilAngabe(u).farbe;
+    return {farbe.rot, farbe.gruen, farbe.blau};
 }
 
 QString wertText(const Statistik& s) {
@@ -544,10 +525,13 @@ void StatistikFenster::tabelleFuellen() {
             const Urteil u = urteil(st.p);
             const int zeile = tblErgebnisse->rowCount();
             tblErgebnisse->insertRow(zeile);
-            const std::array<QString, 7> texte = {
-                name,         q(tests_[t].parameter), q(statistikText(st)),
-                wertText(st), q(verteilungKurz(st)),  q(pText(st.p)),
-                urteilWort(u)};
+            const std::array<QString, 7> texte = {name,
+                                                  q(tests_[t].parameter),
+                                                  q(statistikText(st)),
+                                                  wertText(st),
+                                                  q(verteilungKurz(st)),
+                                                  q(pText(st.p)),
+                                                  q(urteilMitZeichen(u))};
             for (int spalte = 0; spalte < 7; ++spalte) {
                 auto* zelle = new QTableWidgetItem(texte[static_cast<std::size_t>(spalte)]);
                 zelle->setBackground(urteilFarbe(u));

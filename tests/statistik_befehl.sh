@@ -76,11 +76,18 @@ pruefeFehler() {
     [ ! -s "$arbeit/f.out" ] || falsch "$* schrieb auf stdout"
     grep -q -e "$muster" "$arbeit/f.err" || falsch "$*: erwartet „$muster“, bekam „$(cat "$arbeit/f.err")“"
 }
-pruefeFehler 'unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
+pruefeFehler 'Unbekannte Option „--schnell“' --tests --schnell "$arbeit/minstd.rnd"
 pruefeFehler '„standard“, „unterricht“ oder „linear“' --tests --batterie gross "$arbeit/minstd.rnd"
 pruefeFehler 'Es fehlt die Generatordatei' --tests
 pruefeFehler 'lässt sich nicht lesen' --tests "$arbeit/fehlt.rnd"
 pruefeFehler 'Das Feld M hält „2147483647.5“' --tests "$arbeit/halb.rnd"
+# "intern" needs only the seed: a field that holds no whole number does not stop it,
+# a file that is no generator file does.
+printf '%s\r\n' nur drei Zeilen > "$arbeit/kurz.rnd"
+pruefeFehler 'ist keine vollständige Generatordatei' --zahlen 1 --generator intern "$arbeit/kurz.rnd"
+"$programm" --zahlen 1 --format text --generator intern "$arbeit/halb.rnd" > "$arbeit/i.out" 2> "$arbeit/i.err" ||
+    falsch "intern mit halbem M: $(cat "$arbeit/i.err")"
+[ -s "$arbeit/i.out" ] || falsch "intern mit halbem M schrieb nichts"
 pruefeFehler 'braucht eine Anzahl größer als 0' --zahlen 0 --format dieharder "$arbeit/minstd.rnd"
 pruefeFehler 'schließen einander aus' --tests --zahlen 5 "$arbeit/minstd.rnd"
 pruefeFehler 'eine ganze Zahl ab 0' --zahlen -5 "$arbeit/minstd.rnd"
@@ -91,4 +98,13 @@ pruefeFehler 'p = 1000 ist keine Primzahl' --tests --generator inversiv --parame
 pruefeFehler 'braucht keine Generatordatei' --zahlen 5 --generator mt19937 "$arbeit/minstd.rnd"
 pruefeFehler '--parameter gilt nur' --zahlen 5 --generator linear --parameter a=3 "$arbeit/minstd.rnd"
 pruefeFehler 'liest keine Datei' --generatoren "$arbeit/minstd.rnd"
+pruefeFehler 'Die Option „--csv“ nimmt keinen Wert' --tests --csv=nein "$arbeit/minstd.rnd"
+pruefeFehler 'Die Option „--batterie“ steht zweimal da' --tests --batterie linear --batterie linear "$arbeit/minstd.rnd"
+# Help and version answer whatever else stands on the line.
+for vorrang in --help --version; do
+    "$programm" "$vorrang" --tests --schnell "$arbeit/minstd.rnd" > "$arbeit/v.out" 2> "$arbeit/v.err"
+    status=$?
+    [ $status -eq 0 ] && [ -s "$arbeit/v.out" ] && [ ! -s "$arbeit/v.err" ] ||
+        falsch "$vorrang --tests: $status $(cat "$arbeit/v.err")"
+done
 exit $fehler

@@ -1,6 +1,7 @@
 // The families of generators: each pinned by published values, the period criteria
 // against stepping, the parameters' reading and the stream that feeds the tests.
 
+#include "befehlszeile/Befehlszeile.h"
 #include "familien/Familien.h"
 #include "familien/Periodenkriterien.h"
 #include "statistik/Befehlszeile.h"
@@ -423,25 +424,24 @@ TEST(FamilienBefehl, GeneratorUndParameter) {
         {{"tyvarin", "--zahlen", "5", "--generator", "mt19937", "--parameter"}, "NAME=WERT"},
     };
     for (const Fall& f : faelle) {
-        const auto b = statistik::statistikBefehlLesen(f.argumente);
-        EXPECT_TRUE(b.betroffen);
+        const auto b = befehlszeile::befehlLesen(f.argumente);
         if (f.fehler == nullptr) {
-            EXPECT_TRUE(b.auftrag.has_value()) << f.argumente[3] << ": " << b.fehler;
+            EXPECT_TRUE(b.auftrag.has_value()) << f.argumente[3] << ": " << b.ausgabe;
         } else {
             EXPECT_FALSE(b.auftrag.has_value()) << f.argumente[3];
-            EXPECT_NE(b.fehler.find(f.fehler), std::string::npos) << b.fehler;
-            EXPECT_EQ(b.fehler.rfind("tyvarin: ", 0), 0U);
+            EXPECT_NE(b.ausgabe.find(f.fehler), std::string::npos) << b.ausgabe;
+            EXPECT_EQ(b.ausgabe.rfind("tyvarin: ", 0), 0U);
         }
     }
-    const auto inversiv = statistik::statistikBefehlLesen(
-        {"tyvarin", "--tests", "--generator=inversiv", "--parameter", "p=1009", "--parameter=a=3"});
+    const auto inversiv = befehlszeile::befehlLesen(std::vector<std::string>{
+        "tyvarin", "--tests", "--generator=inversiv", "--parameter", "p=1009", "--parameter=a=3"});
     ASSERT_TRUE(inversiv.auftrag && inversiv.auftrag->familie);
     EXPECT_EQ(inversiv.auftrag->familie->beschreibung(),
               "inversiv (p = 1009, a = 3, b = 1, x0 = 0)");
     EXPECT_TRUE(inversiv.auftrag->datei.empty());
     // linear and intern keep their file.
-    const auto intern =
-        statistik::statistikBefehlLesen({"tyvarin", "--tests", "--generator", "intern", "x.rnd"});
+    const auto intern = befehlszeile::befehlLesen(
+        std::vector<std::string>{"tyvarin", "--tests", "--generator", "intern", "x.rnd"});
     EXPECT_TRUE(intern.auftrag->intern);
     EXPECT_FALSE(intern.auftrag->familie);
     EXPECT_EQ(intern.auftrag->datei, "x.rnd");

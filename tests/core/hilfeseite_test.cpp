@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "files/Beispiele.h"
+#include "statistik/Batterie.h"
+#include "statistik/Urteil.h"
 
 #include <string>
 
@@ -58,4 +60,37 @@ TEST(HilfeSeite, FensterBeispieleUndIntern) {
     EXPECT_NE(html.find("<b>Fixpunkt</b> <i>x</i>* = 8"), std::string::npos);
     // No number in the German notation of the old pages where the board prints another.
     EXPECT_EQ(html.find("= 0,09206"), std::string::npos);
+}
+
+// The batteries' tables and the verdicts come from the records the runs use: every
+// test of every battery stands with its parameters as the window shows them (powers
+// raised), every verdict with its sign, colour and threshold.
+TEST(HilfeSeite, BatterienUndUrteileAusDenTabellen) {
+    const std::string html = hilfeHtml(hilfeZahlenBerechnen());
+    const auto alsHtml = [](std::string text) {
+        for (std::size_t k = text.find('^'); k != std::string::npos; k = text.find('^', k)) {
+            const std::size_t ende = std::min(text.find_first_of(" ,", k), text.size());
+            text = text.substr(0, k) + "<sup>" + text.substr(k + 1, ende - k - 1) + "</sup>" +
+                   text.substr(ende);
+        }
+        return text;
+    };
+    for (const statistik::Batterie b :
+         {statistik::Batterie::Unterricht, statistik::Batterie::Standard,
+          statistik::Batterie::Linear}) {
+        for (const statistik::BatterieTest& t : statistik::batterieTests(b)) {
+            const std::string zeile =
+                "<td>" + t.name + "</td><td>" + alsHtml(t.parameter) + "</td>";
+            EXPECT_NE(html.find(zeile), std::string::npos) << zeile;
+        }
+    }
+    for (const statistik::UrteilAngabe& u : statistik::urteile()) {
+        const std::string wort = "<b>" + std::string(u.zeichen) + " " + std::string(u.wort) +
+                                 "</b> (" + std::string(u.farbwort);
+        EXPECT_NE(html.find(wort), std::string::npos) << wort;
+        EXPECT_NE(html.find(alsHtml(std::string(u.schwelle))), std::string::npos) << u.schwelle;
+    }
+    EXPECT_NE(html.find("p außerhalb [0,001; 0,999]"), std::string::npos);
+    EXPECT_NE(html.find("p unter 10<sup>−10</sup> oder über 1 − 10<sup>−10</sup>"),
+              std::string::npos);
 }

@@ -15,6 +15,7 @@
 #include <atomic>
 #include <mutex>
 #include <numeric>
+#include <set>
 
 using namespace tyvarin;
 using namespace tyvarin::statistik;
@@ -82,13 +83,39 @@ TEST(Batterien, ListenMitNamenUndParametern) {
     const auto standard = batterieTests(Batterie::Standard);
     ASSERT_EQ(standard.size(), 10U);
     EXPECT_EQ(standard[0].name, "Geburtstagsabstände");
-    EXPECT_EQ(standard[0].parameter, "n = 5000000, d = 2^30, t = 2");
+    EXPECT_EQ(standard[0].parameter, "n = 5000000, r = 0, d = 2^30, t = 2");
     const auto unterricht = batterieTests(Batterie::Unterricht);
     ASSERT_EQ(unterricht.size(), 14U);
-    EXPECT_EQ(unterricht[12].parameter, "n = 10000, d = 2^12, t = 3");
+    EXPECT_EQ(unterricht[12].parameter, "n = 10000, r = 0, d = 2^12, t = 3");
     // The list runs RANDU's lesson: 637 equal spacings in three dimensions.
     const TestErgebnis e = unterricht[12].lauf(randu(), {});
     EXPECT_EQ(e.statistiken.at(0).wert, 637.0);
+}
+
+// A single test starts from the classroom battery's values (the first of its name),
+// or for the reference's own tests from the Standard battery's, and names them in
+// the same words.
+TEST(Einzeltests, VorgabenUndTexteWieInDerBatterie) {
+    const auto& liste = einzeltests();
+    const auto vorgabeText = [&](const std::string& name) {
+        const auto gefunden =
+            std::find_if(liste.begin(), liste.end(), [&](const auto& e) { return e.name == name; });
+        EXPECT_NE(gefunden, liste.end()) << name;
+        return gefunden == liste.end()
+                   ? std::string()
+                   : einzeltest(static_cast<std::size_t>(gefunden - liste.begin()), {}).parameter;
+    };
+    std::set<std::string> gesehen;
+    for (const BatterieTest& t : batterieTests(Batterie::Unterricht)) {
+        if (gesehen.insert(t.name).second) {
+            EXPECT_EQ(vorgabeText(t.name), t.parameter) << t.name;
+        }
+    }
+    for (const BatterieTest& t : batterieTests(Batterie::Standard)) {
+        if (gesehen.insert(t.name).second) {
+            EXPECT_EQ(vorgabeText(t.name), t.parameter) << t.name;
+        }
+    }
 }
 
 TEST(Einzeltests, ParameterWerdenBegrenztUndGenannt) {

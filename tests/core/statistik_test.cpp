@@ -1,3 +1,4 @@
+#include "befehlszeile/Befehlszeile.h"
 #include "statistik/Batterie.h"
 #include "statistik/Befehlszeile.h"
 #include "statistik/Ergebnis.h"
@@ -489,37 +490,40 @@ TEST(Befehlszeile, AuftraegeUndFehler) {
         {{"tyvarin", "--zahlen", "zehn", "x.rnd"}, true, "nicht „zehn“"},
         {{"tyvarin", "--zahlen", "99999999999999999999", "x.rnd"}, true, "eine ganze Zahl ab 0"},
         {{"tyvarin", "--zahlen", "0", "--format", "dieharder", "x.rnd"}, true, "größer als 0"},
-        {{"tyvarin", "--tests", "-v", "x.rnd"}, true, "unbekannte Option „-v“"},
+        {{"tyvarin", "--tests", "-x", "x.rnd"}, true, "Unbekannte Option „-x“"},
     };
     for (const auto& f : faelle) {
-        const auto b = statistikBefehlLesen(f.argumente);
-        EXPECT_EQ(b.betroffen, f.betroffen) << f.argumente[1];
+        const auto b = befehlszeile::befehlLesen(f.argumente);
+        const bool betroffen = b.fehler || b.aktion == befehlszeile::Aktion::Tests ||
+                               b.aktion == befehlszeile::Aktion::Zahlen;
+        EXPECT_EQ(betroffen, f.betroffen) << f.argumente[1];
         if (!f.betroffen) {
             continue;
         }
         if (f.fehler == nullptr) {
-            EXPECT_TRUE(b.auftrag.has_value()) << b.fehler;
+            EXPECT_TRUE(b.auftrag.has_value()) << b.ausgabe;
         } else {
             EXPECT_FALSE(b.auftrag.has_value());
-            EXPECT_NE(b.fehler.find(f.fehler), std::string::npos) << b.fehler;
-            EXPECT_EQ(b.fehler.rfind("tyvarin: ", 0), 0U);
+            EXPECT_NE(b.ausgabe.find(f.fehler), std::string::npos) << b.ausgabe;
+            EXPECT_EQ(b.ausgabe.rfind("tyvarin: ", 0), 0U);
         }
     }
-    const auto voll = statistikBefehlLesen(
-        {"tyvarin", "--tests", "--batterie=standard", "--generator", "intern", "--csv", "x.rnd"});
+    const auto voll = befehlszeile::befehlLesen(std::vector<std::string>{
+        "tyvarin", "--tests", "--batterie=standard", "--generator", "intern", "--csv", "x.rnd"});
     ASSERT_TRUE(voll.auftrag.has_value());
     EXPECT_EQ(voll.auftrag->batterie, Batterie::Standard);
     EXPECT_TRUE(voll.auftrag->intern);
     EXPECT_TRUE(voll.auftrag->csv);
     EXPECT_EQ(voll.auftrag->datei, "x.rnd");
-    const auto zahlen =
-        statistikBefehlLesen({"tyvarin", "--zahlen=100", "--format", "text", "x.rnd"});
+    const auto zahlen = befehlszeile::befehlLesen(
+        std::vector<std::string>{"tyvarin", "--zahlen=100", "--format", "text", "x.rnd"});
     ASSERT_TRUE(zahlen.auftrag.has_value());
     EXPECT_EQ(zahlen.auftrag->art, StatistikAuftrag::Art::Zahlen);
     EXPECT_EQ(zahlen.auftrag->anzahl, 100U);
     EXPECT_EQ(zahlen.auftrag->format, ZahlenFormat::Text);
     // The default battery is "Unterricht", the default generator linear.
-    const auto standard = statistikBefehlLesen({"tyvarin", "--tests", "x.rnd"});
+    const auto standard =
+        befehlszeile::befehlLesen(std::vector<std::string>{"tyvarin", "--tests", "x.rnd"});
     EXPECT_EQ(standard.auftrag->batterie, Batterie::Unterricht);
     EXPECT_FALSE(standard.auftrag->intern);
 }
@@ -541,15 +545,16 @@ TEST(Befehlszeile, GeneratorAusDenFeldernDerDatei) {
     // Corrected as a run corrects them: M below 2 becomes 2, negative a and b become 0.
     const auto korrigiert = generatorAusDatei(datei("-3", "-1", "1", "0", "0"));
     EXPECT_TRUE(korrigiert.linear == (GanzGenerator{0, 0, 2, 0}));
-    EXPECT_NE(
-        generatorAusDatei(datei("3", "7", "23.5", "1", "0")).fehler.find("Das Feld M hält „23.5“"),
-        std::string::npos);
+    const auto halb = generatorAusDatei(datei("3", "7", "23.5", "1", "0"));
+    EXPECT_NE(halb.fehler.find("Das Feld M hält „23.5“"), std::string::npos);
+    EXPECT_EQ(halb.mangel, DateiGenerator::Mangel::NichtGanz);
+    EXPECT_EQ(knuth.mangel, DateiGenerator::Mangel::Keiner);
     EXPECT_NE(generatorAusDatei(datei("18446744073709551617", "7", "23", "1", "0"))
                   .fehler.find("Das Feld a"),
               std::string::npos);
-    EXPECT_NE(generatorAusDatei("nur\r\ndrei\r\nZeilen\r\n")
-                  .fehler.find("keine vollständige Generatordatei"),
-              std::string::npos);
+    const auto kurz = generatorAusDatei("nur\r\ndrei\r\nZeilen\r\n");
+    EXPECT_NE(kurz.fehler.find("keine vollständige Generatordatei"), std::string::npos);
+    EXPECT_EQ(kurz.mangel, DateiGenerator::Mangel::KeineGeneratordatei);
 }
 
 // ------------------------------------------------------- the classroom battery
