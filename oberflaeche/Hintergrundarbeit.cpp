@@ -44,7 +44,8 @@ bool Hintergrundarbeit::arbeitStarten(std::function<Zustellung(const statistik::
         return false;
     }
     abbrechen_ = false;
-    gemeldet_ = {};
+    // So that the first report goes out at once.
+    gemeldet_ = (std::chrono::steady_clock::now() - meldeAbstand).time_since_epoch().count();
     faden_ = std::thread([this, lauf = std::move(lauf)] { ausfuehren(lauf); });
     return true;
 }
@@ -58,11 +59,16 @@ void Hintergrundarbeit::melden(std::function<void()> meldung) {
 }
 
 void Hintergrundarbeit::fortschrittMelden(double anteil) {
-    const auto jetzt = std::chrono::steady_clock::now();
-    if (anteil < 1.0 && jetzt - gemeldet_ < meldeAbstand) {
+    const auto jetzt = std::chrono::steady_clock::now().time_since_epoch().count();
+    auto zuletzt = gemeldet_.load(std::memory_order_relaxed);
+    const auto abstand = std::chrono::steady_clock::duration(meldeAbstand).count();
+    // Of two threads at the same moment one reports; the end always does.
+    if (anteil < 1.0 &&
+        (jetzt - zuletzt < abstand ||
+         !gemeldet_.compare_exchange_strong(zuletzt, jetzt, std::memory_order_relaxed))) {
         return;
     }
-    gemeldet_ = jetzt;
+    gemeldet_.store(jetzt, std::memory_order_relaxed);
     melden([this, anteil] { emit fortschritt(anteil); });
 }
 

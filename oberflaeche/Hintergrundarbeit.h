@@ -49,12 +49,13 @@ public:
 
     // Sets the flag the job checks at its next block.
     void abbrechen();
-    // True from `starten` until `beendet`; false already while `fertig` and the
-    // slots of `beendet` run.
+    // True from `starten` until the job's end arrives on this object's thread;
+    // `fertig` and the slots of `beendet` already see false.
     bool laeuft() const { return faden_.joinable(); }
 
-    // Called by the job on its thread: runs `meldung` on this object's thread, in the
-    // order of the calls and before `fertig`. Dropped when this object goes first.
+    // Called by the job, from any of its threads: runs `meldung` on this object's
+    // thread, in the order of the calls and before `fertig`. Dropped when this object
+    // goes first.
     void melden(std::function<void()> meldung);
 
 signals:
@@ -75,8 +76,9 @@ private:
 
     std::thread faden_;
     std::atomic<bool> abbrechen_{false};
-    // Only the job's thread touches it: when the last progress went out.
-    std::chrono::steady_clock::time_point gemeldet_{};
+    // When the last progress went out (steady_clock ticks); a job may report from
+    // several threads.
+    std::atomic<std::chrono::steady_clock::rep> gemeldet_{0};
 };
 
 } // namespace tyvarin
