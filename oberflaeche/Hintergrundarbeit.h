@@ -30,7 +30,8 @@ public:
 
     explicit Hintergrundarbeit(QObject* parent = nullptr);
     // Cancels a job under way and waits for its thread; its reports not yet delivered
-    // are dropped.
+    // are dropped. Qt deletes children after their parent's members: a job that uses
+    // its owner's members needs the owner's destructor to delete the runner first.
     ~Hintergrundarbeit() override;
 
     // Runs `arbeit` on a thread of its own; `fertig` gets its result on this object's

@@ -18,8 +18,11 @@ Testlauf::Testlauf(Meldungen meldungen, QObject* parent)
             });
 }
 
-// The runner, a child, cancels and waits for the tests when it goes.
-Testlauf::~Testlauf() = default;
+Testlauf::~Testlauf() {
+    // The job reports through this object's members, so it must end before they go,
+    // not with the children after them: the runner cancels and waits as it goes.
+    delete arbeit_;
+}
 
 void Testlauf::starten(std::vector<BatterieTest> tests, const Strom& strom) {
     if (laeuft()) {
