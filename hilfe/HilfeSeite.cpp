@@ -693,7 +693,8 @@ als <i>u</i> mit 17 Stellen je Zeile. ANZAHL 0 schreibt ohne Ende, bis der Leser
 <code>tyvarin --zahlen 0 randu.rnd | dieharder -g 200 -d 200 -n 1</code>.</p>
 <p><b>Datei → Zahlen exportieren…</b> schreibt dieselben Bytes aus dem Fenster: für den gewählten
 Generator (den linearen mit ganzen Feldern, oder „intern“ mit seiner Saat), die Anzahl und das Format in
-eine Datei, mit Fortschrittsbalken und „Abbrechen“; ein abgebrochener Export hinterlässt keine Datei.
+eine Datei, mit Fortschrittsbalken und „Abbrechen“; ein abgebrochener Export hinterlässt keine Datei, ein
+gescheiterter nennt den Grund (etwa „Auf dem Datenträger ist kein Platz mehr frei.“).
 Wofür die Formate sind: <code>roh32</code> (Endung .bin) lesen PractRand mit <code>stdin32</code> und
 dieharder mit <code>-g 200</code> von der Standardeingabe, <code>dieharder</code> (.txt) liest dieharder
 mit <code>-g 202 -f DATEI</code>, <code>text</code> (.txt) liest der Textleser der Referenzbibliothek.</p>
@@ -707,10 +708,10 @@ std::string statistikFenster() {
     }
     return R"(
 <h2 id="statistiktests"><a name="statistiktests"></a>14 Das Fenster „Statistische Tests“: p-Werte, Urteile, Bilder</h2>
-<p><b>Analyse → Statistische Tests…</b> öffnet ein eigenes Fenster. Es liest den Generator beim Öffnen aus den
-Feldern des Hauptfensters – den linearen mit <i>a</i>, <i>b</i>, <i>M</i> und Startwert oder „intern“ mit
-seiner Saat – und nennt ihn in der obersten Zeile; <b>Neu lesen</b> liest die Felder noch einmal. Ein
-laufender Test arbeitet mit der Kopie, die er beim Start bekam: Wer währenddessen die Felder ändert, ändert an
+<p><b>Analyse → Statistische Tests…</b> öffnet ein eigenes Fenster. Es liest den Generator beim Öffnen (und,
+wie der Export, wenn der Menüeintrag bei offenem Fenster noch einmal gewählt wird) aus den Feldern des
+Hauptfensters – den linearen mit <i>a</i>, <i>b</i>, <i>M</i> und Startwert oder „intern“ mit seiner Saat –
+und nennt ihn in der obersten Zeile; <b>Neu lesen</b> liest die Felder noch einmal. Ein laufender Test arbeitet mit der Kopie, die er beim Start bekam: Wer währenddessen die Felder ändert, ändert an
 ihm nichts.</p>
 <ul>
 <li><b>Batterie</b>: „Unterricht“ (Vorgabe), „Standard“ oder „Lineare Strukturen“ (Abschnitt 13). <b>Einzeltest</b>: ein Test mit

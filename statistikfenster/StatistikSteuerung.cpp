@@ -28,7 +28,9 @@ QAction* StatistikSteuerung::eintragAnlegen(QMenu& menue) {
 }
 
 void StatistikSteuerung::oeffnen() {
-    if (platz_->nachVorn()) {
+    if (StatistikFenster* offen = fenster()) {
+        offen->neuLesen(); // not while tests run
+        platz_->nachVorn();
         return;
     }
     auto* neues = new StatistikFenster(

@@ -21,8 +21,8 @@ class Werkzeugfenster;
 
 // The controller of the statistical tests: its menu entry "Statistische Tests…"
 // opens the one window "Statistische Tests", which reads the generator from the
-// main window's fields (without changing any) when it opens and on "Neu lesen",
-// and closes with the main window.
+// main window's fields (without changing any) when it opens, when it is asked for
+// again and on "Neu lesen", and closes with the main window.
 class StatistikSteuerung final : public QObject {
     Q_OBJECT
     Q_DISABLE_COPY_MOVE(StatistikSteuerung)
@@ -38,7 +38,7 @@ public:
     QAction* eintragAnlegen(QMenu& menue);
 
     // Opens the window with the generator of the fields, or brings the open one to
-    // the front as it is.
+    // the front with the generator read again (unless tests run), as the export does.
     void oeffnen();
     StatistikFenster* fenster() const;
 

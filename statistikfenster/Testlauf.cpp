@@ -1,10 +1,9 @@
 #include "statistikfenster/Testlauf.h"
 
+#include "oberflaeche/Hintergrundarbeit.h"
 #include "statistik/Batterie.h"
 
-#include <QMetaObject>
-
-#include <exception>
+#include <new>
 #include <utility>
 
 namespace tyvarin {
@@ -12,26 +11,53 @@ namespace tyvarin {
 using namespace statistik;
 
 Testlauf::Testlauf(Meldungen meldungen, QObject* parent)
-    : QObject(parent), meldungen_(std::move(meldungen)) {}
+    : QObject(parent), meldungen_(std::move(meldungen)), arbeit_(new Hintergrundarbeit(this)) {
+    connect(arbeit_, &Hintergrundarbeit::beendet, this,
+            [this](Hintergrundarbeit::Ende ende, const QString& fehler) {
+                meldungen_.beendet(ende == Hintergrundarbeit::Ende::abgebrochen, fehler);
+            });
+}
 
 Testlauf::~Testlauf() {
-    abbrechen();
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    // The job reports through this object's members, so it must end before they go,
+    // not with the children after them: the runner cancels and waits as it goes.
+    delete arbeit_;
 }
 
 void Testlauf::starten(std::vector<BatterieTest> tests, const Strom& strom) {
-    if (thread_.joinable()) {
+    if (laeuft()) {
         return;
     }
-    abbrechen_ = false;
     gesendet_.assign(tests.size(), {});
-    thread_ = std::thread(&Testlauf::arbeiten, this, std::move(tests), strom);
+    arbeit_->starten<std::vector<TestErgebnis>>(
+        [this, tests = std::move(tests), strom](const Steuerung& steuerung) {
+            return arbeiten(tests, strom, steuerung);
+        },
+        // Each result went to the window when its test finished.
+        [](std::vector<TestErgebnis>) {});
 }
 
 void Testlauf::abbrechen() {
-    abbrechen_ = true;
+    arbeit_->abbrechen();
+}
+
+bool Testlauf::laeuft() const {
+    return arbeit_->laeuft();
+}
+
+std::vector<TestErgebnis> Testlauf::arbeiten(const std::vector<BatterieTest>& tests,
+                                             const Strom& strom, const Steuerung& steuerung) {
+    TestBeobachter beobachter;
+    beobachter.fortschritt = [this](std::size_t i, double x) { fortschrittSenden(i, x); };
+    beobachter.fertig = [this](std::size_t i, const TestErgebnis& e) {
+        arbeit_->melden([this, i, e] { meldungen_.fertig(i, e); });
+    };
+    try {
+        return testsAusfuehren(tests, strom, steuerung, beobachter);
+    } catch (const std::bad_alloc&) {
+        // What runs short here are the tables the test's parameters ask for.
+        throw Fehler("Für diese Parameter reicht der Speicher nicht.");
+    }
 }
 
 void Testlauf::fortschrittSenden(std::size_t test, double anteil) {
@@ -41,43 +67,7 @@ void Testlauf::fortschrittSenden(std::size_t test, double anteil) {
         return;
     }
     gesendet_[test] = jetzt;
-    QMetaObject::invokeMethod(
-        this, [this, test, anteil] { meldungen_.fortschritt(test, anteil); }, Qt::QueuedConnection);
-}
-
-void Testlauf::arbeiten(std::vector<BatterieTest> tests, Strom strom) {
-    Steuerung steuerung;
-    steuerung.abbrechen = &abbrechen_;
-    TestBeobachter beobachter;
-    beobachter.fortschritt = [this](std::size_t i, double x) { fortschrittSenden(i, x); };
-    beobachter.fertig = [this](std::size_t i, const TestErgebnis& e) {
-        QMetaObject::invokeMethod(
-            this, [this, i, e] { meldungen_.fertig(i, e); }, Qt::QueuedConnection);
-    };
-    bool abgebrochen = false;
-    QString fehler;
-    try {
-        testsAusfuehren(tests, strom, steuerung, beobachter);
-    } catch (const Abgebrochen&) {
-        abgebrochen = true;
-    } catch (const std::bad_alloc&) {
-        fehler = QStringLiteral("Für diese Parameter reicht der Speicher nicht.");
-    } catch (const std::exception& e) {
-        fehler = QStringLiteral("Der Test ist gescheitert: ") + QString::fromUtf8(e.what());
-    }
-    QMetaObject::invokeMethod(
-        this,
-        [this, abgebrochen, fehler] {
-            beenden();
-            meldungen_.beendet(abgebrochen, fehler);
-        },
-        Qt::QueuedConnection);
-}
-
-void Testlauf::beenden() {
-    if (thread_.joinable()) {
-        thread_.join();
-    }
+    arbeit_->melden([this, test, anteil] { meldungen_.fortschritt(test, anteil); });
 }
 
 } // namespace tyvarin

@@ -2,6 +2,7 @@
 
 #include "generatorwahl/GeneratorWahl.h"
 #include "oberflaeche/Dialoge.h"
+#include "oberflaeche/Hintergrundarbeit.h"
 #include "oberflaeche/Texte.h"
 #include "zahlenexport/ZahlenExportLauf.h"
 
@@ -48,7 +49,7 @@ ZahlenExportFenster::ZahlenExportFenster(Dialoge& dialoge,
                                          std::function<ExportGenerator()> generatorLesen,
                                          QWidget* parent)
     : QDialog(parent), dialoge_(dialoge), generatorLesen_(std::move(generatorLesen)),
-      lauf_(new ZahlenExportLauf(this)) {
+      lauf_(new Hintergrundarbeit(this)) {
     setObjectName(QStringLiteral("ZahlenExport"));
     setWindowTitle(titel);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -138,8 +139,9 @@ ZahlenExportFenster::ZahlenExportFenster(Dialoge& dialoge,
 
     connect(cmdSpeichern, &QPushButton::clicked, this, &ZahlenExportFenster::speichern);
     connect(cmdSchliessen, &QPushButton::clicked, this, &QDialog::close);
-    connect(cmdAbbrechen, &QPushButton::clicked, lauf_, &ZahlenExportLauf::abbrechen);
-    connect(lauf_, &ZahlenExportLauf::fortschritt, barFortschritt, &QProgressBar::setValue);
+    connect(cmdAbbrechen, &QPushButton::clicked, lauf_, &Hintergrundarbeit::abbrechen);
+    connect(lauf_, &Hintergrundarbeit::fortschritt, barFortschritt,
+            [this](double anteil) { barFortschritt->setValue(static_cast<int>(anteil * 1000.0)); });
     laufZeigen(false);
     generatorZeigen();
 }
@@ -159,6 +161,9 @@ ExportGenerator ZahlenExportFenster::generatorGewaehlt() const {
 }
 
 void ZahlenExportFenster::generatorZeigen() {
+    if (lauf_->laeuft()) {
+        return; // the line names the generator being written
+    }
     const ExportGenerator g = generatorGewaehlt();
     lblGenerator->setText(alsQString(g.anzeige()));
 }
@@ -203,33 +208,40 @@ void ZahlenExportFenster::speichern() {
         return;
     }
     const auto anzahl = static_cast<std::uint64_t>(spnAnzahl->value());
-    disconnect(lauf_, &ZahlenExportLauf::beendet, this, nullptr);
-    connect(lauf_, &ZahlenExportLauf::beendet, this,
-            [this, pfad, anzahl](ZahlenExportLauf::Ende ende) {
-                beendet(static_cast<int>(ende), pfad, anzahl);
+    disconnect(lauf_, &Hintergrundarbeit::beendet, this, nullptr);
+    connect(lauf_, &Hintergrundarbeit::beendet, this,
+            [this, pfad, anzahl](Hintergrundarbeit::Ende ende, const QString& fehler) {
+                beendet(static_cast<int>(ende), fehler, pfad, anzahl);
             });
     barFortschritt->setValue(0);
     lblStatus->setText(QStringLiteral("Schreibe %1 …").arg(QDir::toNativeSeparators(pfad)));
     laufZeigen(true);
-    lauf_->starten(pfad, *g.strom, f, anzahl);
+    lauf_->starten<bool>(
+        [pfad, strom = *g.strom, f, anzahl](const statistik::Steuerung& steuerung) {
+            zahlenExportSchreiben(pfad, strom, f, anzahl, steuerung);
+            return true;
+        },
+        [](bool) {}); // the end tells all
 }
 
-void ZahlenExportFenster::beendet(int ende, const QString& pfad, std::uint64_t anzahl) {
+void ZahlenExportFenster::beendet(int ende, const QString& fehler, const QString& pfad,
+                                  std::uint64_t anzahl) {
     laufZeigen(false);
     const QString name = QDir::toNativeSeparators(pfad);
-    switch (static_cast<ZahlenExportLauf::Ende>(ende)) {
-    case ZahlenExportLauf::Ende::fertig:
+    switch (static_cast<Hintergrundarbeit::Ende>(ende)) {
+    case Hintergrundarbeit::Ende::fertig:
         lblStatus->setText(
             QStringLiteral("%1 Zahlen gespeichert in %2")
                 .arg(spnAnzahl->locale().toString(static_cast<qulonglong>(anzahl)), name));
         break;
-    case ZahlenExportLauf::Ende::abgebrochen:
+    case Hintergrundarbeit::Ende::abgebrochen:
         lblStatus->setText(QStringLiteral("Abgebrochen: keine Datei geschrieben."));
         break;
-    case ZahlenExportLauf::Ende::fehler:
-        lblStatus->setText(QStringLiteral("Nicht gespeichert."));
+    case Hintergrundarbeit::Ende::fehler:
+        lblStatus->setText(QStringLiteral("Nicht gespeichert: ") + fehler);
         dialoge_.meldung(Dialoge::Symbol::Kritisch, titel,
-                         QStringLiteral("Die Zahlen konnten nicht gespeichert werden:\r\n") + name);
+                         QStringLiteral("Die Zahlen konnten nicht gespeichert werden:\r\n") + name +
+                             QStringLiteral("\r\n") + fehler);
         break;
     }
 }
@@ -250,7 +262,7 @@ void ZahlenExportFenster::laufZeigen(bool laeuft) {
 
 bool ZahlenExportFenster::event(QEvent* ereignis) {
     // Back in this window after a change of the main window's fields: show the new ones.
-    if (ereignis->type() == QEvent::WindowActivate && !lauf_->laeuft()) {
+    if (ereignis->type() == QEvent::WindowActivate) {
         generatorZeigen();
     }
     return QDialog::event(ereignis);

@@ -19,7 +19,7 @@ namespace tyvarin {
 
 class Dialoge;
 class GeneratorWahl;
-class ZahlenExportLauf;
+class Hintergrundarbeit;
 
 // The window "Zahlen exportieren": which generator (the fields' or a family), how many numbers,
 // which format; "Speichern…" asks for the file and writes it with a progress bar while the main
@@ -34,7 +34,7 @@ public:
                         QWidget* parent);
     ~ZahlenExportFenster() override;
 
-    // Shows the generator of the fields now.
+    // Shows the generator of the fields (or of the chooser) now; not while writing.
     void generatorZeigen();
     // Asks for the file and starts the write.
     void speichern();
@@ -49,11 +49,11 @@ private:
     // The family of the chooser, or the fields' generator as they stand now.
     ExportGenerator generatorGewaehlt() const;
     void laufZeigen(bool laeuft);
-    void beendet(int ende, const QString& pfad, std::uint64_t anzahl);
+    void beendet(int ende, const QString& fehler, const QString& pfad, std::uint64_t anzahl);
 
     Dialoge& dialoge_;
     std::function<ExportGenerator()> generatorLesen_;
-    ZahlenExportLauf* lauf_;
+    Hintergrundarbeit* lauf_;
     QString ordner_;
 
     GeneratorWahl* generatorWahl = nullptr;

@@ -1,87 +1,60 @@
 #include "zahlenexport/ZahlenExportLauf.h"
 
-#include <QSaveFile>
-#include <QThread>
+#include "zahlenexport/Schreibfehler.h"
 
-#include <exception>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cerrno>
 
 namespace tyvarin {
 
 namespace {
 
-ZahlenExportLauf::Ende schreiben(const QString& pfad, const statistik::Strom& strom,
-                                 statistik::ZahlenFormat format, std::uint64_t anzahl,
-                                 const statistik::Steuerung& steuerung) {
-    QSaveFile datei(pfad);
-    // No direct write as a fallback: a cancelled export must not leave a cut file.
-    // Unbuffered, so that a write cut short by a full disk shows at once.
-    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        return ZahlenExportLauf::Ende::fehler;
+[[noreturn]] void scheitern(const QFileDevice& datei, int fehlernummer, Schreibschritt schritt) {
+    if (datei.error() == QFileDevice::ResourceError) {
+        fehlernummer = ENOSPC; // Qt's name for a full disk
     }
-    try {
-        const auto ende = statistik::zahlenSchreiben(
-            strom, format, anzahl,
-            [&datei](std::string_view stueck) {
-                const auto groesse = static_cast<qint64>(stueck.size());
-                return datei.write(stueck.data(), groesse) == groesse;
-            },
-            steuerung);
-        if (ende != statistik::ZahlenEnde::fertig) {
-            return ZahlenExportLauf::Ende::fehler; // QSaveFile removes its temporary file
-        }
-    } catch (const statistik::Abgebrochen&) {
-        return ZahlenExportLauf::Ende::abgebrochen;
-    } catch (const std::exception&) {
-        return ZahlenExportLauf::Ende::fehler;
-    }
-    return datei.commit() ? ZahlenExportLauf::Ende::fertig : ZahlenExportLauf::Ende::fehler;
+    throw statistik::Fehler(schreibfehlerText(fehlernummer, schritt));
 }
 
 } // namespace
 
-ZahlenExportLauf::ZahlenExportLauf(QObject* parent) : QObject(parent) {}
-
-ZahlenExportLauf::~ZahlenExportLauf() {
-    if (faden_ != nullptr) {
-        abbrechen_ = true;
-        faden_->wait();
+void zahlenExportSchreiben(const QString& pfad, const statistik::Strom& strom,
+                           statistik::ZahlenFormat format, std::uint64_t anzahl,
+                           const statistik::Steuerung& steuerung) {
+    // QSaveFile refuses a folder without a system error to name.
+    if (QFileInfo(pfad).isDir()) {
+        throw statistik::Fehler(schreibfehlerText(EISDIR, Schreibschritt::anlegen));
     }
-}
-
-void ZahlenExportLauf::starten(const QString& pfad, const statistik::Strom& strom,
-                               statistik::ZahlenFormat format, std::uint64_t anzahl) {
-    if (laeuft()) {
-        return;
+    QSaveFile datei(pfad);
+    // No direct write as a fallback: a cancelled export must not leave a cut file.
+    // Unbuffered, so that a write cut short by a full disk shows at once.
+    errno = 0;
+    if (!datei.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        scheitern(datei, errno, Schreibschritt::anlegen);
     }
-    abbrechen_ = false;
-    faden_ = QThread::create([this, pfad, strom, format, anzahl] {
-        int gemeldet = -1;
-        statistik::Steuerung steuerung;
-        steuerung.abbrechen = &abbrechen_;
-        steuerung.fortschritt = [this, &gemeldet](double anteil) {
-            const int promille = static_cast<int>(anteil * 1000.0);
-            if (promille != gemeldet) {
-                gemeldet = promille;
-                emit fortschritt(promille); // queued to the window's thread
+    int fehlernummer = 0;
+    const auto ende = statistik::zahlenSchreiben(
+        strom, format, anzahl,
+        [&datei, &fehlernummer](std::string_view stueck) {
+            const auto groesse = static_cast<qint64>(stueck.size());
+            errno = 0;
+            if (datei.write(stueck.data(), groesse) == groesse) {
+                return true;
             }
-        };
-        ende_ = schreiben(pfad, strom, format, anzahl, steuerung);
-    });
-    faden_->setParent(this);
-    connect(faden_, &QThread::finished, this, [this] {
-        faden_->deleteLater();
-        faden_ = nullptr;
-        emit beendet(ende_);
-    });
-    faden_->start();
-}
-
-void ZahlenExportLauf::abbrechen() {
-    abbrechen_ = true;
-}
-
-bool ZahlenExportLauf::laeuft() const {
-    return faden_ != nullptr;
+            fehlernummer = errno; // before anything else may change it
+            return false;
+        },
+        steuerung);
+    // On every way out the QSaveFile removes its temporary file unless committed.
+    if (ende != statistik::ZahlenEnde::fertig) {
+        scheitern(datei, fehlernummer, Schreibschritt::schreiben);
+    }
+    errno = 0;
+    if (!datei.commit()) {
+        scheitern(datei, errno, Schreibschritt::abschliessen);
+    }
 }
 
 } // namespace tyvarin

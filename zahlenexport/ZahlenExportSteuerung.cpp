@@ -30,9 +30,7 @@ QAction* ZahlenExportSteuerung::eintragEinfuegen(QMenu& menue, QAction* vor) {
 
 void ZahlenExportSteuerung::oeffnen() {
     if (ZahlenExportFenster* offen = fenster()) {
-        if (!offen->schreibtGerade()) {
-            offen->generatorZeigen();
-        }
+        offen->generatorZeigen(); // not while it writes
         platz_->nachVorn();
         return;
     }

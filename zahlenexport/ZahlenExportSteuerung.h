@@ -35,7 +35,8 @@ public:
     // Puts the entry "Zahlen exportieren…" into the menu before `vor`.
     QAction* eintragEinfuegen(QMenu& menue, QAction* vor);
 
-    // Opens the window, or brings the open one to the front with the fields' generator.
+    // Opens the window, or brings the open one to the front with the generator read
+    // again (unless it writes), as the statistical tests do.
     void oeffnen();
     ZahlenExportFenster* fenster() const;
 

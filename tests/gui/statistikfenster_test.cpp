@@ -291,6 +291,29 @@ private slots:
         QVERIFY(im<QPushButton>(f, QStringLiteral("cmdStart"))->isEnabled());
     }
 
+    // Asked for again, the open window reads the fields anew, as the export does; not
+    // while tests run, whose generator the line keeps naming.
+    void zweitesOeffnenLiestNeu() {
+        generatorSetzen(QStringLiteral("16807"), QStringLiteral("0"), QStringLiteral("2147483647"),
+                        QStringLiteral("12345"));
+        StatistikFenster* f = oeffnen();
+        auto* zeile = im<QLabel>(f, QStringLiteral("lblGenerator"));
+        im<QComboBox>(f, QStringLiteral("cboBatterie"))->setCurrentIndex(1);
+        f->starten();
+        QVERIFY(f->laeuft());
+        feld(QStringLiteral("Text1_0"))->setText(QStringLiteral("48271"));
+        QCOMPARE(oeffnen(), f);
+        QVERIFY2(zeile->text().contains(QStringLiteral("(16807·x(n) + 0)")),
+                 qPrintable(zeile->text()));
+        f->abbrechen();
+        QVERIFY(fertig(f));
+        QCOMPARE(oeffnen(), f);
+        QCOMPARE(zeile->text(),
+                 QStringLiteral("Getestet wird: x(n+1) = (48271·x(n) + 0) mod 2147483647, "
+                                "Startwert 12345"));
+        QCOMPARE(fenster->findChildren<StatistikFenster*>().size(), 1);
+    }
+
     // Tab goes from the test's choice through its parameters to N and "Start", also
     // after another test brought other fields.
     void tabFolgtDenParametern() {

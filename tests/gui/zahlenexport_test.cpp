@@ -1,4 +1,5 @@
 #include "FensterFixture.h"
+#include "Schreibgrenze.h"
 #include "zahlenexport/ZahlenExportFenster.h"
 
 #include <QAction>
@@ -16,6 +17,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <optional>
+#include <unistd.h>
 
 using namespace tyvarin;
 using namespace tyvarin::test;
@@ -280,6 +283,70 @@ private slots:
         QCOMPARE(dialoge->vorgabeNamen.size(), dateidialoge);
         QCOMPARE(dateien(), QStringList());
         QCOMPARE(QDir(ordner_.path()).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList());
+    }
+
+    // A write that fails says why, in German, in the message and in the window's status
+    // line; no file is left behind.
+    void fehlerNenntDenGrund_data() {
+        QTest::addColumn<QString>("gewaehlt");
+        QTest::addColumn<QString>("ordner"); // made before, read-only where "nurLesen"
+        QTest::addColumn<bool>("platteVoll");
+        QTest::addColumn<QString>("grund");
+        QTest::newRow("Ordner fehlt") << "fehlt/z.txt"
+                                      << "" << false << "Den Ordner gibt es nicht.";
+        QTest::newRow("Ordner als Ziel")
+            << "ziel.txt"
+            << "ziel.txt" << false << "Unter diesem Namen steht ein Ordner.";
+        QTest::newRow("Platte voll")
+            << "z.txt"
+            << "" << true << "Die Datei würde größer, als das System hier erlaubt.";
+        QTest::newRow("ohne Schreibrecht")
+            << "nurLesen/z.txt"
+            << "nurLesen" << false << "Hier fehlt das Recht zu schreiben.";
+    }
+    void fehlerNenntDenGrund() {
+        QFETCH(QString, gewaehlt);
+        QFETCH(QString, ordner);
+        QFETCH(bool, platteVoll);
+        QFETCH(QString, grund);
+        const bool nurLesen = ordner == QLatin1String("nurLesen");
+        if (nurLesen && geteuid() == 0) {
+            QSKIP("Für root gelten keine Schreibrechte.");
+        }
+        if (!ordner.isEmpty()) {
+            QVERIFY(QDir(ordner_.path()).mkdir(ordner));
+        }
+        if (nurLesen) {
+            QVERIFY(QFile::setPermissions(ordner_.filePath(ordner),
+                                          QFile::ReadOwner | QFile::ExeOwner));
+        }
+        ZahlenExportFenster* w = oeffnen();
+        QVERIFY(w);
+        dialoge->meldungenErlaubt = true;
+        const QString pfad = ordner_.filePath(gewaehlt);
+        dialoge->dateinamen.push_back(pfad);
+        std::optional<SchreibgrenzeFuerDateien> grenze;
+        if (platteVoll) {
+            grenze.emplace(100);
+        }
+        speichern(w, 1000, QStringLiteral("text"));
+        QTRY_VERIFY(!w->schreibtGerade());
+        grenze.reset();
+        QCOMPARE(dialoge->meldungen.size(), std::size_t{1});
+        QCOMPARE(dialoge->meldungen[0].symbol, Dialoge::Symbol::Kritisch);
+        QCOMPARE(dialoge->meldungen[0].text,
+                 QStringLiteral("Die Zahlen konnten nicht gespeichert werden:\r\n") +
+                     QDir::toNativeSeparators(pfad) + QStringLiteral("\r\n") + grund);
+        QCOMPARE(in<QLabel>(w, "lblStatus")->text(), QStringLiteral("Nicht gespeichert: ") + grund);
+        if (!ordner.isEmpty()) {
+            QVERIFY(QFile::setPermissions(ordner_.filePath(ordner),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QCOMPARE(QDir(ordner_.filePath(ordner))
+                         .entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                     QStringList());
+            QVERIFY(QDir(ordner_.path()).rmdir(ordner));
+        }
+        QCOMPARE(dateien(), QStringList());
     }
 };
 
