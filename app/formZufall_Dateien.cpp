@@ -6,6 +6,7 @@
 #include "files/Beispiele.h"
 #include "files/GeneratorDatei.h"
 #include "generator/FeldLesen.h"
+#include "generatoreingabe/GeneratorEingabeDialog.h"
 #include "oberflaeche/DateiErsetzen.h"
 #include "oberflaeche/Texte.h"
 
@@ -328,7 +329,9 @@ void formZufall::cmdGeneratorEingeben_Click() {
     std::string hinweis = gelesen.nichtGanzMeldung("„Generator eingeben“ braucht");
     const std::string korrektur = gelesen.korrekturSatz();
     hinweis += hinweis.empty() || korrektur.empty() ? korrektur : " " + korrektur;
-    const std::optional<GanzGenerator> g = dialoge_.generatorEingeben(vorgabe, alsQString(hinweis));
+    GeneratorEingabeDialog dialog(vorgabe, this, alsQString(hinweis));
+    dialoge_.ausfuehren(dialog);
+    const std::optional<GanzGenerator> g = dialog.ergebnis();
     if (!g) {
         return;
     }

@@ -3,6 +3,7 @@
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
 #include "boards/Tafel.h"
+#include "generator/FeldNormalisierung.h"
 #include "oberflaeche/Texte.h"
 #include "settings/Grenzen.h"
 #include "settings/Normalisierung.h"

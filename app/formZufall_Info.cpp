@@ -1,5 +1,5 @@
 // Information: the credit message and the notes panel.
-#include "app/ProgrammVersion.h"
+#include "befehlszeile/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "hilfe/Hilfefenster.h"
 #include "info/Notizseite.h"

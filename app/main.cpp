@@ -1,4 +1,4 @@
-#include "app/ProgrammVersion.h"
+#include "befehlszeile/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "befehlszeile/Befehlszeile.h"
 #include "oberflaeche/QtDialoge.h"

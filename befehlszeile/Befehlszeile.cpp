@@ -1,6 +1,6 @@
 #include "befehlszeile/Befehlszeile.h"
 
-#include "app/ProgrammVersion.h"
+#include "befehlszeile/ProgrammVersion.h"
 #include "familien/Familien.h"
 
 #include <array>

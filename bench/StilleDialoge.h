@@ -2,6 +2,8 @@
 
 #include "oberflaeche/Dialoge.h"
 
+#include <QDialog>
+
 namespace tyvarin {
 
 // Dialogs that show nothing: a message is acknowledged, every question cancelled.
@@ -13,8 +15,9 @@ public:
     QString dateiOeffnen(const QString&, const QString&, const QString&) override { return {}; }
     QString dateiSpeichern(const QString&, const QString&, const QString&) override { return {}; }
     bool drucken(QPrinter&) override { return false; }
-    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>&, const QString&) override {
-        return std::nullopt;
+    int ausfuehren(QDialog& dialog) override {
+        dialog.reject();
+        return dialog.result();
     }
 };
 

@@ -2,6 +2,7 @@
 // arbitrary texts: the results stay within their limits, and where the user can
 // only have typed digits a second pass changes nothing.
 #include "Pruefen.h"
+#include "generator/FeldNormalisierung.h"
 #include "generator/GanzLesen.h"
 #include "settings/Normalisierung.h"
 #include "settings/ZahlText.h"

@@ -1,6 +1,6 @@
 #include "generatoreingabe/GeneratorEingabeDialog.h"
 
-#include "analyse/Lcg.h"
+#include "generator/GanzLesen.h"
 #include "generatoreingabe/Ausdruck.h"
 #include "oberflaeche/Farben.h"
 

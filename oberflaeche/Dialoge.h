@@ -1,12 +1,8 @@
 #pragma once
 
-#include "generator/GanzGenerator.h"
-
 #include <QString>
 
-#include <array>
-#include <optional>
-
+class QDialog;
 class QPrinter;
 
 namespace tyvarin {
@@ -33,11 +29,9 @@ public:
                                    const QString& filter) = 0;
     // The print dialog for the printer, which it sets up; false when the user cancels.
     virtual bool drucken(QPrinter& drucker) = 0;
-    // "Generator eingeben": a, b, M and the start value as whole numbers up to 2^64,
-    // starting from the texts of the fields, with a line on what the fields' reader
-    // found in them (empty if nothing); nothing when the user cancels.
-    virtual std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe,
-                                                           const QString& hinweis) = 0;
+    // A subsystem's own modal dialog, made and read by the caller: runs it until it
+    // closes and returns its result (QDialog::Accepted or QDialog::Rejected).
+    virtual int ausfuehren(QDialog& dialog) = 0;
 };
 
 // Whether a save may write to `pfad`: the file dialogs do not ask about overwriting,

@@ -1,7 +1,6 @@
 #include "oberflaeche/QtDialoge.h"
 
-#include "generatoreingabe/GeneratorEingabeDialog.h"
-
+#include <QDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
@@ -71,11 +70,8 @@ bool QtDialoge::drucken(QPrinter& drucker) {
     return dialog.exec() == QDialog::Accepted;
 }
 
-std::optional<GanzGenerator> QtDialoge::generatorEingeben(const std::array<QString, 4>& vorgabe,
-                                                          const QString& hinweis) {
-    GeneratorEingabeDialog dialog(vorgabe, fenster_, hinweis);
-    dialog.exec();
-    return dialog.ergebnis();
+int QtDialoge::ausfuehren(QDialog& dialog) {
+    return dialog.exec();
 }
 
 } // namespace tyvarin

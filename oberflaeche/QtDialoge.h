@@ -20,8 +20,7 @@ public:
     QString dateiSpeichern(const QString& startOrdner, const QString& dateiName,
                            const QString& filter) override;
     bool drucken(QPrinter& drucker) override;
-    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe,
-                                                   const QString& hinweis) override;
+    int ausfuehren(QDialog& dialog) override;
 
 private:
     QWidget* fenster_ = nullptr;

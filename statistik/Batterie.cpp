@@ -2,6 +2,7 @@
 
 #include "settings/Zahlformat.h"
 #include "statistik/LineareTests.h"
+#include "statistik/Speicher.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 #include "statistik/Urteil.h"

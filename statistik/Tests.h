@@ -4,10 +4,7 @@
 #include "statistik/Strom.h"
 
 #include <cstdint>
-#include <cstdlib>
-#include <memory>
 #include <span>
-#include <type_traits>
 
 namespace tyvarin::statistik {
 
@@ -138,83 +135,6 @@ struct ZufallswegParameter {
 };
 TestErgebnis zufallsweg(const Strom& strom, const ZufallswegParameter& p,
                         const Steuerung& steuerung = {});
-
-// One walk of the random-walk test, fed with bits: +1 for a 1, -1 for a 0, the
-// highest bit first. After every step the maximum (from 0) and the returns to 0
-// are counted; after every odd step whether the position is positive and whether
-// its sign differs from that after the odd step before. Pieces of two to eight
-// steps that begin after an even number of steps go by tables (the counts near 0
-// depend on where the piece begins, further out only on the piece).
-class Weg final {
-public:
-    // The `anzahl` low bits of `bits` (at most 64), the highest first.
-    void gehen(std::uint64_t bits, int anzahl);
-
-    int position() const { return position_; }
-    int maximum() const { return maximum_; }
-    int rueckkehr() const { return rueckkehr_; }
-    int positiv() const { return positiv_; } // odd steps ending above 0
-    int wechsel() const { return wechsel_; }
-
-private:
-    friend struct WegTabellen;
-    void schritt(bool eins);
-
-    int schritt_ = 0;
-    int position_ = 0;
-    int maximum_ = 0;
-    int rueckkehr_ = 0;
-    int positiv_ = 0;
-    int wechsel_ = 0;
-    int vorher_ = 0; // the position after the last odd step (its sign is what counts)
-};
-
-// Sorts in place by the `bits` low bits of each value (least significant digit
-// first); `hilf` is scratch space of the same size. Doubles sort by their bit
-// pattern, which orders values >= 0 as numbers.
-void radixSortieren(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf, int bits);
-void radixSortieren(std::span<double> werte, std::span<double> hilf);
-
-// How many values equal the one before them once equal values stand together
-// (the number of values less the number of different ones), by the `bits` low
-// bits. The values are reordered; `hilf` is scratch space of the same size.
-std::int64_t gleicheNachbarn(std::span<std::uint64_t> werte, std::span<std::uint64_t> hilf,
-                             int bits);
-
-// Memory for a large array, uninitialised; where the system offers it, in pages
-// of 2 MiB (tens of megabytes in 4 KiB pages cost a page fault each 4 KiB, a
-// good part of a test's time). Given back with grossFreigeben and the same size.
-void* grossAnfordern(std::size_t bytes);
-void grossFreigeben(void* p, std::size_t bytes);
-
-// While one lives (a battery holds one), large blocks given back are kept for the
-// next test that asks for as much: the system sets fresh memory to zero first,
-// which for tens of megabytes takes as long as sorting them. The last one to go
-// frees what is kept.
-class GrossVorrat final {
-public:
-    GrossVorrat();
-    ~GrossVorrat();
-    GrossVorrat(const GrossVorrat&) = delete;
-    GrossVorrat& operator=(const GrossVorrat&) = delete;
-};
-
-// An array of n values without the cost of setting them first (the tests fill
-// tens of megabytes that they overwrite at once).
-template <class T> struct Feld {
-    static_assert(std::is_trivially_default_constructible_v<T> &&
-                  std::is_trivially_destructible_v<T>);
-    struct Freigabe {
-        std::size_t bytes;
-        void operator()(T* p) const { grossFreigeben(p, bytes); }
-    };
-    explicit Feld(std::size_t n)
-        : daten(static_cast<T*>(grossAnfordern(n * sizeof(T))), Freigabe{n * sizeof(T)}),
-          groesse(n) {}
-    std::span<T> span() { return {daten.get(), groesse}; }
-    std::unique_ptr<T[], Freigabe> daten;
-    std::size_t groesse;
-};
 
 // The rank over GF(2) of rows of at most 64 bits (the rows are changed).
 int rangGF2(std::span<std::uint64_t> zeilen);

@@ -1,7 +1,7 @@
 // The command line: help, version, the generator file to load, Qt's own options,
 // the tests and numbers without a window, and every mistake answered with a
 // German sentence and known by its kind.
-#include "app/ProgrammVersion.h"
+#include "befehlszeile/ProgrammVersion.h"
 #include "befehlszeile/Befehlszeile.h"
 
 #include <gtest/gtest.h>

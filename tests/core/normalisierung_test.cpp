@@ -1,3 +1,4 @@
+#include "generator/FeldNormalisierung.h"
 #include "settings/Normalisierung.h"
 
 #include <gtest/gtest.h>

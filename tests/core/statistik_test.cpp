@@ -3,10 +3,12 @@
 #include "statistik/Befehlszeile.h"
 #include "statistik/Ergebnis.h"
 #include "statistik/Klassen.h"
+#include "statistik/Sortieren.h"
 #include "statistik/Strom.h"
 #include "statistik/Tests.h"
 #include "statistik/Unterricht.h"
 #include "statistik/Verteilungen.h"
+#include "statistik/Weg.h"
 
 #include <gtest/gtest.h>
 

@@ -2,6 +2,7 @@
 
 #include "oberflaeche/Dialoge.h"
 
+#include <QDialog>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -36,10 +37,10 @@ public:
     // Answers a print dialog: sets the printer up and says whether to print; without
     // it the dialog is cancelled.
     std::function<bool(QPrinter&)> druckAntwort;
-    // Answers to "Generator eingeben" (none left: cancelled) and the texts it started with.
-    std::deque<std::optional<GanzGenerator>> generatoren;
-    std::vector<std::array<QString, 4>> generatorVorgaben;
-    std::vector<QString> generatorHinweise;
+    // Answers to a subsystem's dialog: each gets the dialog, reads and fills it as a user
+    // would and closes it (accept or reject); none left: the dialog is cancelled.
+    std::deque<std::function<void(QDialog&)>> dialogAntworten;
+    QStringList dialogNamen; // the objectName of every such dialog shown
     bool meldungenErlaubt = false;
 
     void meldung(Symbol symbol, const QString& titel, const QString& text) override {
@@ -80,16 +81,16 @@ public:
         ++druckDialoge;
         return druckAntwort && druckAntwort(drucker);
     }
-    std::optional<GanzGenerator> generatorEingeben(const std::array<QString, 4>& vorgabe,
-                                                   const QString& hinweis) override {
-        generatorVorgaben.push_back(vorgabe);
-        generatorHinweise.push_back(hinweis);
-        if (generatoren.empty()) {
-            return std::nullopt;
+    int ausfuehren(QDialog& dialog) override {
+        dialogNamen << dialog.objectName();
+        if (dialogAntworten.empty()) {
+            dialog.reject();
+        } else {
+            const std::function<void(QDialog&)> antwort = std::move(dialogAntworten.front());
+            dialogAntworten.pop_front();
+            antwort(dialog);
         }
-        std::optional<GanzGenerator> g = generatoren.front();
-        generatoren.pop_front();
-        return g;
+        return dialog.result();
     }
 
 private:

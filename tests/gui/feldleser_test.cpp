@@ -110,11 +110,19 @@ private slots:
         QFETCH(QStringList, vorgabe);
         QFETCH(QString, hinweis);
         generator(felder);
-        ausloesen("cmdGeneratorEingeben"); // cancelled
-        QCOMPARE(dialoge->generatorVorgaben.size(), std::size_t{1});
-        const std::array<QString, 4>& v = dialoge->generatorVorgaben[0];
-        QCOMPARE((QStringList{v[0], v[1], v[2], v[3]}), vorgabe);
-        QCOMPARE(dialoge->generatorHinweise[0], hinweis);
+        QStringList gezeigt;
+        QString befund;
+        dialoge->dialogAntworten.push_back([&](QDialog& d) {
+            for (int k = 0; k < 4; ++k) {
+                gezeigt << d.findChild<QLineEdit*>(QStringLiteral("txtEingabe_%1").arg(k))->text();
+            }
+            befund = d.findChild<QLabel*>(QStringLiteral("lblMeldung"))->text();
+            d.reject();
+        });
+        ausloesen("cmdGeneratorEingeben");
+        QCOMPARE(dialoge->dialogNamen, QStringList{QStringLiteral("dlgGeneratorEingeben")});
+        QCOMPARE(gezeigt, vorgabe);
+        QCOMPARE(befund, hinweis);
         QCOMPARE(feldTexte().mid(0, 4), felder);
     }
 

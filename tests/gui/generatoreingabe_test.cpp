@@ -185,10 +185,18 @@ private slots:
     void wertInDieFelder() {
         feld("Text1_4")->setText(QStringLiteral("0.25"));
         dialoge->meldungenErlaubt = false;
-        dialoge->generatoren.push_back(knuth);
+        QString vorgabeM;
+        dialoge->dialogAntworten.push_back([&](QDialog& d) {
+            vorgabeM = eingabe(d, 2)->text();
+            const QStringList werte{"6364136223846793005", "1442695040888963407", "2^64", "1"};
+            for (int k = 0; k < 4; ++k) {
+                tippen(d, k, werte[k]);
+            }
+            d.findChild<QPushButton*>("cmdUebernehmen")->click();
+        });
         fenster->findChild<QAction*>("cmdGeneratorEingeben")->trigger();
-        QCOMPARE(dialoge->generatorVorgaben.size(), std::size_t{1});
-        QCOMPARE(dialoge->generatorVorgaben[0][2], QStringLiteral("23"));
+        QCOMPARE(dialoge->dialogNamen.size(), 1);
+        QCOMPARE(vorgabeM, QStringLiteral("23"));
         QCOMPARE(feld("Text1_0")->text(), QStringLiteral("6364136223846793005"));
         QCOMPARE(feld("Text1_1")->text(), QStringLiteral("1442695040888963407"));
         QCOMPARE(feld("Text1_2")->text(), QStringLiteral("18446744073709551616"));
@@ -202,8 +210,15 @@ private slots:
                     .contains(QStringLiteral("Periode: 18446744073709551616 ")));
 
         // Cancelled: nothing changes.
+        QString vorgabeA;
+        dialoge->dialogAntworten.push_back([&](QDialog& d) {
+            vorgabeA = eingabe(d, 0)->text();
+            tippen(d, 0, QStringLiteral("5"));
+            d.findChild<QPushButton*>("cmdAbbrechen")->click();
+        });
         fenster->findChild<QAction*>("cmdGeneratorEingeben")->trigger();
-        QCOMPARE(dialoge->generatorVorgaben.back()[0], QStringLiteral("6364136223846793005"));
+        QCOMPARE(vorgabeA, QStringLiteral("6364136223846793005"));
+        QCOMPARE(feld("Text1_0")->text(), QStringLiteral("6364136223846793005"));
         QCOMPARE(feld("Text1_2")->text(), QStringLiteral("18446744073709551616"));
     }
 };

@@ -1,7 +1,7 @@
 // The information menu: the credit message and the notes panel with its
 // scrollable page, through the real window.
 #include "FensterFixture.h"
-#include "app/ProgrammVersion.h"
+#include "befehlszeile/ProgrammVersion.h"
 #include "app/formZufall.h"
 #include "info/NotizseiteLage.h"
 #include "layout/LayoutTabelle.h"

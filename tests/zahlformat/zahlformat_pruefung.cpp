@@ -16,6 +16,8 @@
 // floating literal or cast, or a name whose latest declaration above it in the same
 // file is double or float).
 
+#include "Funde.h"
+
 #include <algorithm>
 #include <cstddef>
 #include <filesystem>
@@ -29,6 +31,7 @@
 #include <vector>
 
 namespace fs = std::filesystem;
+using namespace tyvarin;
 
 namespace {
 
@@ -147,11 +150,7 @@ bool istGleitLiteral(const std::string& zahl) {
     return zahl.find_first_of(".eE") != std::string::npos;
 }
 
-struct Fund {
-    std::string datei;
-    int zeile;
-    std::string grund;
-};
+using pruefung::Fund;
 
 // The tokens of the argument list that opens at `auf` (a "("), without the brackets.
 std::size_t klammerEnde(const std::vector<Token>& t, std::size_t auf) {
@@ -287,21 +286,7 @@ int beispielePruefen(int argc, char** argv) {
         }
         pruefeDatei(argv[k], argv[k], funde);
     }
-    std::set<std::pair<std::string, int>> gefunden;
-    for (const Fund& f : funde) {
-        gefunden.insert({f.datei, f.zeile});
-        if (erwartet.count({f.datei, f.zeile}) == 0) {
-            std::cout << f.datei << ":" << f.zeile << ": gemeldet, aber nicht erwartet: " << f.grund
-                      << "\n";
-        }
-    }
-    for (const auto& [datei, zeile] : erwartet) {
-        if (gefunden.count({datei, zeile}) == 0) {
-            std::cout << datei << ":" << zeile << ": erwartet, aber nicht gemeldet\n";
-        }
-    }
-    std::cout << erwartet.size() << " erwartet, " << gefunden.size() << " gemeldet.\n";
-    return gefunden == erwartet ? 0 : 1;
+    return pruefung::mitMarkenVergleichen(erwartet, funde);
 }
 
 int main(int argc, char** argv) {

@@ -1,0 +1,3 @@
+#pragma once
+#include "fenster/Rechnung.h"
+#include "zahl/Zahl.h"

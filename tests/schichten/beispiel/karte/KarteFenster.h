@@ -1,0 +1,5 @@
+#pragma once
+#include <QWidget>
+#include "karte/Karte.h"
+#include "fenster/Fenster.h"
+#include "hilfen/Hilfe.h"

@@ -1,0 +1,1 @@
+#pragma once // Fund: a folder the table does not name
