@@ -72,20 +72,6 @@ std::uint64_t Restklassen::potenz(std::uint64_t basis, U128 exponent) const {
     return ergebnis;
 }
 
-AffineAbbildung Restklassen::affinePotenz(AffineAbbildung f, U128 n) const {
-    AffineAbbildung ergebnis{rest(1), 0};
-    f = {rest(f.faktor), rest(f.summand)};
-    while (n > 0) {
-        if ((n & 1U) != 0) {
-            // ergebnis after f: the maps commute, since both are powers of the same map.
-            ergebnis = {produkt(f.faktor, ergebnis.faktor), anwenden(f, ergebnis.summand)};
-        }
-        f = {produkt(f.faktor, f.faktor), anwenden(f, f.summand)};
-        n >>= 1U;
-    }
-    return ergebnis;
-}
-
 U128 ggT(U128 x, U128 y) {
     while (y != 0) {
         const U128 r = x % y;
@@ -113,9 +99,8 @@ U128 folgenglied(const GanzGenerator& p, std::uint64_t n) {
     }
     // The first step works on the start as it is; it may lie beyond M - 1, and modulo M
     // it steps as its residue does.
-    const Restklassen r(p.M);
-    const AffineAbbildung schritt{r.rest(p.a), r.rest(p.b)};
-    return r.anwenden(r.affinePotenz(schritt, n), r.rest(p.start));
+    const GanzSchritt schritt(p);
+    return schritt.sprung(static_cast<std::uint64_t>(p.start % schritt.modul()), n);
 }
 
 } // namespace tyvarin

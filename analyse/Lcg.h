@@ -3,6 +3,7 @@
 #include "boards/GraphikLauf.h"
 #include "generator/GanzGenerator.h"
 #include "generator/GanzLesen.h"
+#include "generator/GanzSchritt.h"
 #include "generator/Modular.h"
 
 #include <cstdint>
@@ -39,8 +40,10 @@ public:
     constexpr std::uint64_t anwenden(AffineAbbildung f, std::uint64_t x) const {
         return rest(static_cast<U128>(f.faktor) * x + f.summand);
     }
-    // The map applied n times, in O(log n) compositions.
-    AffineAbbildung affinePotenz(AffineAbbildung f, U128 n) const;
+    // The map applied n times: the generator step's jump ahead.
+    AffineAbbildung affinePotenz(AffineAbbildung f, U128 n) const {
+        return GanzSchritt(f.faktor, f.summand, m_).potenz(n);
+    }
 
 private:
     U128 m_;

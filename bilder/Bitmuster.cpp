@@ -1,5 +1,6 @@
 #include "bilder/Bitmuster.h"
 
+#include "generator/GanzSchritt.h"
 #include "generator/Generator.h"
 
 #include <algorithm>
@@ -8,13 +9,6 @@
 namespace tyvarin {
 
 namespace {
-
-// One exact step: a and b reduced below M keep every product below 2^128.
-struct GanzSchritt {
-    U128 a, b, M;
-    explicit GanzSchritt(const GanzGenerator& g) : a(g.a % g.M), b(g.b % g.M), M(g.M) {}
-    U128 operator()(U128 x) const { return (a * (x % M) + b) % M; }
-};
 
 int bitBreite(U128 wert) {
     int n = 0;
@@ -32,10 +26,13 @@ BitFolge bitFolgeLinear(const GanzGenerator& g, std::size_t schritte) {
     folge.bits = std::max(1, bitBreite(g.M - 1));
     folge.werte.reserve(schritte);
     const GanzSchritt schritt(g);
-    U128 x = g.start;
-    for (std::size_t n = 0; n < schritte; ++n) {
-        x = schritt(x);
-        folge.werte.push_back(static_cast<std::uint64_t>(x));
+    if (schritte > 0) {
+        std::uint64_t x = schritt.ersterSchritt(g.start);
+        folge.werte.push_back(x);
+        for (std::size_t n = 1; n < schritte; ++n) {
+            x = schritt.naechster(x);
+            folge.werte.push_back(x);
+        }
     }
     return folge;
 }
@@ -70,7 +67,7 @@ std::optional<int> zweierExponent(U128 M) {
 
 std::vector<std::uint64_t> bitPerioden(const GanzGenerator& g, int anzahl) {
     std::vector<std::uint64_t> perioden;
-    const U128 x1 = GanzSchritt(g)(g.start);
+    const U128 x1 = GanzSchritt(g).ersterSchritt(g.start);
     for (int k = 0; k < anzahl; ++k) {
         const std::uint64_t m = std::uint64_t{2} << static_cast<unsigned>(k);
         const auto a = static_cast<std::uint64_t>(g.a % m);

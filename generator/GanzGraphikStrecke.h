@@ -159,30 +159,21 @@ public:
     void rechne(std::uint64_t von, std::uint64_t bis, bool& wache, Punkt&& punkt,
                 Periode&& periode) {
         const bool alleDrin = ganzerWuerfel();
-        switch (schritt_.art()) {
-        case GanzSchritt::Art::Maske:
-            // Values of 2^63 and more need the slower unsigned conversion to double.
-            if (schritt_.modul() > (U128{1} << 63U)) {
-                alleDrin ? rechneGanz<GanzSchritt::Art::Maske, true, false>(von, bis, wache, punkt,
-                                                                            periode)
-                         : rechneGanz<GanzSchritt::Art::Maske, false, false>(von, bis, wache, punkt,
-                                                                             periode);
-                break;
+        // Values of 2^63 and more need the slower unsigned conversion to double; a
+        // modulus up to 2^63 keeps every value below it.
+        const bool unter63 = schritt_.modul() <= (U128{1} << 63U);
+        schritt_.mitArt([&](auto art) {
+            // The one-word paths need M below 2^63.
+            constexpr bool einWort =
+                art() == GanzSchritt::Art::Klein || art() == GanzSchritt::Art::Mersenne;
+            if (einWort || unter63) {
+                alleDrin ? rechneGanz<art(), true>(von, bis, wache, punkt, periode)
+                         : rechneGanz<art(), false>(von, bis, wache, punkt, periode);
+            } else if constexpr (!einWort) {
+                alleDrin ? rechneGanz<art(), true, false>(von, bis, wache, punkt, periode)
+                         : rechneGanz<art(), false, false>(von, bis, wache, punkt, periode);
             }
-            alleDrin ? rechneGanz<GanzSchritt::Art::Maske, true>(von, bis, wache, punkt, periode)
-                     : rechneGanz<GanzSchritt::Art::Maske, false>(von, bis, wache, punkt, periode);
-            break;
-        case GanzSchritt::Art::Klein:
-            alleDrin ? rechneGanz<GanzSchritt::Art::Klein, true>(von, bis, wache, punkt, periode)
-                     : rechneGanz<GanzSchritt::Art::Klein, false>(von, bis, wache, punkt, periode);
-            break;
-        default:
-            alleDrin
-                ? rechneGanz<GanzSchritt::Art::Gross, true, false>(von, bis, wache, punkt, periode)
-                : rechneGanz<GanzSchritt::Art::Gross, false, false>(von, bis, wache, punkt,
-                                                                    periode);
-            break;
-        }
+        });
     }
 
     // The first half of iteration i: the step and the period watch.
@@ -258,13 +249,7 @@ private:
         for (std::uint64_t i = von; i < bis; ++i) {
             vor2 = vor1;
             vor1 = x;
-            if constexpr (art == GanzSchritt::Art::Maske) {
-                x = schritt.naechsterMaske(vor1);
-            } else if constexpr (art == GanzSchritt::Art::Klein) {
-                x = schritt.naechsterKlein(vor1);
-            } else {
-                x = schritt.naechsterGross(vor1);
-            }
+            x = schritt.naechsterAuf<art>(vor1);
             if (x == bezug && wache) [[unlikely]] {
                 wache = periode(i);
             }

@@ -1,7 +1,5 @@
 #include "generator/Generator.h"
 
-#include "generator/Modular.h"
-
 namespace tyvarin {
 
 namespace {
@@ -29,21 +27,8 @@ void InternerGenerator::Saeen(double saat) {
 }
 
 void InternerGenerator::Ueberspringen(std::uint64_t anzahl) {
-    // The state is an LCG modulo 2^64: n steps are one affine map, built by squaring.
-    std::uint64_t gesamtFaktor = 1;
-    std::uint64_t gesamtSumme = 0;
-    std::uint64_t faktor = multiplikator;
-    std::uint64_t summe = inkrement;
-    while (anzahl > 0) {
-        if ((anzahl & 1U) != 0) {
-            gesamtFaktor *= faktor;
-            gesamtSumme = gesamtSumme * faktor + summe;
-        }
-        summe = (faktor + 1) * summe;
-        faktor *= faktor;
-        anzahl >>= 1U;
-    }
-    zustand_ = gesamtFaktor * zustand_ + gesamtSumme;
+    // The state is an LCG modulo 2^64.
+    zustand_ = GanzSchritt(multiplikator, inkrement, zweiHoch64).sprung(zustand_, anzahl);
 }
 
 LcgSchritt::LcgSchritt(double a, double b, double M) : aDoppelt_(a), bDoppelt_(b), mDoppelt_(M) {
@@ -51,25 +36,16 @@ LcgSchritt::LcgSchritt(double a, double b, double M) : aDoppelt_(a), bDoppelt_(b
         !(M >= 1.0 && M <= exakteGrenzeDoppelt && M == std::floor(M))) {
         return;
     }
-    a_ = static_cast<std::uint64_t>(a);
-    b_ = static_cast<std::uint64_t>(b);
-    m_ = static_cast<std::uint64_t>(M);
+    const auto ganzA = static_cast<std::uint64_t>(a);
+    const auto ganzB = static_cast<std::uint64_t>(b);
+    const auto ganzM = static_cast<std::uint64_t>(M);
     // Every s = a*x + b with x in [0, M) must stay below 2^53: then the product,
     // the sum, the quotient's floor, q*M and the difference are all exact.
-    if (!schrittExakt(a_, b_, m_)) {
+    if (!schrittExakt(ganzA, ganzB, ganzM)) {
         return;
     }
     exakt_ = true;
-    if (m_ > 1) {
-        const unsigned l = static_cast<unsigned>(std::bit_width(m_ - 1)); // 2^(l-1) < M <= 2^l
-        verschiebung_ = l - 1;
-        const U128 zaehler = static_cast<U128>(1) << (63U + l);
-        kehrwert_ = static_cast<std::uint64_t>((zaehler + m_ - 1) / m_);
-    }
-}
-
-std::uint64_t LcgSchritt::sprung(std::uint64_t x, std::uint64_t n) const {
-    return anwenden(potenz(n), x, m_);
+    ganz_ = GanzSchritt(ganzA, ganzB, ganzM);
 }
 
 } // namespace tyvarin

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "generator/GanzSchritt.h"
 #include "generator/Modular.h"
 #include "settings/Zahl.h"
 
@@ -112,11 +113,10 @@ inline void GeneratorSchrittIntern(Zustand& z, InternerGenerator& generator) {
 
 // The linear step for long loops. Where every double operation of the step is
 // exact -- a, b, M whole, a, b >= 0, 1 <= M <= 2^53, a*(M-1) + b < 2^53, and the
-// value whole in [0, M) -- the step is plain modular arithmetic, and integers give
-// the same values without a hardware division: the remainder uses a precomputed
-// reciprocal (a 64x64->128 bit multiply and a shift, exact for every value below
-// 2^63). Everywhere else it takes the double step, so `naechster` always returns
-// exactly what linearerSchritt returns.
+// value whole in [0, M) -- the step is plain modular arithmetic, and the exact integer
+// step (GanzSchritt) gives the same values without a hardware division. Everywhere else
+// it takes the double step, so `naechster` always returns exactly what linearerSchritt
+// returns.
 class LcgSchritt final {
 public:
     LcgSchritt(double a, double b, double M);
@@ -139,43 +139,22 @@ public:
         return linearerSchritt(aDoppelt_, bDoppelt_, mDoppelt_, x);
     }
 
+    // The exact step; only where exakt(). Its path is the mask, the Mersenne fold or the
+    // one-word reciprocal: a*(M-1) + b < 2^53 never needs two words.
+    const GanzSchritt& ganz() const { return ganz_; }
     // The step on a value x in [0, M); only where exakt().
-    std::uint64_t naechsterGanz(std::uint64_t x) const { return rest(a_ * x + b_); }
-
-    // M is a power of two: the remainder is a mask, and naechsterGanzMaske the step.
-    bool zweierPotenz() const { return exakt_ && std::has_single_bit(m_); }
-    std::uint64_t naechsterGanzMaske(std::uint64_t x) const { return (a_ * x + b_) & (m_ - 1); }
-
+    std::uint64_t naechsterGanz(std::uint64_t x) const { return ganz_.naechster(x); }
     // n steps at once from a value x in [0, M) (n = 0 gives x); only where exakt().
-    // Affine steps compose, so this takes O(log n) multiplications.
-    std::uint64_t sprung(std::uint64_t x, std::uint64_t n) const;
-    // The n steps as one affine map; only where exakt().
-    AffineAbbildung potenz(std::uint64_t n) const { return affinePotenz({a_, b_}, n, m_); }
+    std::uint64_t sprung(std::uint64_t x, std::uint64_t n) const { return ganz_.sprung(x, n); }
 
-    std::uint64_t modul() const { return m_; }
+    std::uint64_t modul() const { return static_cast<std::uint64_t>(ganz_.modul()); }
 
 private:
-    // s mod M for s < 2^63: q = floor(s * kehrwert / 2^(63 + l)) with
-    // kehrwert = ceil(2^(63 + l) / M) and 2^(l-1) < M <= 2^l is exact
-    // (division by invariant integers with a multiply, Granlund and Montgomery).
-    std::uint64_t rest(std::uint64_t s) const {
-        if (m_ == 1) {
-            return 0;
-        }
-        const auto hoch = static_cast<std::uint64_t>((static_cast<U128>(s) * kehrwert_) >> 64U);
-        const std::uint64_t q = hoch >> verschiebung_;
-        return s - q * m_;
-    }
-
     double aDoppelt_;
     double bDoppelt_;
     double mDoppelt_;
     bool exakt_ = false;
-    std::uint64_t a_ = 0;
-    std::uint64_t b_ = 0;
-    std::uint64_t m_ = 1;
-    std::uint64_t kehrwert_ = 0;
-    unsigned verschiebung_ = 0;
+    GanzSchritt ganz_{0, 0, 1};
 };
 
 } // namespace tyvarin

@@ -125,13 +125,10 @@ public:
                 Periode&& periode) {
         if (schritt_.exaktAb(werte_.x) && schritt_.exaktAb(werte_.xVor1)) {
             const bool alleDrin = ganzerWuerfel();
-            if (schritt_.zweierPotenz()) {
-                alleDrin ? rechneGanz<true, true>(von, bis, wache, punkt, periode)
-                         : rechneGanz<true, false>(von, bis, wache, punkt, periode);
-            } else {
-                alleDrin ? rechneGanz<false, true>(von, bis, wache, punkt, periode)
-                         : rechneGanz<false, false>(von, bis, wache, punkt, periode);
-            }
+            schritt_.ganz().mitArt([&](auto art) {
+                alleDrin ? rechneGanz<art(), true>(von, bis, wache, punkt, periode)
+                         : rechneGanz<art(), false>(von, bis, wache, punkt, periode);
+            });
         } else {
             rechneDoppelt(von, bis, wache, punkt, periode);
         }
@@ -224,7 +221,7 @@ private:
     // through memory at every iteration.
     // With `alleDrin` every whole value in [0, M) lies inside on all three axes, as with
     // the whole cube.
-    template <bool maske, bool alleDrin, typename Punkt, typename Periode>
+    template <GanzSchritt::Art art, bool alleDrin, typename Punkt, typename Periode>
     [[gnu::noinline]] void rechneGanz(std::uint64_t von, std::uint64_t bis, bool& wache,
                                       Punkt& punkt, Periode& periode) {
         GraphikWerte& w = werte_;
@@ -242,7 +239,7 @@ private:
         std::uint64_t vor1 = ganz(w.xVor1);
         std::uint64_t x = ganz(w.x);
         const bool keinPunkt = x_.leer || y_.leer || z_.leer;
-        const LcgSchritt schritt = schritt_;
+        const GanzSchritt schritt = schritt_.ganz();
         const std::uint64_t bezug = bezugGanz_;
         const GanzBereich bx = x_;
         const GanzBereich by = y_;
@@ -257,11 +254,7 @@ private:
         for (std::uint64_t i = von; i < bis; ++i) {
             vor2 = vor1;
             vor1 = x;
-            if constexpr (maske) {
-                x = schritt.naechsterGanzMaske(vor1);
-            } else {
-                x = schritt.naechsterGanz(vor1);
-            }
+            x = schritt.naechsterAuf<art>(vor1);
             if (x == bezug && wache) [[unlikely]] {
                 wache = periode(i);
             }

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <future>
 #include <span>
 #include <vector>
 
@@ -12,11 +13,15 @@ namespace tyvarin::statistik {
 
 // Reads a stream number by number, or a block at a time, through a buffer that is
 // filled in blocks (over both cores where the block is long and the Steuerung
-// allows it). At each refill it reports progress as the share of `erwartet`
+// allows it: split by a jump ahead, or, for a stream without one, the next block made
+// ahead on the other core). At each refill it reports progress as the share of `erwartet`
 // numbers read, and stops with Abgebrochen when asked to.
 class Leser final {
 public:
     Leser(Strom strom, const Steuerung& steuerung, std::uint64_t erwartet);
+    Leser(const Leser&) = delete;
+    Leser& operator=(const Leser&) = delete;
+    ~Leser();
 
     double naechste() {
         if (position_ == puffer_.size()) {
@@ -62,6 +67,7 @@ public:
 
 private:
     void nachfuellen();
+    std::size_t naechsteGroesse() const;
 
     Strom strom_;
     const Steuerung& steuerung_;
@@ -69,6 +75,10 @@ private:
     std::vector<double> puffer_;
     std::size_t position_ = 0;
     std::uint64_t geholt_ = 0;
+    // A stream without a jump ahead makes its next block on the helper thread while
+    // this one is read, where the Steuerung gives both cores.
+    std::vector<double> voraus_;
+    std::future<void> vorausFertig_;
 };
 
 } // namespace tyvarin::statistik

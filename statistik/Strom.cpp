@@ -1,32 +1,81 @@
 #include "statistik/Strom.h"
-#include "generator/GanzLesen.h"
 
-#include <bit>
+#include <array>
 #include <cmath>
-#include <map>
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <future>
 #include <mutex>
 #include <thread>
 #include <vector>
 
 namespace tyvarin::statistik {
 
-struct Strom::Wegmarken {
-    std::mutex sperre;
-    std::map<std::uint64_t, std::unique_ptr<familien::FamilienGenerator>> stand;
+// One worker thread with a queue of jobs, started at the first job; the destructor
+// lets it finish the queue and joins it.
+class Strom::Helfer {
+public:
+    Helfer() = default;
+    Helfer(const Helfer&) = delete;
+    Helfer& operator=(const Helfer&) = delete;
+    ~Helfer() {
+        {
+            const std::lock_guard<std::mutex> halten(sperre_);
+            ende_ = true;
+        }
+        signal_.notify_all();
+        if (faden_.joinable()) {
+            faden_.join();
+        }
+    }
+
+    std::future<void> geben(std::function<void()> arbeit) {
+        std::packaged_task<void()> auftrag(std::move(arbeit));
+        std::future<void> fertig = auftrag.get_future();
+        {
+            const std::lock_guard<std::mutex> halten(sperre_);
+            auftraege_.push_back(std::move(auftrag));
+            if (!faden_.joinable()) {
+                faden_ = std::thread([this] { arbeiten(); });
+            }
+        }
+        signal_.notify_one();
+        return fertig;
+    }
+
+private:
+    void arbeiten() {
+        for (;;) {
+            std::packaged_task<void()> auftrag;
+            {
+                std::unique_lock<std::mutex> warten(sperre_);
+                signal_.wait(warten, [this] { return ende_ || !auftraege_.empty(); });
+                if (auftraege_.empty()) {
+                    return;
+                }
+                auftrag = std::move(auftraege_.front());
+                auftraege_.pop_front();
+            }
+            auftrag();
+        }
+    }
+
+    std::mutex sperre_;
+    std::condition_variable signal_;
+    std::deque<std::packaged_task<void()>> auftraege_;
+    bool ende_ = false;
+    std::thread faden_;
 };
 
 namespace {
 
-// At most this many marks per stream (a mark of the Mersenne Twister holds 2.5 KB).
-constexpr std::size_t hoechstensMarken = 256;
-
-U128 mulRest(U128 x, U128 y, U128 m) {
-    // x, y < m <= 2^64: the product fits 128 bits.
-    return (x * y) % m;
-}
-
 // From this many numbers on, fuellen splits the work over two threads.
 constexpr std::size_t parallelAb = std::size_t{1} << 15U;
+
+// The stretches of the stream that one thread makes side by side. Four chains of
+// dependent steps keep the multiplier busy; more add only register pressure.
+constexpr std::size_t spuren = 4;
 
 } // namespace
 
@@ -56,30 +105,18 @@ double naechsterKehrwert(U128 M) {
 Strom Strom::linear(const GanzGenerator& g) {
     Strom s;
     s.linear_ = true;
-    s.m_ = g.M == 0 ? U128{1} : g.M;
-    s.a_ = static_cast<std::uint64_t>(g.a % s.m_);
-    s.b_ = static_cast<std::uint64_t>(g.b % s.m_);
-    s.x_ = static_cast<std::uint64_t>(g.start % s.m_);
-    s.kehrwertM_ = naechsterKehrwert(s.m_);
+    s.schritt_ = GanzSchritt(g);
+    const U128 m = s.schritt_.modul();
+    const AffineAbbildung spur = s.schritt_.potenz(spuren);
+    s.spurSchritt_ = GanzSchritt(spur.faktor, spur.summand, m);
+    s.x_ = static_cast<std::uint64_t>(g.start % m);
+    s.kehrwertM_ = naechsterKehrwert(m);
     int breite = 0;
-    for (U128 v = s.m_ - 1; v > 0; v >>= 1U) {
+    for (U128 v = m - 1; v > 0; v >>= 1U) {
         ++breite;
     }
     s.bits_ = std::max(breite, 1);
-    if (s.m_ == zweiHoch64) {
-        s.rest_ = Rest::Ganz64;
-        return s;
-    }
-    s.m64_ = static_cast<std::uint64_t>(s.m_);
-    if (std::has_single_bit(s.m64_)) {
-        s.rest_ = Rest::Maske;
-        s.maske_ = s.m64_ - 1;
-    } else if (static_cast<U128>(s.a_) * (s.m64_ - 1) + s.b_ < zweiHoch64) {
-        s.rest_ = Rest::Klein;
-        s.kehrwert64_ = static_cast<std::uint64_t>(zweiHoch64 / s.m64_);
-    } else {
-        s.rest_ = Rest::Allgemein;
-    }
+    s.helfer_ = std::make_shared<Helfer>();
     return s;
 }
 
@@ -90,6 +127,7 @@ Strom Strom::intern(double saat) {
     // The window's rule: the fixed state first, then the seed.
     s.intern_.Zuruecksetzen();
     s.intern_.Saeen(saat);
+    s.helfer_ = std::make_shared<Helfer>();
     return s;
 }
 
@@ -99,7 +137,7 @@ Strom Strom::familie(const familien::Einstellung& einstellung) {
     s.bits_ = einstellung.familie->bits(einstellung.werte);
     s.familie_.generator = einstellung.erzeugen();
     s.familie_.beschreibung = einstellung.beschreibung();
-    s.familie_.marken = std::make_shared<Wegmarken>();
+    s.helfer_ = std::make_shared<Helfer>();
     return s;
 }
 
@@ -107,7 +145,6 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
     if (familie_.generator) {
         // Without a jump ahead the stream is made on one core.
         familie_.generator->fuellen(ziel);
-        familie_.position += ziel.size();
         return;
     }
     if (zweiKerne && ziel.size() >= parallelAb) {
@@ -115,16 +152,11 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
         const std::size_t haelfte = ziel.size() / 2;
         Strom zweiter = *this;
         zweiter.ueberspringen(haelfte);
-        std::thread helfer([&zweiter, rest = ziel.subspan(haelfte)] {
-            for (double& u : rest) {
-                u = zweiter.naechste();
-            }
-        });
-        for (double& u : ziel.first(haelfte)) {
-            u = naechste();
-        }
-        helfer.join();
-        *this = zweiter;
+        std::future<void> fertig = helfer_->geben(
+            [&zweiter, rest = ziel.subspan(haelfte)] { zweiter.fuellen(rest, false); });
+        fuellen(ziel.first(haelfte), false);
+        fertig.get();
+        *this = std::move(zweiter);
         return;
     }
     if (!linear_) {
@@ -133,84 +165,63 @@ void Strom::fuellen(std::span<double> ziel, bool zweiKerne) {
         }
         return;
     }
-    // One loop per kind of remainder, so the switch stays out of the inner loop.
+    schritt_.mitArt([&](auto art) { linearFuellen<art()>(ziel); });
+}
+
+std::future<void> Strom::imVoraus(std::span<double> ziel) {
+    return helfer_->geben([this, ziel] { fuellen(ziel, false); });
+}
+
+template <GanzSchritt::Art art> void Strom::linearFuellen(std::span<double> ziel) {
+    const GanzSchritt schritt = schritt_;
+    const GanzSchritt spurSchritt = spurSchritt_;
     std::uint64_t x = x_;
-    switch (rest_) {
-    case Rest::Ganz64:
-        for (double& u : ziel) {
-            x = a_ * x + b_;
-            u = alsZahl(x);
+    std::size_t i = 0;
+    const std::size_t zeilen = ziel.size() / spuren;
+    if (zeilen >= 2) {
+        // Stretch j holds the numbers j, j + spuren, j + 2*spuren, … of the block; each
+        // goes on by the step taken `spuren` times, which is again an affine step modulo M.
+        std::array<std::uint64_t, spuren> spur{};
+        for (std::size_t j = 0; j < spuren; ++j) {
+            x = schritt.naechster(x);
+            spur[j] = x;
+            ziel[j] = alsZahl(x);
         }
-        break;
-    case Rest::Maske:
-        for (double& u : ziel) {
-            x = (a_ * x + b_) & maske_;
-            u = alsZahl(x);
-        }
-        break;
-    case Rest::Klein:
-        for (double& u : ziel) {
-            x = restKlein(a_ * x + b_);
-            u = alsZahl(x);
-        }
-        break;
-    case Rest::Allgemein:
-        for (double& u : ziel) {
-            x = schritt(x);
-            u = alsZahl(x);
-        }
-        break;
+        spurSchritt.mitArt([&](auto spurArt) {
+            for (std::size_t zeile = 1; zeile < zeilen; ++zeile) {
+                double* hier = ziel.data() + zeile * spuren;
+                for (std::size_t j = 0; j < spuren; ++j) {
+                    spur[j] = spurSchritt.template naechsterAuf<spurArt()>(spur[j]);
+                    hier[j] = alsZahl(spur[j]);
+                }
+            }
+        });
+        x = spur[spuren - 1];
+        i = zeilen * spuren;
+    }
+    for (; i < ziel.size(); ++i) {
+        x = schritt.naechsterAuf<art>(x);
+        ziel[i] = alsZahl(x);
     }
     x_ = x;
 }
 
 void Strom::ueberspringen(std::uint64_t n) {
     if (familie_.generator) {
-        familienSpringen(n);
+        // No jump ahead: the numbers are made and dropped.
+        std::vector<double> weg(static_cast<std::size_t>(std::min<std::uint64_t>(n, 4096)));
+        while (n > 0) {
+            const auto stueck = static_cast<std::size_t>(std::min<std::uint64_t>(n, weg.size()));
+            familie_.generator->fuellen(std::span(weg).first(stueck));
+            n -= stueck;
+        }
         return;
     }
     if (!linear_) {
         intern_.Ueberspringen(n);
         return;
     }
-    // The affine map x -> a*x + b applied n times, by squaring.
-    U128 faktor = a_, summand = b_;
-    U128 gesamtFaktor = 1 % m_, gesamtSummand = 0;
-    while (n > 0) {
-        if ((n & 1U) != 0) {
-            gesamtFaktor = mulRest(faktor, gesamtFaktor, m_);
-            gesamtSummand = (mulRest(faktor, gesamtSummand, m_) + summand) % m_;
-        }
-        summand = (mulRest(faktor, summand, m_) + summand) % m_;
-        faktor = mulRest(faktor, faktor, m_);
-        n >>= 1U;
-    }
-    x_ = static_cast<std::uint64_t>((mulRest(gesamtFaktor, x_, m_) + gesamtSummand) % m_);
-}
-
-void Strom::familienSpringen(std::uint64_t n) {
-    Familienteil& f = familie_;
-    const std::uint64_t ziel = f.position + n;
-    {
-        const std::lock_guard<std::mutex> halten(f.marken->sperre);
-        auto marke = f.marken->stand.upper_bound(ziel);
-        if (marke != f.marken->stand.begin() && (--marke)->first > f.position) {
-            f.generator = marke->second->kopie();
-            f.position = marke->first;
-        }
-    }
-    std::vector<double> weg(
-        static_cast<std::size_t>(std::min<std::uint64_t>(ziel - f.position, 4096)));
-    while (f.position < ziel) {
-        const auto stueck =
-            static_cast<std::size_t>(std::min<std::uint64_t>(ziel - f.position, weg.size()));
-        f.generator->fuellen(std::span(weg).first(stueck));
-        f.position += stueck;
-    }
-    const std::lock_guard<std::mutex> halten(f.marken->sperre);
-    if (n > 0 && f.marken->stand.size() < hoechstensMarken) {
-        f.marken->stand.try_emplace(ziel, f.generator->kopie());
-    }
+    x_ = schritt_.sprung(x_, n);
 }
 
 std::string Strom::beschreibung() const {
@@ -220,7 +231,7 @@ std::string Strom::beschreibung() const {
     if (!linear_) {
         return "intern";
     }
-    return "x(n+1) = (" + ganzText(a_) + "·x(n) + " + ganzText(b_) + ") mod " + ganzText(m_);
+    return schritt_.beschreibung();
 }
 
 } // namespace tyvarin::statistik

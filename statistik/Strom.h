@@ -2,10 +2,12 @@
 
 #include "familien/Familien.h"
 #include "generator/GanzGenerator.h"
+#include "generator/GanzSchritt.h"
 #include "generator/Generator.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <future>
 #include <memory>
 #include <span>
 #include <string>
@@ -32,11 +34,10 @@ public:
 
     double naechste() {
         if (linear_) {
-            x_ = schritt(x_);
+            x_ = schritt_.naechster(x_);
             return alsZahl(x_);
         }
         if (familie_.generator) {
-            ++familie_.position;
             return familie_.generator->naechste();
         }
         return static_cast<double>(intern_.NaechstesWort()) * 0x1p-32;
@@ -47,6 +48,13 @@ public:
 
     // The same as n calls of naechste.
     void ueberspringen(std::uint64_t n);
+
+    // The stream jumps ahead in O(log n): not so a family, whose generator steps.
+    bool springt() const { return !familie_.generator; }
+    // Fills ziel on the stream's helper thread (on one core) while the caller goes on:
+    // a reader makes its next block ahead where the stream cannot jump. The stream and
+    // ziel stay untouched until the future is ready.
+    std::future<void> imVoraus(std::span<double> ziel);
 
     // How many leading bits of u the generator can fill: the bits of M - 1 (at
     // least 1), or 32 for "intern". A test that reads more says so.
@@ -59,40 +67,9 @@ public:
 private:
     Strom() = default;
 
-    void familienSpringen(std::uint64_t n);
-
-    // How the remainder modulo M is taken.
-    enum class Rest : std::uint8_t {
-        Ganz64,    // M = 2^64: the natural wrap of 64 bits
-        Maske,     // M a power of two
-        Klein,     // a*(M-1) + b < 2^64: 64-bit product, remainder by a precomputed reciprocal
-        Allgemein, // the 128-bit product and a 128-bit remainder
-    };
-
-    std::uint64_t schritt(std::uint64_t x) const {
-        switch (rest_) {
-        case Rest::Ganz64:
-            return a_ * x + b_;
-        case Rest::Maske:
-            return (a_ * x + b_) & maske_;
-        case Rest::Klein:
-            return restKlein(a_ * x + b_);
-        case Rest::Allgemein:
-            break;
-        }
-        return static_cast<std::uint64_t>((static_cast<U128>(a_) * x + b_) % m_);
-    }
-
-    // s mod M for s < 2^64 (Barrett): q = floor(s * floor(2^64 / M) / 2^64) falls
-    // short of the quotient by at most 2.
-    std::uint64_t restKlein(std::uint64_t s) const {
-        const auto q = static_cast<std::uint64_t>((static_cast<U128>(s) * kehrwert64_) >> 64U);
-        std::uint64_t r = s - q * m64_;
-        while (r >= m64_) {
-            r -= m64_;
-        }
-        return r;
-    }
+    // The linear numbers of one block on this thread: several stretches of the stream
+    // in lock-step, so that the chains of dependent steps overlap.
+    template <GanzSchritt::Art art> void linearFuellen(std::span<double> ziel);
 
     double alsZahl(std::uint64_t x) const {
         const double u = static_cast<double>(x) * kehrwertM_;
@@ -102,31 +79,28 @@ private:
     static constexpr double groessteUnterEins = 1.0 - 0x1p-53;
 
     bool linear_ = true;
-    Rest rest_ = Rest::Allgemein;
-    std::uint64_t a_ = 0, b_ = 0, x_ = 0;
-    U128 m_ = 1;
-    std::uint64_t m64_ = 1;   // M where it fits 64 bits
-    std::uint64_t maske_ = 0; // M - 1 for a power of two
-    std::uint64_t kehrwert64_ = 0;
+    GanzSchritt schritt_{0, 0, 1};
+    // The step taken `spuren` times at once: the step of each of the stretches that
+    // fuellen runs side by side.
+    GanzSchritt spurSchritt_{0, 0, 1};
+    std::uint64_t x_ = 0;
     double kehrwertM_ = 1.0; // the double nearest to 1/M
     InternerGenerator intern_;
     int bits_ = 32;
 
-    // States of a family's generator at the positions that skips reached, shared by
-    // the copies of one stream: the second level's copies skip from the start by 0,
-    // n, 2n, …, and each goes on from the last mark instead of stepping from the start.
-    struct Wegmarken;
+    // The thread that makes the second half of a long block, started at the first such
+    // block and shared by the copies of one stream: it ends with the last of them.
+    class Helfer;
+    std::shared_ptr<Helfer> helfer_;
 
     // A family's generator; a copy of the stream copies its state.
     struct Familienteil {
         std::unique_ptr<familien::FamilienGenerator> generator;
         std::string beschreibung;
-        std::uint64_t position = 0; // numbers made since the start
-        std::shared_ptr<Wegmarken> marken;
         Familienteil() = default;
         Familienteil(const Familienteil& f)
-            : generator(f.generator ? f.generator->kopie() : nullptr), beschreibung(f.beschreibung),
-              position(f.position), marken(f.marken) {}
+            : generator(f.generator ? f.generator->kopie() : nullptr),
+              beschreibung(f.beschreibung) {}
         Familienteil(Familienteil&&) noexcept = default;
         Familienteil& operator=(const Familienteil& f) {
             if (this != &f) {

@@ -320,9 +320,14 @@ TestErgebnis zweiteStufe(const EinzelTest& test, const Strom& strom, int wiederh
     }
     std::vector<TestErgebnis> einzelne;
     std::uint64_t gelesen = 0;
+    // Each repetition reads on where the last one stopped: the stream goes on by the
+    // numbers it read, instead of skipping again from the start.
+    Strom weiter = strom;
     for (int i = 0; i < wiederholungen; ++i) {
-        Strom stueck = strom;
-        stueck.ueberspringen(gelesen);
+        if (i > 0) {
+            weiter.ueberspringen(einzelne.back().gelesen);
+        }
+        const Strom& stueck = weiter;
         Steuerung teil;
         teil.abbrechen = steuerung.abbrechen;
         if (steuerung.fortschritt) {

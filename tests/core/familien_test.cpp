@@ -5,11 +5,13 @@
 #include "familien/Familien.h"
 #include "familien/Periodenkriterien.h"
 #include "statistik/Befehlszeile.h"
+#include "statistik/Leser.h"
 #include "statistik/Strom.h"
 #include "statistik/ZahlenSchreiben.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <random>
 #include <set>
@@ -388,6 +390,31 @@ TEST(FamilienStrom, SpruengeVonWegmarkenGleichenDemLesen) {
     weiter.ueberspringen(120000);
     weiter.ueberspringen(140000); // 260000: past the mark at 250000
     EXPECT_EQ(weiter.naechste(), alle[260000]);
+}
+
+// A reader of a family makes its next block ahead on the stream's helper thread where
+// both cores are free; the numbers and their order stay those of the stream, also when a
+// reader is dropped while its next block is still being made.
+TEST(FamilienStrom, LeserMitVorausBlockLiestDenStrom) {
+    for (const char* name : {"mt19937", "lfib"}) {
+        const auto e = einstellungLesen(name, std::vector<std::string>{});
+        const statistik::Strom strom = statistik::Strom::familie(*e.einstellung);
+        statistik::Strom allein = strom;
+        std::vector<double> alle(200000);
+        allein.fuellen(alle);
+        for (const bool beide : {true, false}) {
+            const std::atomic<bool> kerne{beide};
+            statistik::Steuerung steuerung;
+            steuerung.zweiKerne = &kerne;
+            statistik::Leser leser(strom, steuerung, alle.size());
+            for (std::size_t i = 0; i < alle.size(); ++i) {
+                ASSERT_EQ(leser.naechste(), alle[i]) << name << " " << beide << " " << i;
+            }
+            EXPECT_EQ(leser.gelesen(), alle.size());
+        }
+        statistik::Leser verworfen(strom, statistik::Steuerung{}, 1);
+        EXPECT_EQ(verworfen.naechste(), alle[0]);
+    }
 }
 
 TEST(FamilienStrom, LinearBleibtBitGleich) {

@@ -147,7 +147,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {1, 1, 1}},
         FolgenFall{"Minimalstandard",
                    {16807, 0, zweiHoch(31) - 1, 1},
-                   GanzSchritt::Art::Klein,
+                   GanzSchritt::Art::Mersenne,
                    {16807, 282475249, 1622650073, 984943658, 1144108930, 470211272}},
         FolgenFall{"StartGleichZweiHoch64",
                    {3, 7, zweiHoch(64), zweiHoch(64)},
@@ -184,6 +184,88 @@ TEST(GanzSchritt, restOhneDivisionWieDerRestDerDivision) {
         ASSERT_EQ(schritt.naechster(groesster),
                   static_cast<std::uint64_t>((a * groesster + b) % m));
     }
+}
+
+// Each remainder path against the plain 128-bit remainder, and the one jump ahead against
+// single steps, at the moduli where a path begins or ends.
+struct KernFall {
+    const char* name;
+    U128 a, b, M;
+    GanzSchritt::Art art;
+};
+
+class GanzSchrittKern : public testing::TestWithParam<KernFall> {};
+
+TEST_P(GanzSchrittKern, schrittUndSprungWieDieSchlichteRechnung) {
+    const KernFall& f = GetParam();
+    const GanzSchritt schritt(f.a, f.b, f.M);
+    ASSERT_EQ(schritt.art(), f.art);
+    const U128 a = f.a % f.M;
+    const U128 b = f.b % f.M;
+    const auto bezug = [&](std::uint64_t x) {
+        return static_cast<std::uint64_t>((a * x + b) % f.M);
+    };
+    // The ends of [0, M) and values spread over it.
+    std::mt19937_64 zufall(7);
+    std::vector<std::uint64_t> werte{0, static_cast<std::uint64_t>(f.M - 1),
+                                     static_cast<std::uint64_t>((f.M - 1) / 2)};
+    for (int k = 0; k < 200; ++k) {
+        werte.push_back(static_cast<std::uint64_t>(zufall() % f.M));
+    }
+    for (const std::uint64_t x : werte) {
+        ASSERT_EQ(schritt.naechster(x), bezug(x)) << "x = " << x;
+        schritt.mitArt(
+            [&](auto art) { ASSERT_EQ(schritt.naechsterAuf<art()>(x), bezug(x)) << "x = " << x; });
+    }
+    // The jump ahead by k against k single steps, from both ends of the range.
+    for (const std::uint64_t start : {std::uint64_t{0}, static_cast<std::uint64_t>(f.M - 1)}) {
+        std::uint64_t x = start;
+        for (std::uint64_t k = 0; k <= 3000; ++k) {
+            if (k < 70 || k % 97 == 0) {
+                ASSERT_EQ(schritt.sprung(start, k), x) << "k = " << k;
+            }
+            x = bezug(x);
+        }
+    }
+    // Jumps compose: 2^40 steps as 2^39 and 2^39, and past 2^64 steps.
+    const std::uint64_t x = werte.back();
+    EXPECT_EQ(schritt.sprung(x, zweiHoch(40)),
+              schritt.sprung(schritt.sprung(x, zweiHoch(39)), zweiHoch(39)));
+    EXPECT_EQ(schritt.sprung(x, zweiHoch(64) + 5),
+              schritt.sprung(schritt.sprung(x, zweiHoch(64)), 5));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moduln, GanzSchrittKern,
+    testing::Values(
+        KernFall{"Zwei", 3, 1, 2, GanzSchritt::Art::Maske},
+        KernFall{"Drei", 2, 2, 3, GanzSchritt::Art::Mersenne},
+        KernFall{"Minimalstandard", 16807, 0, zweiHoch(31) - 1, GanzSchritt::Art::Mersenne},
+        KernFall{"MersenneGroessteWerte", zweiHoch(31) - 2, zweiHoch(31) - 2, zweiHoch(31) - 1,
+                 GanzSchritt::Art::Mersenne},
+        KernFall{"Mersenne61KleinerFaktor", 3, 5, zweiHoch(61) - 1, GanzSchritt::Art::Mersenne},
+        KernFall{"Mersenne61GrosserFaktor", 37, 5, zweiHoch(61) - 1, GanzSchritt::Art::Gross},
+        KernFall{"Numerical2Hoch32", 1664525, 1013904223, zweiHoch(32), GanzSchritt::Art::Maske},
+        KernFall{"NeunStellen", 123456789, 987654321, 999999937, GanzSchritt::Art::Klein},
+        KernFall{"Java2Hoch48", 25214903917ULL, 11, zweiHoch(48), GanzSchritt::Art::Maske},
+        KernFall{"Knuth2Hoch63", 6364136223846793005ULL, 1442695040888963407ULL, zweiHoch(63),
+                 GanzSchritt::Art::Maske},
+        KernFall{"Knuth2Hoch64", 6364136223846793005ULL, 1442695040888963407ULL, zweiHoch(64),
+                 GanzSchritt::Art::Maske},
+        KernFall{"UngeradeNahe2Hoch64", 6364136223846793005ULL, 1442695040888963407ULL,
+                 zweiHoch(64) - 59, GanzSchritt::Art::Gross},
+        // 2^64 - 1 has the Mersenne form, but its fold would shift by 64.
+        KernFall{"ZweiHoch64MinusEins", 1, 5, zweiHoch(64) - 1, GanzSchritt::Art::Gross},
+        // a and b beyond M are reduced first.
+        KernFall{"ParameterUeberM", zweiHoch(64), zweiHoch(64) - 1, 1000003,
+                 GanzSchritt::Art::Klein}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(GanzSchritt, beschreibungMitReduziertenParametern) {
+    EXPECT_EQ(GanzSchritt(16807, 0, zweiHoch(31) - 1).beschreibung(),
+              "x(n+1) = (16807·x(n) + 0) mod 2147483647");
+    EXPECT_EQ(GanzSchritt(zweiHoch(64) + 3, 7, zweiHoch(64)).beschreibung(),
+              "x(n+1) = (3·x(n) + 7) mod 18446744073709551616");
 }
 
 // Where the double step is exact (a*(M-1) + b < 2^53), the exact step gives its values.

@@ -113,6 +113,22 @@ TEST(Strom, SprungUndBlockGleichEinzelnenSchritten) {
     }
 }
 
+// A block runs as four stretches in lock-step, each by the step taken four times; that
+// step may take another remainder path than the single one (here the one-word reciprocal
+// for the step and the two-word remainder for its fourth power), and a block that is no
+// multiple of four ends by single steps.
+TEST(Strom, BlockInVierSpurenGleichEinzelnenSchritten) {
+    const Strom strom = Strom::linear({100000, 7, 10000030371ULL, 5});
+    for (const std::size_t anzahl : {std::size_t{7}, std::size_t{8}, std::size_t{4099}}) {
+        const auto einzeln = erste(strom, anzahl + 1);
+        Strom block = strom;
+        std::vector<double> gefuellt(anzahl);
+        block.fuellen(gefuellt, false);
+        EXPECT_TRUE(std::equal(gefuellt.begin(), gefuellt.end(), einzeln.begin())) << anzahl;
+        EXPECT_EQ(block.naechste(), einzeln[anzahl]) << anzahl;
+    }
+}
+
 TEST(Strom, InternLiefertDasVolleWort) {
     InternerGenerator fenster;
     fenster.Zuruecksetzen();
