@@ -34,14 +34,17 @@ QFontMetricsF schirmMasse(const QFont& schrift) {
     return QFontMetricsF(schrift, &schirm);
 }
 
+// Which of the picture's parts a surface paints: filled rectangles, or text and lines.
+enum class Teile { alle, flaechen, striche };
+
 // A painter whose units are the pixels of the layout; the font keeps its size in those
 // units whatever resolution the device has.
 class MalerFlaeche final : public Bildflaeche {
 public:
     MalerFlaeche(QPainter& maler, QSizeF groesse, const QFont& schrift, QColor zeichen,
-                 QColor hintergrund)
+                 QColor hintergrund, Teile teile = Teile::alle)
         : maler_(maler), groesse_(groesse), masse_(schirmMasse(schrift)), zeichen_(zeichen),
-          hintergrund_(hintergrund) {
+          hintergrund_(hintergrund), teile_(teile) {
         QFont auf = schrift;
         const double dpi = maler.device() != nullptr ? maler.device()->logicalDpiY() : 96.0;
         if (schrift.pointSizeF() > 0) {
@@ -57,16 +60,29 @@ public:
     QColor zeichenfarbe() const override { return zeichen_; }
     QColor hintergrundfarbe() const override { return hintergrund_; }
     void textBei(const std::string& s, double x, double y) override {
+        if (teile_ == Teile::flaechen) {
+            return;
+        }
         maler_.setPen(zeichen_);
         maler_.drawText(QPointF(x, y + masse_.ascent()), text(s));
     }
     void pixelFuellen(double x0, double y0, double x1, double y1, const QColor& farbe) override {
+        ++flaechen_;
+        if (teile_ == Teile::striche) {
+            return;
+        }
         maler_.fillRect(QRectF(QPointF(x0, y0), QPointF(x1 + 1, y1 + 1)), farbe);
     }
     void linie(double x1, double y1, double x2, double y2, const QColor& farbe) override {
+        if (teile_ == Teile::flaechen) {
+            return;
+        }
         maler_.setPen(QPen(farbe, 1, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         maler_.drawLine(QPointF(x1, y1), QPointF(x2, y2));
     }
+
+    // How many rectangles the picture filled.
+    std::size_t flaechen() const { return flaechen_; }
 
 private:
     QPainter& maler_;
@@ -74,7 +90,14 @@ private:
     QFontMetricsF masse_;
     QColor zeichen_;
     QColor hintergrund_;
+    Teile teile_;
+    std::size_t flaechen_ = 0;
 };
+
+// Above this many rectangles a vector file takes them as one raster image at its
+// resolution, under text and lines that stay such: a bit pattern's runs of 1s, already
+// some thousand on a small board, but not the cycle graph's nodes (at most zyklusGrenze).
+constexpr std::size_t rasterAb = zyklusGrenze;
 
 void striche(Bildflaeche& f, const std::vector<Strecke>& s, const QColor& farbe) {
     for (const Strecke& st : s) {
@@ -297,12 +320,34 @@ QSizeF BilderDruckbild::groesseMm() const {
 }
 
 void BilderDruckbild::malen(QPainter& maler, const QRectF& ziel, double /*dpi*/,
-                            bool /*vektor*/) const {
+                            bool vektor) const {
+    const double sx = ziel.width() / pixel_.width();
+    const double sy = ziel.height() / pixel_.height();
     maler.save();
     maler.translate(ziel.topLeft());
-    maler.scale(ziel.width() / pixel_.width(), ziel.height() / pixel_.height());
+    maler.scale(sx, sy);
     maler.fillRect(QRectF(QPointF(0, 0), QSizeF(pixel_)), hintergrund_);
-    MalerFlaeche flaeche(maler, QSizeF(pixel_), schrift_, zeichenfarbe_, hintergrund_);
+    Teile teile = Teile::alle;
+    if (vektor) {
+        // The picture drawn twice is the same picture: first its rectangles into an image
+        // of the device's pixels, if they are many, then its text and lines over them.
+        QImage raster(std::max(1, static_cast<int>(std::lround(ziel.width()))),
+                      std::max(1, static_cast<int>(std::lround(ziel.height()))),
+                      QImage::Format_ARGB32_Premultiplied);
+        raster.fill(Qt::transparent);
+        QPainter rasterMaler(&raster);
+        rasterMaler.scale(raster.width() / static_cast<double>(pixel_.width()),
+                          raster.height() / static_cast<double>(pixel_.height()));
+        MalerFlaeche flaechen(rasterMaler, QSizeF(pixel_), schrift_, zeichenfarbe_, hintergrund_,
+                              Teile::flaechen);
+        zeichnen_(flaechen);
+        rasterMaler.end();
+        if (flaechen.flaechen() > rasterAb) {
+            maler.drawImage(QRectF(QPointF(0, 0), QSizeF(pixel_)), raster);
+            teile = Teile::striche;
+        }
+    }
+    MalerFlaeche flaeche(maler, QSizeF(pixel_), schrift_, zeichenfarbe_, hintergrund_, teile);
     zeichnen_(flaeche);
     maler.restore();
 }

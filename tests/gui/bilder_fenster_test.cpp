@@ -193,23 +193,25 @@ private slots:
         QTest::addColumn<QByteArray>("befehl");
         QTest::addColumn<QStringList>("felder");
         QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("raster"); // many rectangles: one image inside the SVG
         QTest::newRow("Bitmuster")
             << QByteArray("cmdBitmuster") << QStringList{"65539", "0", "2147483648", "1"}
-            << "Bitmuster: a = 65539, b = 0,";
+            << "Bitmuster: a = 65539, b = 0," << true;
         QTest::newRow("Zyklusgraph in Kästen")
             << QByteArray("cmdZyklusgraph") << QStringList{"22", "6", "56", "1"}
-            << "rot: der Weg von x(0) = 1";
+            << "rot: der Weg von x(0) = 1" << false;
         QTest::newRow("Zyklusgraph beschriftet")
             << QByteArray("cmdZyklusgraph") << QStringList{"21", "1", "100", "7"}
-            << "rot: der Weg von x(0) = 7";
+            << "rot: der Weg von x(0) = 7" << false;
         QTest::newRow("Zyklusgraph aus Punkten")
             << QByteArray("cmdZyklusgraph") << QStringList{"21", "1", "1000", "0"}
-            << "rot: der Weg von x(0) = 0";
+            << "rot: der Weg von x(0) = 0" << false;
     }
     void druckbild() {
         QFETCH(QByteArray, befehl);
         QFETCH(QStringList, felder);
         QFETCH(QString, zeile);
+        QFETCH(bool, raster);
         generator(felder);
         ausloesen(befehl.constData());
         Tafel& t = tafel(0);
@@ -232,7 +234,9 @@ private slots:
         QCOMPARE(dialoge->filter.value(0), druckbildFilter());
         QFile datei(ordner.filePath(QStringLiteral("bild.svg")));
         QVERIFY(datei.open(QIODevice::ReadOnly));
-        QXmlStreamReader svg(&datei);
+        const QByteArray inhalt = datei.readAll();
+        QCOMPARE(inhalt.contains("<image"), raster);
+        QXmlStreamReader svg(inhalt);
         QStringList texte;
         while (!svg.atEnd()) {
             if (svg.readNext() == QXmlStreamReader::Characters && !svg.isWhitespace()) {
