@@ -4,6 +4,7 @@
 #include "bildausgabe/TafelBild.h"
 #include "boards/Tafel.h"
 #include "oberflaeche/Dialoge.h"
+#include "oberflaeche/Druckbild.h"
 #include "oberflaeche/Texte.h"
 
 #include <QAction>
@@ -49,6 +50,13 @@ void TafelBildSteuerung::kopieren(const Tafel& tafel) {
 }
 
 void TafelBildSteuerung::speichern(const Tafel& tafel) {
+    if (const std::shared_ptr<const Druckbild> druckbild = tafel.druckbild()) {
+        // A picture that draws itself anew: print resolution, SVG or PDF.
+        druckbildSpeichernDialog(dialoge_, *druckbild, QStringLiteral("Bild speichern"),
+                                 alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())),
+                                 &druckbildOrdner_);
+        return;
+    }
     // The picture as it is when the command is given, whatever is drawn meanwhile.
     const QImage bild = tafelBild(tafel);
     bildSpeichern_.speichern(bild, QStringLiteral("Bild speichern"),
@@ -58,6 +66,8 @@ void TafelBildSteuerung::speichern(const Tafel& tafel) {
 void TafelBildSteuerung::drucken(const Tafel& tafel) {
     const QImage bild = tafelBild(tafel);
     const QString unterschrift = tafelUnterschrift(tafel);
+    // Kept while the dialog is open, whatever the board shows meanwhile.
+    const std::shared_ptr<const Druckbild> druckbild = tafel.druckbild();
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Tyvarin"));
     if (!dialoge_.drucken(drucker)) {
@@ -67,6 +77,10 @@ void TafelBildSteuerung::drucken(const Tafel& tafel) {
     if (!maler.begin(&drucker)) {
         dialoge_.meldung(Dialoge::Symbol::Kritisch, QStringLiteral("Drucken"),
                          QStringLiteral("Der Drucker ist nicht bereit."));
+        return;
+    }
+    if (druckbild) {
+        druckbildSeite(maler, drucker, *druckbild);
         return;
     }
     druckseiteMalen(maler, drucker.pageLayout().paintRectPixels(drucker.resolution()), bild,

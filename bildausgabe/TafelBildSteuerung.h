@@ -41,6 +41,8 @@ private:
     Dialoge& dialoge_;
     AktiveTafel aktive_;
     BildSpeichern bildSpeichern_;
+    // Where the last picture drawn anew for paper went.
+    QString druckbildOrdner_;
 };
 
 } // namespace tyvarin

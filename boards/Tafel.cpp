@@ -87,6 +87,7 @@ void Tafel::loeschen() {
     textY_ = koordinaten_.oben;
     gedruckt_ = QStringList{QString()};
     graphikLauf_.reset();
+    druckbild_.reset();
     allesGeaendert();
     emit gedrucktGeaendert();
 }

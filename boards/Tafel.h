@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <memory>
 #include <optional>
 #include <span>
 #include <variant>
@@ -21,6 +22,8 @@ class QFontMetricsF;
 class QPainter;
 
 namespace tyvarin {
+
+class Druckbild;
 
 // A tab to a column of the current line, counted from 1 in average character widths
 // of the board font; columns below 1 count as 1.
@@ -127,6 +130,11 @@ public:
     void setGraphikLauf(const GraphikLauf& lauf) { graphikLauf_ = lauf; }
     const std::optional<GraphikLauf>& letzterGraphikLauf() const { return graphikLauf_; }
 
+    // A picture that fills the board since it was last cleared and draws itself anew for
+    // paper (the bit pattern, the cycle graph): saving and printing use it.
+    void setDruckbild(std::shared_ptr<const Druckbild> bild) { druckbild_ = std::move(bild); }
+    const std::shared_ptr<const Druckbild>& druckbild() const { return druckbild_; }
+
 signals:
     // Something was printed or the board was cleared: gedruckt() has changed.
     void gedrucktGeaendert();
@@ -215,6 +223,7 @@ private:
     int stiftbreite_ = 1;
     QStringList gedruckt_{QString()};
     std::optional<GraphikLauf> graphikLauf_;
+    std::shared_ptr<const Druckbild> druckbild_;
     double textX_ = 0.0;
     double textY_ = 0.0;
 

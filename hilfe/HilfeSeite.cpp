@@ -486,7 +486,7 @@ Vektor <i>c</i>, die Zahl der Ebenen und ihr Abstand. Bei RANDU sind es 15 Ebene
 <li><b>Neu berechnen</b> liest die Felder des Hauptfensters (Generator, Anzahl, Grenzen) von neuem und
 erzeugt die Tripel neu; das Fenster selbst ändert nichts an den Feldern.</li>
 <li>Ein Klick mit der rechten Maustaste auf das Bild bietet <b>Bild kopieren</b> und <b>Bild
-speichern…</b> (als PNG-Datei) an.</li>
+speichern…</b> (als PNG-Datei mit 300 dpi, als SVG oder PDF) an.</li>
 </ul>
 )";
 }

@@ -1,6 +1,7 @@
 #include "statistikfenster/StatistikBild.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 
 #include <algorithm>
@@ -138,12 +139,10 @@ void markeMalen(QPainter& p, const Flaeche& f, const BildDaten& d) {
     p.drawText(QPointF(tx, f.rechteck.top() + fm.height() + fm.ascent()), text);
 }
 
-} // namespace
-
-QImage statistikBildMalen(const BildDaten& d, QSize groesse) {
-    QImage bild(groesse.expandedTo(QSize(200, 150)), QImage::Format_RGB32);
-    bild.fill(Qt::white);
-    QPainter p(&bild);
+// The picture on a painter in screen pixels of a picture `breite` × `hoehe`.
+void statistikMalen(QPainter& p, const BildDaten& d, double breite, double hoehe) {
+    p.fillRect(QRectF(0, 0, breite, hoehe), Qt::white);
+    p.setPen(linienFarbe);
     p.setRenderHint(QPainter::Antialiasing, false);
     QFont schrift = p.font();
     schrift.setPixelSize(12);
@@ -153,15 +152,15 @@ QImage statistikBildMalen(const BildDaten& d, QSize groesse) {
     QFont fett = schrift;
     fett.setBold(true);
     p.setFont(fett);
-    p.drawText(QRectF(8, 4, bild.width() - 16, fm.height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
-               QFontMetrics(fett).elidedText(q(d.titel), Qt::ElideRight, bild.width() - 16));
+    p.drawText(
+        QRectF(8, 4, breite - 16, fm.height() + 2), Qt::AlignLeft | Qt::AlignVCenter,
+        QFontMetrics(fett).elidedText(q(d.titel), Qt::ElideRight, static_cast<int>(breite) - 16));
     p.setFont(schrift);
-    const QRectF unten(8, bild.height() - 2 * fm.height() - 6, bild.width() - 16,
-                       2 * fm.height() + 4);
+    const QRectF unten(8, hoehe - 2 * fm.height() - 6, breite - 16, 2 * fm.height() + 4);
     p.drawText(unten, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap, q(d.unterschrift));
 
     if (d.art == BildArt::Keins || d.saeulen.empty()) {
-        return bild;
+        return;
     }
     double hoechster = 0.0;
     for (const auto& s : d.saeulen) {
@@ -177,9 +176,9 @@ QImage statistikBildMalen(const BildDaten& d, QSize groesse) {
     const double links = 24 + zahlBreite + 8;
     const double oben = 2.5 * fm.height() + 8;
     const double untenRand = unten.height() + 2 * fm.height() + 16;
-    f.rechteck = QRectF(links, oben, bild.width() - links - 16, bild.height() - oben - untenRand);
+    f.rechteck = QRectF(links, oben, breite - links - 16, hoehe - oben - untenRand);
     if (f.rechteck.width() < 20 || f.rechteck.height() < 20) {
-        return bild;
+        return;
     }
     f.breite = f.rechteck.width() / static_cast<double>(d.saeulen.size());
 
@@ -203,7 +202,34 @@ QImage statistikBildMalen(const BildDaten& d, QSize groesse) {
         markeMalen(p, f, d);
     }
     legendeMalen(p, f, d);
-    return bild;
+}
+
+// The smallest picture: below it the axes would not fit.
+constexpr QSize kleinstesBild(200, 150);
+// Millimetres per screen pixel (96 per inch).
+constexpr double mmJePixel = 25.4 / 96.0;
+
+} // namespace
+
+QImage statistikBildMalen(const BildDaten& d, QSize groesse) {
+    const QSize g = groesse.expandedTo(kleinstesBild);
+    return druckbildRaster(StatistikDruckbild(d, QSizeF(g) * mmJePixel), 96.0);
+}
+
+StatistikDruckbild::StatistikDruckbild(BildDaten daten, QSizeF groesseMm)
+    : daten_(std::move(daten)), groesseMm_(groesseMm) {}
+
+void StatistikDruckbild::malen(QPainter& maler, const QRectF& ziel, double /*dpi*/,
+                               bool /*vektor*/) const {
+    // Laid out in screen pixels and scaled onto the device: text and lines stay text and
+    // lines, sharp at any resolution, and at one device pixel per screen pixel this is the
+    // window's picture.
+    const double skala = ziel.width() / (groesseMm_.width() / mmJePixel);
+    maler.save();
+    maler.translate(ziel.topLeft());
+    maler.scale(skala, skala);
+    statistikMalen(maler, daten_, ziel.width() / skala, ziel.height() / skala);
+    maler.restore();
 }
 
 StatistikBildAnsicht::StatistikBildAnsicht(QWidget* parent) : QWidget(parent) {

@@ -83,8 +83,7 @@ template <class T> T* benannt(T* w, const QString& name, const QString& zugang) 
 } // namespace
 
 StatistikFenster::StatistikFenster(Dialoge& dialoge, Leser lesen, QWidget* parent)
-    : QWidget(parent, Qt::Window), dialoge_(dialoge), lesen_(std::move(lesen)),
-      bildSpeichern_(dialoge) {
+    : QWidget(parent, Qt::Window), dialoge_(dialoge), lesen_(std::move(lesen)) {
     setObjectName(QStringLiteral("frmStatistik"));
     setWindowTitle(titel);
     setAccessibleName(titel);
@@ -648,7 +647,8 @@ void StatistikFenster::bildKopieren() {
 
 void StatistikFenster::bildSpeichern() {
     if (bild->hatBild()) {
-        bildSpeichern_.speichern(bild->bild(), titel, QStringLiteral("statistik.png"));
+        druckbildSpeichernDialog(dialoge_, bild->druckbild(), titel,
+                                 QStringLiteral("statistik.png"), &bildOrdner_);
     }
 }
 

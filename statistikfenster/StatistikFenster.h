@@ -78,7 +78,8 @@ private:
     Dialoge& dialoge_;
     Leser lesen_;
     statistik::FeldGenerator generator_;
-    BildSpeichern bildSpeichern_;
+    // Where the last picture went: the next one is offered there.
+    QString bildOrdner_;
     Testlauf* lauf_ = nullptr;
 
     // The run shown: its tests, their results as they come, and the generator's name.

@@ -1,5 +1,7 @@
 #include "wuerfel/WuerfelAnsicht.h"
 
+#include "wuerfel/WuerfelDruckbild.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -21,14 +23,6 @@ constexpr double zoomSchritt = 1.15;
 // A turn to the planes takes this long at most (for half a turn), and at least:
 constexpr int laengsteDrehungMs = 800;
 constexpr int kuerzesteDrehungMs = 250;
-// An axis reaches this far beyond the cube, its label a little farther.
-constexpr double achsenLaenge = 1.12;
-constexpr double beschriftungsAbstand = 1.2;
-
-QPointF punktAuf(const Projektion& p, Vektor3 u) {
-    const Bildpunkt b = p.abbilden(u);
-    return {b.x, b.y};
-}
 
 } // namespace
 
@@ -122,58 +116,11 @@ void WuerfelAnsicht::bildAufbauen() {
     if (bild_.isNull()) {
         return;
     }
-    // Many points: one pixel each, so that the structure is not smeared.
-    const int punktGroesse = punkte_.size() > 20000 ? 1 : 2;
-    maler_.zeichnen(punkte_, projektion(), punktGroesse,
-                    Pixelbild{reinterpret_cast<std::uint32_t*>(bild_.bits()), bild_.width(),
-                              bild_.height(), static_cast<int>(bild_.bytesPerLine() / 4)});
-    rahmenZeichnen();
-}
-
-void WuerfelAnsicht::rahmenZeichnen() {
-    const Projektion p = projektion();
+    Ansicht a = ansicht_;
+    a.breite = bild_.width();
+    a.hoehe = bild_.height();
     QPainter maler(&bild_);
-    maler.setRenderHint(QPainter::Antialiasing);
-
-    // The three edges that meet at the farthest corner lie behind the cube: dashed.
-    int hintersteEcke = 0;
-    for (int e = 1; e < 8; ++e) {
-        if (p.abbilden(wuerfelEcke(e)).tiefe > p.abbilden(wuerfelEcke(hintersteEcke)).tiefe) {
-            hintersteEcke = e;
-        }
-    }
-    for (const auto& [von, nach] : wuerfelKanten()) {
-        const bool hinten = von == hintersteEcke || nach == hintersteEcke;
-        maler.setPen(QPen(QColor(120, 120, 120), 1, hinten ? Qt::DashLine : Qt::SolidLine));
-        maler.drawLine(punktAuf(p, wuerfelEcke(von)), punktAuf(p, wuerfelEcke(nach)));
-    }
-
-    // The axes start at the corner 0 and run along the edges, a little beyond the cube.
-    struct Achse {
-        Vektor3 richtung;
-        QString name;
-        QColor farbe;
-    };
-    const std::array<Achse, 3> achsen{{{{1, 0, 0}, QStringLiteral("x"), QColor(190, 30, 30)},
-                                       {{0, 1, 0}, QStringLiteral("y"), QColor(20, 130, 40)},
-                                       {{0, 0, 1}, QStringLiteral("z"), QColor(30, 60, 200)}}};
-    QFont schrift = maler.font();
-    schrift.setPointSizeF(std::max(9.0, std::min(width(), height()) / 45.0));
-    schrift.setBold(true);
-    maler.setFont(schrift);
-    const QPointF ursprung = punktAuf(p, {0, 0, 0});
-    const QFontMetricsF masse(schrift);
-    auto beschriften = [&](QPointF mitte, const QString& text) {
-        const QRectF rahmen = masse.boundingRect(text);
-        maler.drawText(mitte - rahmen.center(), text);
-    };
-    for (const Achse& a : achsen) {
-        maler.setPen(QPen(a.farbe, 2));
-        maler.drawLine(ursprung, punktAuf(p, achsenLaenge * a.richtung));
-        beschriften(punktAuf(p, beschriftungsAbstand * a.richtung), a.name);
-    }
-    maler.setPen(QColor(60, 60, 60));
-    beschriften(punktAuf(p, {-0.08, -0.08, -0.08}), QStringLiteral("0"));
+    wuerfelMalen(maler, QRectF(bild_.rect()), punkte_, a, 1.0, maler_);
 }
 
 void WuerfelAnsicht::paintEvent(QPaintEvent*) {

@@ -60,7 +60,6 @@ protected:
 private:
     void neuZeichnen();
     void bildAufbauen();
-    void rahmenZeichnen();
     Vektor3 kugelPunkt(QPointF position) const;
     void drehungAnhalten();
 

@@ -1,8 +1,11 @@
 #include "wuerfel/WuerfelFenster.h"
 
 #include "generatorwahl/GeneratorWahl.h"
+#include "oberflaeche/BildSpeichern.h"
+#include "oberflaeche/Druckbild.h"
 #include "oberflaeche/Texte.h"
 #include "wuerfel/WuerfelAnsicht.h"
+#include "wuerfel/WuerfelDruckbild.h"
 
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -14,7 +17,7 @@
 namespace tyvarin {
 
 WuerfelFenster::WuerfelFenster(Dialoge& dialoge, QWidget* parent)
-    : QWidget(parent, Qt::Window), bildSpeichern_(dialoge) {
+    : QWidget(parent, Qt::Window), dialoge_(dialoge) {
     setObjectName(QStringLiteral("Wuerfel3D"));
     setWindowTitle(QStringLiteral("Würfel – 3D"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -98,9 +101,15 @@ void WuerfelFenster::bildKopieren() {
     tyvarin::bildKopieren(ansicht_->bild());
 }
 
+WuerfelDruckbild WuerfelFenster::druckbild() const {
+    return WuerfelDruckbild(ansicht_->punkte(), ansicht_->drehung(), ansicht_->zoom(),
+                            {wuerfelAchsenZeile(), lblPunkte->text(), lblEbenen->text()});
+}
+
 void WuerfelFenster::bildSpeichern() {
     // The picture as it is when the command is given, whatever turn follows.
-    const QString pfad = bildSpeichern_.speichern(ansicht_->bild(), windowTitle(), bildName_);
+    const QString pfad =
+        druckbildSpeichernDialog(dialoge_, druckbild(), windowTitle(), bildName_, &bildOrdner_);
     if (!pfad.isEmpty()) {
         bildName_ = QFileInfo(pfad).fileName();
     }

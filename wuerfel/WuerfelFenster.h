@@ -3,8 +3,6 @@
 #include "wuerfel/Drehung.h"
 #include "wuerfel/Tripel.h"
 
-#include "oberflaeche/BildSpeichern.h"
-
 #include <QWidget>
 
 class QLabel;
@@ -13,6 +11,7 @@ class QPushButton;
 namespace tyvarin {
 
 class Dialoge;
+class WuerfelDruckbild;
 class GeneratorWahl;
 class WuerfelAnsicht;
 
@@ -41,7 +40,10 @@ public:
     void ebenenMelden(const QString& text);
 
     void bildKopieren();
+    // Saves the view drawn anew for paper, as PNG at print resolution, SVG or PDF.
     void bildSpeichern();
+    // The view as it stands, with the lines under it, for paper.
+    WuerfelDruckbild druckbild() const;
 
 signals:
     void neuBerechnenGeklickt();
@@ -50,7 +52,9 @@ signals:
 private:
     void kontextmenueZeigen(const QPoint& position);
 
-    BildSpeichern bildSpeichern_;
+    Dialoge& dialoge_;
+    // Where the last picture went: the next one is offered there.
+    QString bildOrdner_;
     GeneratorWahl* generatorWahl_ = nullptr;
     WuerfelAnsicht* ansicht_ = nullptr;
     QLabel* lblPunkte = nullptr;

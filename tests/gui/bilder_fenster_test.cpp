@@ -3,14 +3,20 @@
 // the highlighted way of the start, the messages, and that no field changes.
 #include "FensterFixture.h"
 #include "analyse/Berichte.h"
+#include "bilder/BilderZeichnung.h"
 #include "bilder/Bitmuster.h"
 #include "boards/Tafel.h"
 #include "generator/FeldLesen.h"
 
 #include <QAction>
+#include <QFile>
 #include <QMenu>
 #include <QRadioButton>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
+
+#include <cmath>
 
 using namespace tyvarin;
 
@@ -178,6 +184,70 @@ private slots:
         const QImage erstes = t.bildKopie();
         ausloesen("cmdZyklusgraph");
         QCOMPARE(t.bildKopie(), erstes);
+    }
+
+    // A picture on the board draws itself anew for paper: at the board's size and in its
+    // colour it is the board's very pixels; at 300 dpi its resolution is in the file; in
+    // SVG its lines stay text. Clearing the board forgets it.
+    void druckbild_data() {
+        QTest::addColumn<QByteArray>("befehl");
+        QTest::addColumn<QStringList>("felder");
+        QTest::addColumn<QString>("zeile");
+        QTest::addColumn<bool>("raster"); // many rectangles: one image inside the SVG
+        QTest::newRow("Bitmuster")
+            << QByteArray("cmdBitmuster") << QStringList{"65539", "0", "2147483648", "1"}
+            << "Bitmuster: a = 65539, b = 0," << true;
+        QTest::newRow("Zyklusgraph in Kästen")
+            << QByteArray("cmdZyklusgraph") << QStringList{"22", "6", "56", "1"}
+            << "rot: der Weg von x(0) = 1" << false;
+        QTest::newRow("Zyklusgraph beschriftet")
+            << QByteArray("cmdZyklusgraph") << QStringList{"21", "1", "100", "7"}
+            << "rot: der Weg von x(0) = 7" << false;
+        QTest::newRow("Zyklusgraph aus Punkten")
+            << QByteArray("cmdZyklusgraph") << QStringList{"21", "1", "1000", "0"}
+            << "rot: der Weg von x(0) = 0" << false;
+    }
+    void druckbild() {
+        QFETCH(QByteArray, befehl);
+        QFETCH(QStringList, felder);
+        QFETCH(QString, zeile);
+        QFETCH(bool, raster);
+        generator(felder);
+        ausloesen(befehl.constData());
+        Tafel& t = tafel(0);
+        const auto* bild = dynamic_cast<const BilderDruckbild*>(t.druckbild().get());
+        QVERIFY(bild);
+
+        BilderDruckbild aufDerTafel = *bild;
+        aufDerTafel.setHintergrund(t.hintergrundfarbe());
+        QCOMPARE(druckbildRaster(aufDerTafel, 96.0),
+                 t.bildKopie().convertToFormat(QImage::Format_RGB32));
+
+        const QImage druck = druckbildRaster(*bild);
+        QCOMPARE(druck.width(), static_cast<int>(std::lround(t.width() * 300.0 / 96.0)));
+        QCOMPARE(druck.dotsPerMeterX(), 11811);
+
+        // "Tafel als Bild speichern…" writes it as SVG.
+        QTemporaryDir ordner;
+        dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("bild.svg")));
+        ctl<QAction>("cmdTafelBild")->trigger();
+        QCOMPARE(dialoge->filter.value(0), druckbildFilter());
+        QFile datei(ordner.filePath(QStringLiteral("bild.svg")));
+        QVERIFY(datei.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = datei.readAll();
+        QCOMPARE(inhalt.contains("<image"), raster);
+        QXmlStreamReader svg(inhalt);
+        QStringList texte;
+        while (!svg.atEnd()) {
+            if (svg.readNext() == QXmlStreamReader::Characters && !svg.isWhitespace()) {
+                texte << svg.text().toString();
+            }
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        QVERIFY2(texte.contains(zeile), qPrintable(texte.join(QLatin1Char('|'))));
+
+        t.loeschen();
+        QVERIFY(!t.druckbild());
     }
 
     // Up to M = 100 the values stand at their nodes; above, the dots carry none.

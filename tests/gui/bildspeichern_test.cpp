@@ -4,7 +4,9 @@
 #include "FensterFixture.h"
 #include "Schreibgrenze.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Druckbild.h"
 #include "wuerfel/WuerfelAnsicht.h"
+#include "wuerfel/WuerfelDruckbild.h"
 #include "wuerfel/WuerfelFenster.h"
 
 #include <QAction>
@@ -39,6 +41,8 @@ struct Quelle {
     std::function<QImage()> bild;
     std::function<void()> speichern;
     std::function<void()> kopieren;
+    QString filter;                      // of the save dialog
+    std::function<QImage()> gespeichert; // what the file holds
 };
 
 } // namespace
@@ -64,9 +68,12 @@ class BildSpeichernTest : public QObject, protected FensterFixture {
         if (name == QStringLiteral("Tafel")) {
             ctl<QPushButton>("Command1")->click();
             Tafel* tafel = ctl<Tafel>("picQuadrat_0");
-            return {QStringLiteral("Bild speichern"), [tafel] { return alsRgb32(tafel->bild()); },
+            return {QStringLiteral("Bild speichern"),
+                    [tafel] { return alsRgb32(tafel->bild()); },
                     [this] { ctl<QAction>("cmdTafelBild")->trigger(); },
-                    [this, tafel] { imKontextmenue(*tafel, QStringLiteral("Bild kopieren")); }};
+                    [this, tafel] { imKontextmenue(*tafel, QStringLiteral("Bild kopieren")); },
+                    QStringLiteral("PNG-Bild (*.png)"),
+                    [tafel] { return alsRgb32(tafel->bild()); }};
         }
         ctl<QAction>("cmdWuerfel")->trigger();
         auto* w = fenster->findChild<WuerfelFenster*>();
@@ -74,7 +81,9 @@ class BildSpeichernTest : public QObject, protected FensterFixture {
             qFatal("kein Würfelfenster");
         }
         return {QStringLiteral("Würfel – 3D"), [w] { return alsRgb32(w->ansicht().bild()); },
-                [w] { w->bildSpeichern(); }, [w] { w->bildKopieren(); }};
+                [w] { w->bildSpeichern(); }, [w] { w->bildKopieren(); }, druckbildFilter(),
+                // drawn anew for paper at 300 dpi
+                [w] { return alsRgb32(druckbildRaster(w->druckbild())); }};
     }
 
     // Right click on a board: its menu opens as a popup, and the entry is chosen.
@@ -133,11 +142,11 @@ private slots:
         const Quelle q = this->quelle(quelle);
         dialoge->dateinamen.push_back(pfad(name));
         q.speichern();
-        QCOMPARE(dialoge->filter, QStringList{"PNG-Bild (*.png)"});
+        QCOMPARE(dialoge->filter, QStringList{q.filter});
         QCOMPARE(dialoge->startOrdner, QStringList{QDir::currentPath()});
         QCOMPARE(eintraege(), QStringList{datei});
         QVERIFY(inhalt(datei).startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
-        QCOMPARE(alsRgb32(QImage::fromData(inhalt(datei), "PNG")), q.bild());
+        QCOMPARE(alsRgb32(QImage::fromData(inhalt(datei), "PNG")), q.gespeichert());
 
         q.speichern(); // cancelled
         QCOMPARE(dialoge->startOrdner.last(), ordner->path());
@@ -168,7 +177,7 @@ private slots:
         dialoge->antworten.push_back(true);
         q.speichern();
         QCOMPARE(dialoge->fragen.size(), 2);
-        QCOMPARE(alsRgb32(QImage::fromData(inhalt("bild.png"), "PNG")), q.bild());
+        QCOMPARE(alsRgb32(QImage::fromData(inhalt("bild.png"), "PNG")), q.gespeichert());
         QCOMPARE(eintraege(), QStringList{"bild.png"});
     }
 

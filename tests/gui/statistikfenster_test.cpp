@@ -16,6 +16,7 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 using namespace tyvarin;
@@ -90,6 +91,32 @@ class StatistikFensterTest final : public QObject, FensterFixture {
     }
 
 private slots:
+    // A statistic's picture for paper keeps its words as text: the title, both axes'
+    // titles, the columns' labels and the legend, in SVG and at every scale.
+    void druckbildTraegtSeineBeschriftung() {
+        statistik::BildDaten d;
+        d.art = statistik::BildArt::Klassen;
+        d.titel = "Gleichverteilung";
+        d.xTitel = "Klasse";
+        d.yTitel = "Anzahl";
+        d.saeulen = {{"0–9", 12, 10}, {"10–19", 8, 10}, {"20–29", 10, 10}};
+        d.legendeSaeulen = "beobachtet";
+        d.legendeLinie = "erwartet";
+        d.unterschrift = "Chi-Quadrat = 0.8, 2 Freiheitsgrade";
+        QXmlStreamReader svg(druckbildBytes(StatistikDruckbild(d), Bildformat::svg));
+        QStringList texte;
+        while (!svg.atEnd()) {
+            if (svg.readNext() == QXmlStreamReader::Characters && !svg.isWhitespace()) {
+                texte << svg.text().toString();
+            }
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        for (const char* wort : {"Gleichverteilung", "Klasse", "Anzahl", "10–19", "beobachtet",
+                                 "erwartet", "Chi-Quadrat = 0.8, 2 Freiheitsgrade"}) {
+            QVERIFY2(texte.contains(QString::fromUtf8(wort)), wort);
+        }
+    }
+
     void init() { QVERIFY(fensterOeffnen()); }
     void cleanup() { fensterSchliessen(); }
 
@@ -122,14 +149,20 @@ private slots:
         auto* bild = im<StatistikBildAnsicht>(f, QStringLiteral("bildStatistik"));
         QVERIFY(bild->hatBild());
         const QImage gemalt = bild->bild();
+        // What the window shows is the drawing for paper at one pixel per screen pixel.
+        QCOMPARE(bild->grab().toImage().convertToFormat(QImage::Format_RGB32), gemalt);
         QVERIFY(pixel(gemalt, QColor(200, 30, 30)) > 50);   // the observed count, marked
         QVERIFY(pixel(gemalt, QColor(160, 160, 160)) > 50); // the Poisson distribution
-        // Saved as PNG like a board: the file holds the picture shown.
+        // Saved for paper: the picture shown drawn anew at 300 dpi on 14 cm × 9.7 cm.
         QTemporaryDir ordner;
         dialoge->dateinamen.push_back(ordner.filePath(QStringLiteral("randu")));
         im<QPushButton>(f, QStringLiteral("cmdBildSpeichern"))->click();
+        QCOMPARE(dialoge->filter.value(0), druckbildFilter());
         const QImage gespeichert(ordner.filePath(QStringLiteral("randu.png")));
-        QCOMPARE(gespeichert.convertToFormat(QImage::Format_RGB32), gemalt);
+        QCOMPARE(gespeichert.size(), QSize(1654, 1146));
+        QCOMPARE(gespeichert.dotsPerMeterX(), 11811);
+        QVERIFY(pixel(gespeichert, QColor(200, 30, 30)) > 500);
+        QVERIFY(pixel(gespeichert, QColor(160, 160, 160)) > 500);
 
         // The window keeps the generator it read until "Neu lesen" takes the changed field;
         // the results stay until the next start.

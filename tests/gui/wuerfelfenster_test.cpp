@@ -1,6 +1,8 @@
 #include "FensterFixture.h"
+#include "oberflaeche/Druckbild.h"
 #include "wuerfel/Punktmaler.h"
 #include "wuerfel/WuerfelAnsicht.h"
+#include "wuerfel/WuerfelDruckbild.h"
 #include "wuerfel/WuerfelFenster.h"
 
 #include <QAction>
@@ -16,6 +18,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 #include <set>
@@ -328,13 +331,53 @@ private slots:
         QContextMenuEvent klick(QContextMenuEvent::Mouse, ansicht->rect().center());
         QApplication::sendEvent(ansicht, &klick);
         QCOMPARE(eintraege, (QStringList{"Bild kopieren", "Bild speichern…"}));
-        QCOMPARE(dialoge->filter, QStringList{"PNG-Bild (*.png)"});
+        QCOMPARE(dialoge->filter, QStringList{druckbildFilter()});
         // The boards' start folder, and the picture's own name.
         QCOMPARE(dialoge->startOrdner, QStringList{QDir::currentPath()});
         QCOMPARE(dialoge->vorgabeNamen, QStringList{"wuerfel.png"});
 
-        QImage gelesen(ordner.filePath(QStringLiteral("wuerfel.png")), "PNG");
-        QCOMPARE(gelesen.convertToFormat(QImage::Format_RGB32), ansicht->bild());
+        // Drawn anew for paper: a 12 cm square at 300 dpi and the lines under it.
+        const QImage gelesen(ordner.filePath(QStringLiteral("wuerfel.png")), "PNG");
+        QCOMPARE(gelesen.width(), 1417);
+        QVERIFY(gelesen.height() > 1417);
+        QCOMPARE(gelesen.dotsPerMeterX(), 11811);
+    }
+
+    // The picture for paper keeps what the window shows: the planes seen edge-on at
+    // 300 dpi, the axes and the lines under the cube as text in an SVG, and at the
+    // window's size and resolution the window's very pixels.
+    void druckbildZeigtDieAnsicht() {
+        randuEinstellen();
+        WuerfelFenster* w = oeffnen();
+        QVERIFY(w);
+        WuerfelAnsicht* ansicht = w->findChild<WuerfelAnsicht*>(QStringLiteral("picWuerfel"));
+        QSignalSpy fertig(ansicht, &WuerfelAnsicht::drehungFertig);
+        QTest::mouseClick(w->findChild<QPushButton*>(QStringLiteral("cmdEbenenZeigen")),
+                          Qt::LeftButton);
+        QVERIFY(fertig.wait(1000));
+
+        const QImage druck = druckbildRaster(w->druckbild());
+        QCOMPARE(punktBaender(druck.copy(0, 0, 1417, 1417), 40), 15);
+
+        QXmlStreamReader svg(druckbildBytes(w->druckbild(), Bildformat::svg));
+        QStringList texte;
+        while (!svg.atEnd()) {
+            if (svg.readNext() == QXmlStreamReader::Characters && !svg.isWhitespace()) {
+                texte << svg.text().toString().trimmed();
+            }
+        }
+        QVERIFY2(!svg.hasError(), qPrintable(svg.errorString()));
+        for (const QString& erwartet :
+             {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), wuerfelAchsenZeile(),
+              QStringLiteral("100002 von 100002 Tripeln im Teilquader")}) {
+            QVERIFY2(texte.contains(erwartet), qPrintable(erwartet));
+        }
+        QVERIFY(texte.join(QLatin1Char(' ')).contains(QStringLiteral("15 Ebenen")));
+
+        ansicht->resize(300, 300);
+        const WuerfelDruckbild schirm(ansicht->punkte(), ansicht->drehung(), ansicht->zoom(), {},
+                                      300 * 25.4 / 96);
+        QCOMPARE(druckbildRaster(schirm, 96), ansicht->bild());
     }
 
     // The name offered next is the one really written, ending included.
