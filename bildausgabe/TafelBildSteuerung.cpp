@@ -2,8 +2,11 @@
 
 #include "bildausgabe/BildAngaben.h"
 #include "bildausgabe/TafelBild.h"
+#include "bildausgabe/TafelDruckbild.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/BildSpeichern.h"
 #include "oberflaeche/Dialoge.h"
+#include "oberflaeche/Druckbild.h"
 #include "oberflaeche/Texte.h"
 
 #include <QAction>
@@ -15,7 +18,7 @@ namespace tyvarin {
 
 TafelBildSteuerung::TafelBildSteuerung(Dialoge& dialoge, std::span<Tafel* const> tafeln,
                                        AktiveTafel aktive, QObject* parent)
-    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)), bildSpeichern_(dialoge) {
+    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)) {
     for (Tafel* tafel : tafeln) {
         QMenu* menue = kontextmenueAnlegen(*tafel);
         tafel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -49,15 +52,16 @@ void TafelBildSteuerung::kopieren(const Tafel& tafel) {
 }
 
 void TafelBildSteuerung::speichern(const Tafel& tafel) {
-    // The picture as it is when the command is given, whatever is drawn meanwhile.
-    const QImage bild = tafelBild(tafel);
-    bildSpeichern_.speichern(bild, QStringLiteral("Bild speichern"),
-                             alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())));
+    // The board as it is when the command is given, whatever is drawn meanwhile, drawn
+    // anew at print resolution with its axes and caption.
+    const TafelDruckbild bild(tafel.aufzeichnung());
+    druckbildSpeichernDialog(dialoge_, bild, QStringLiteral("Bild speichern"),
+                             alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())),
+                             &ordner_);
 }
 
 void TafelBildSteuerung::drucken(const Tafel& tafel) {
-    const QImage bild = tafelBild(tafel);
-    const QString unterschrift = tafelUnterschrift(tafel);
+    const TafelDruckbild bild(tafel.aufzeichnung());
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Tyvarin"));
     if (!dialoge_.drucken(drucker)) {
@@ -69,8 +73,8 @@ void TafelBildSteuerung::drucken(const Tafel& tafel) {
                          QStringLiteral("Der Drucker ist nicht bereit."));
         return;
     }
-    druckseiteMalen(maler, drucker.pageLayout().paintRectPixels(drucker.resolution()), bild,
-                    unterschrift);
+    // The same drawing as a saved picture, at the printer's resolution.
+    druckbildSeite(maler, drucker, bild);
     maler.end();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "oberflaeche/BildSpeichern.h"
-
 #include <QObject>
 #include <QString>
 
@@ -40,7 +38,8 @@ private:
 
     Dialoge& dialoge_;
     AktiveTafel aktive_;
-    BildSpeichern bildSpeichern_;
+    // The folder of the last picture saved, where the next save dialog opens.
+    QString ordner_;
 };
 
 } // namespace tyvarin

@@ -3,7 +3,9 @@
 // write, the clipboard. Every case runs for both sources.
 #include "FensterFixture.h"
 #include "Schreibgrenze.h"
+#include "bildausgabe/TafelDruckbild.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/Druckbild.h"
 #include "wuerfel/WuerfelAnsicht.h"
 #include "wuerfel/WuerfelFenster.h"
 
@@ -39,6 +41,9 @@ struct Quelle {
     std::function<QImage()> bild;
     std::function<void()> speichern;
     std::function<void()> kopieren;
+    // The picture a saved file holds, and the file dialog's filter.
+    std::function<QImage()> datei;
+    QString filter;
 };
 
 } // namespace
@@ -64,17 +69,27 @@ class BildSpeichernTest : public QObject, protected FensterFixture {
         if (name == QStringLiteral("Tafel")) {
             ctl<QPushButton>("Command1")->click();
             Tafel* tafel = ctl<Tafel>("picQuadrat_0");
-            return {QStringLiteral("Bild speichern"), [tafel] { return alsRgb32(tafel->bild()); },
+            // A board is saved as its print picture, drawn anew at 300 dpi.
+            return {QStringLiteral("Bild speichern"),
+                    [tafel] { return alsRgb32(tafel->bild()); },
                     [this] { ctl<QAction>("cmdTafelBild")->trigger(); },
-                    [this, tafel] { imKontextmenue(*tafel, QStringLiteral("Bild kopieren")); }};
+                    [this, tafel] { imKontextmenue(*tafel, QStringLiteral("Bild kopieren")); },
+                    [tafel] {
+                        return alsRgb32(druckbildRaster(TafelDruckbild(tafel->aufzeichnung())));
+                    },
+                    druckbildFilter()};
         }
         ctl<QAction>("cmdWuerfel")->trigger();
         auto* w = fenster->findChild<WuerfelFenster*>();
         if (!w || !QTest::qWaitForWindowExposed(w)) {
             qFatal("kein Würfelfenster");
         }
-        return {QStringLiteral("Würfel – 3D"), [w] { return alsRgb32(w->ansicht().bild()); },
-                [w] { w->bildSpeichern(); }, [w] { w->bildKopieren(); }};
+        return {QStringLiteral("Würfel – 3D"),
+                [w] { return alsRgb32(w->ansicht().bild()); },
+                [w] { w->bildSpeichern(); },
+                [w] { w->bildKopieren(); },
+                [w] { return alsRgb32(w->ansicht().bild()); },
+                QStringLiteral("PNG-Bild (*.png)")};
     }
 
     // Right click on a board: its menu opens as a popup, and the entry is chosen.
@@ -133,11 +148,11 @@ private slots:
         const Quelle q = this->quelle(quelle);
         dialoge->dateinamen.push_back(pfad(name));
         q.speichern();
-        QCOMPARE(dialoge->filter, QStringList{"PNG-Bild (*.png)"});
+        QCOMPARE(dialoge->filter, QStringList{q.filter});
         QCOMPARE(dialoge->startOrdner, QStringList{QDir::currentPath()});
         QCOMPARE(eintraege(), QStringList{datei});
         QVERIFY(inhalt(datei).startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
-        QCOMPARE(alsRgb32(QImage::fromData(inhalt(datei), "PNG")), q.bild());
+        QCOMPARE(alsRgb32(QImage::fromData(inhalt(datei), "PNG")), q.datei());
 
         q.speichern(); // cancelled
         QCOMPARE(dialoge->startOrdner.last(), ordner->path());
@@ -168,7 +183,7 @@ private slots:
         dialoge->antworten.push_back(true);
         q.speichern();
         QCOMPARE(dialoge->fragen.size(), 2);
-        QCOMPARE(alsRgb32(QImage::fromData(inhalt("bild.png"), "PNG")), q.bild());
+        QCOMPARE(alsRgb32(QImage::fromData(inhalt("bild.png"), "PNG")), q.datei());
         QCOMPARE(eintraege(), QStringList{"bild.png"});
     }
 
