@@ -180,17 +180,6 @@ private slots:
         QImage png;
         const QByteArray bytes = druckbildBytes(bild, Bildformat::png);
         QVERIFY(png.loadFromData(bytes, "png"));
-        if (qEnvironmentVariableIsSet("TYVARIN_BILD_ABLEGEN")) {
-            QFile ablage(qEnvironmentVariable("TYVARIN_BILD_ABLEGEN") + "/tafel.png");
-            QVERIFY(ablage.open(QIODevice::WriteOnly));
-            ablage.write(bytes);
-            QFile pdf(qEnvironmentVariable("TYVARIN_BILD_ABLEGEN") + "/tafel.pdf");
-            QVERIFY(pdf.open(QIODevice::WriteOnly));
-            pdf.write(druckbildBytes(bild, Bildformat::pdf));
-            QFile svg(qEnvironmentVariable("TYVARIN_BILD_ABLEGEN") + "/tafel.svg");
-            QVERIFY(svg.open(QIODevice::WriteOnly));
-            svg.write(druckbildBytes(bild, Bildformat::svg));
-        }
         QCOMPARE(png.size(), QSize(1417, 1417));
         QCOMPARE(png.dotsPerMeterX(), 11811);
         QCOMPARE(png.dotsPerMeterY(), 11811);
