@@ -1,8 +1,7 @@
 #include "bildausgabe/TafelDruckbild.h"
 
 #include "bildausgabe/BildAngaben.h"
-#include "generator/GanzSchritt.h"
-#include "lauf/Graphiklauf.h"
+#include "lauf/GraphikWiederholung.h"
 #include "oberflaeche/Texte.h"
 
 #include <QFontMetricsF>
@@ -294,24 +293,8 @@ private:
 };
 
 void Wiedergabe::laufRechnen(const GraphikLauf& lauf) {
-    const GraphikLauf::Start& s = *lauf.start;
-    LaufGenerator g;
-    g.linear = lauf.linear;
-    g.a = lauf.a;
-    g.b = lauf.b;
-    g.M = s.mTafel;
-    std::optional<GanzSchritt> ganzSchritt;
-    if (lauf.linear && lauf.ganz) {
-        ganzSchritt.emplace(*lauf.ganz);
-        g.ganzSetzen(*lauf.ganz, *ganzSchritt);
-    }
-    InternerGenerator intern = s.intern;
-    g.intern = &intern;
-    EigeneLaufWerte werte{s.x, s.xVor1, s.xVor2, s.spurX, s.spurY, s.spurZ, s.i};
-    LaufWerte w = werte.werte();
-    std::int32_t treffer = 0;
-    NeuzeichnenUmgebung umgebung(*this, s.mTafel, s.spur);
-    graphikRechnen(GraphikAuftrag{g, s.grenzenMalM, lauf.n}, w, treffer, umgebung);
+    NeuzeichnenUmgebung umgebung(*this, lauf.start->mTafel, lauf.start->spur);
+    graphikWiederholen(lauf, umgebung);
 }
 
 QString text(const std::string& s) {

@@ -5,7 +5,7 @@
 #include "app/formZufall.h"
 #include "bildausgabe/TafelDruckbild.h"
 #include "boards/Tafel.h"
-#include "lauf/Graphiklauf.h"
+#include "lauf/GraphikWiederholung.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,28 +91,12 @@ private:
 
     // The dots the plot's loop puts on a board of the run's record, in user coordinates.
     static std::vector<QPointF> kernPunkte(const GraphikLauf& lauf) {
-        const GraphikLauf::Start& s = *lauf.start;
-        LaufGenerator g;
-        g.linear = lauf.linear;
-        g.a = lauf.a;
-        g.b = lauf.b;
-        g.M = s.mTafel;
-        InternerGenerator intern = s.intern;
-        g.intern = &intern;
-        std::optional<GanzSchritt> schritt;
-        if (lauf.ganz) {
-            schritt.emplace(*lauf.ganz);
-            g.ganzSetzen(*lauf.ganz, *schritt);
-        }
-        EigeneLaufWerte w{s.x, s.xVor1, s.xVor2, s.spurX, s.spurY, s.spurZ, s.i};
-        LaufWerte werte = w.werte();
         std::vector<QPointF> punkte;
-        const double m = s.mTafel;
+        const double m = lauf.start->mTafel;
         TripelSammler sammler([&](double xVor2, double xVor1, double) {
             punkte.emplace_back(aufTafel(xVor2, m), aufTafel(xVor1, m));
         });
-        std::int32_t treffer = 0;
-        graphikRechnen(GraphikAuftrag{g, s.grenzenMalM, lauf.n}, werte, treffer, sammler);
+        graphikWiederholen(lauf, sammler);
         return punkte;
     }
 
