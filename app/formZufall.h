@@ -141,7 +141,7 @@ private:
     // Whether the period text takes further reports (it stops at 100 characters).
     bool periodenTextOffen() const;
     // Keeps the run's settings with the board, for what refers to the plot later.
-    void graphikLaufMerken(Tafel& tafel, bool linear) const;
+    void graphikLaufMerken(Tafel& tafel, bool linear, const GraphikAuftrag& auftrag) const;
     Laufsteuerung lauf_;
 
     // Generator files: the file name last chosen in either file dialog, shown

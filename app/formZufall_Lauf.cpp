@@ -227,10 +227,12 @@ void formZufall::Command1_Click() {
         Option2[0]->setChecked(true);
     }
     const bool linear = GeneratorStarten(false);
-    graphikLaufMerken(tafel, linear);
+    const GraphikAuftrag auftrag = graphikAuftrag(linear);
+    graphikLaufMerken(tafel, linear, auftrag);
     LaufUmgebung umgebung(*this, tafel);
     LaufWerte werte = laufWerte();
-    if (!graphikRechnen(graphikAuftrag(linear), werte, treffer, umgebung)) {
+    if (!graphikRechnen(auftrag, werte, treffer, umgebung)) {
+        tafel.graphikLaufBeendet(std::nullopt);
         return;
     }
     StartwertZurueckschreiben(linear);
@@ -244,6 +246,7 @@ void formZufall::Command1_Click() {
     // A count of -2 (only from a pasted or loaded text) tests no triple: 0 %, not 0/0.
     const double getestet = state_.n.wert() + 2;
     state_.trefferProzent = getestet == 0 ? 0.0f : static_cast<float>(100.0 * (treffer / getestet));
+    tafel.graphikLaufBeendet(state_.trefferProzent);
     tafel.drucke({Zahl::einfach(state_.trefferProzent), QStringLiteral("%")}, Zeilenende::ja);
 }
 
@@ -262,7 +265,7 @@ GraphikAuftrag formZufall::graphikAuftrag(bool linear) {
     return {laufGenerator(linear), grenzen, state_.n.wert()};
 }
 
-void formZufall::graphikLaufMerken(Tafel& tafel, bool linear) const {
+void formZufall::graphikLaufMerken(Tafel& tafel, bool linear, const GraphikAuftrag& auftrag) const {
     GraphikLauf lauf;
     lauf.linear = linear;
     lauf.a = state_.a.wert();
@@ -273,7 +276,11 @@ void formZufall::graphikLaufMerken(Tafel& tafel, bool linear) const {
     lauf.n = state_.n.wert();
     lauf.grenzen = {state_.grenze0.wert(), state_.grenze1.wert(), state_.grenze2.wert(),
                     state_.grenze3,        state_.grenze4.wert(), state_.grenze5.wert()};
-    tafel.setGraphikLauf(lauf);
+    // The values the loop starts from, so that the board can draw the run again.
+    lauf.start = GraphikLauf::Start{
+        state_.x, state_.xVor1,    state_.xVor2,    state_.spurX,        state_.spurY, state_.spurZ,
+        state_.i, auftrag.grenzen, state_.M.wert(), Check1->isChecked(), interner_};
+    tafel.graphikLaufBeginnt(lauf);
 }
 
 void formZufall::closeEvent(QCloseEvent* event) {

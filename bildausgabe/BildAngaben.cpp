@@ -20,12 +20,15 @@ constexpr std::array<std::string_view, 6> grenzenSchluessel{"x min", "x max", "y
 constexpr std::size_t laengsterDateiStamm = 200;
 
 // A number as the program prints it, without the blank that stands for the sign.
-std::string zahl(double v) {
+std::string zahl(Zahl v) {
     std::string text = ZahlText(v);
     if (!text.empty() && text.front() == ' ') {
         text.erase(0, 1);
     }
     return text;
+}
+std::string zahl(double v) {
+    return zahl(Zahl::doppelt(v));
 }
 
 // a, b, M and the start value of a run: every digit where the run held them exactly
@@ -82,6 +85,36 @@ std::string bildUnterschrift(const std::optional<GraphikLauf>& lauf) {
     text +=
         "; Startwert " + startText(*lauf) + "; n = " + zahl(lauf->n) + "; " + grenzenText(*lauf);
     return text;
+}
+
+std::vector<std::string> druckUnterschrift(const GraphikLauf& lauf) {
+    std::vector<std::string> zeilen;
+    if (lauf.linear) {
+        zeilen.push_back(std::string(linearerGenerator) + " mit a = " + aText(lauf) +
+                         ", b = " + bText(lauf) + ", M = " + mText(lauf));
+    } else {
+        zeilen.push_back("Generator " + std::string(internerGenerator));
+    }
+    zeilen.push_back("Startwert " + startText(lauf) + ", n = " + zahl(lauf.n));
+    zeilen.push_back("Teilquader: " + grenzenText(lauf));
+    if (lauf.trefferProzent) {
+        // As the board's label: the share held as a single.
+        zeilen.push_back("Punkte im Teilquader: " + zahl(Zahl::einfach(*lauf.trefferProzent)) +
+                         " %");
+    }
+    return zeilen;
+}
+
+std::string achsenNameX(const GraphikLauf& lauf) {
+    return lauf.linear ? "x(n)/M" : "x(n)";
+}
+
+std::string achsenNameY(const GraphikLauf& lauf) {
+    return lauf.linear ? "x(n+1)/M" : "x(n+1)";
+}
+
+std::string grenzText(double grenze) {
+    return zahl(grenze);
 }
 
 std::vector<BildAngabe> bildAngaben(const std::optional<GraphikLauf>& lauf) {

@@ -2,7 +2,9 @@
 
 #include "bildausgabe/BildAngaben.h"
 #include "bildausgabe/TafelBild.h"
+#include "bildausgabe/TafelDruckbild.h"
 #include "boards/Tafel.h"
+#include "oberflaeche/BildSpeichern.h"
 #include "oberflaeche/Dialoge.h"
 #include "oberflaeche/Druckbild.h"
 #include "oberflaeche/Texte.h"
@@ -12,11 +14,26 @@
 #include <QPainter>
 #include <QPrinter>
 
+#include <memory>
+
 namespace tyvarin {
+
+namespace {
+
+// The board's picture for paper: a picture that fills the board (the bit pattern, the
+// cycle graph) draws itself; everything else is drawn again from the board's record.
+std::shared_ptr<const Druckbild> papierbild(const Tafel& tafel) {
+    if (std::shared_ptr<const Druckbild> eigenes = tafel.druckbild()) {
+        return eigenes;
+    }
+    return std::make_shared<const TafelDruckbild>(tafel.aufzeichnung());
+}
+
+} // namespace
 
 TafelBildSteuerung::TafelBildSteuerung(Dialoge& dialoge, std::span<Tafel* const> tafeln,
                                        AktiveTafel aktive, QObject* parent)
-    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)), bildSpeichern_(dialoge) {
+    : QObject(parent), dialoge_(dialoge), aktive_(std::move(aktive)) {
     for (Tafel* tafel : tafeln) {
         QMenu* menue = kontextmenueAnlegen(*tafel);
         tafel->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -50,24 +67,17 @@ void TafelBildSteuerung::kopieren(const Tafel& tafel) {
 }
 
 void TafelBildSteuerung::speichern(const Tafel& tafel) {
-    if (const std::shared_ptr<const Druckbild> druckbild = tafel.druckbild()) {
-        // A picture that draws itself anew: print resolution, SVG or PDF.
-        druckbildSpeichernDialog(dialoge_, *druckbild, QStringLiteral("Bild speichern"),
-                                 alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())),
-                                 &druckbildOrdner_);
-        return;
-    }
-    // The picture as it is when the command is given, whatever is drawn meanwhile.
-    const QImage bild = tafelBild(tafel);
-    bildSpeichern_.speichern(bild, QStringLiteral("Bild speichern"),
-                             alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())));
+    // The board as it is when the command is given, whatever is drawn meanwhile, drawn
+    // anew at print resolution.
+    const std::shared_ptr<const Druckbild> bild = papierbild(tafel);
+    druckbildSpeichernDialog(dialoge_, *bild, QStringLiteral("Bild speichern"),
+                             alsQString(vorgeschlagenerDateiName(tafel.letzterGraphikLauf())),
+                             &ordner_);
 }
 
 void TafelBildSteuerung::drucken(const Tafel& tafel) {
-    const QImage bild = tafelBild(tafel);
-    const QString unterschrift = tafelUnterschrift(tafel);
     // Kept while the dialog is open, whatever the board shows meanwhile.
-    const std::shared_ptr<const Druckbild> druckbild = tafel.druckbild();
+    const std::shared_ptr<const Druckbild> bild = papierbild(tafel);
     QPrinter drucker(QPrinter::HighResolution);
     drucker.setDocName(QStringLiteral("Tyvarin"));
     if (!dialoge_.drucken(drucker)) {
@@ -79,12 +89,8 @@ void TafelBildSteuerung::drucken(const Tafel& tafel) {
                          QStringLiteral("Der Drucker ist nicht bereit."));
         return;
     }
-    if (druckbild) {
-        druckbildSeite(maler, drucker, *druckbild);
-        return;
-    }
-    druckseiteMalen(maler, drucker.pageLayout().paintRectPixels(drucker.resolution()), bild,
-                    unterschrift);
+    // The same drawing as a saved picture, at the printer's resolution.
+    druckbildSeite(maler, drucker, *bild);
     maler.end();
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include "oberflaeche/BildSpeichern.h"
-
 #include <QObject>
 #include <QString>
 
@@ -40,9 +38,8 @@ private:
 
     Dialoge& dialoge_;
     AktiveTafel aktive_;
-    BildSpeichern bildSpeichern_;
-    // Where the last picture drawn anew for paper went.
-    QString druckbildOrdner_;
+    // The folder of the last picture saved, where the next save dialog opens.
+    QString ordner_;
 };
 
 } // namespace tyvarin

@@ -73,6 +73,7 @@ void Tafel::setKoordinaten(float x1, float y1, float x2, float y2) {
     const PixelPunkt text = abbildung_.zuPixel(textX_, textY_);
     koordinaten_ = neu;
     abbildungNeu();
+    aufzeichnung_.eintraege.push_back(TafelAufzeichnung::KoordinatenNeu{neu});
     if (endlich(text)) {
         textX_ = koordinaten_.links + abbildung_.breiteInEinheiten(text.x);
         textY_ = koordinaten_.oben + abbildung_.hoeheInEinheiten(text.y);
@@ -88,15 +89,55 @@ void Tafel::loeschen() {
     gedruckt_ = QStringList{QString()};
     graphikLauf_.reset();
     druckbild_.reset();
+
+    aufzeichnung_.eintraege.clear();
+    aufzeichnung_.anfangsKoordinaten = koordinaten_;
+    aufzeichnung_.anfangsStift = stiftbreite_;
+    imGraphikLauf_ = false;
     allesGeaendert();
     emit gedrucktGeaendert();
 }
 
 void Tafel::setStiftbreite(int breite) {
-    stiftbreite_ = std::clamp<int>(breite, std::numeric_limits<std::int16_t>::min(),
-                                   std::numeric_limits<std::int16_t>::max());
+    const int neu = std::clamp<int>(breite, std::numeric_limits<std::int16_t>::min(),
+                                    std::numeric_limits<std::int16_t>::max());
+    if (neu != stiftbreite_) {
+        aufzeichnung_.eintraege.push_back(TafelAufzeichnung::Stift{neu});
+    }
+    stiftbreite_ = neu;
     const int punktPixel = std::max(1, qRound(std::max(stiftbreite_, 1) * pixelVerhaeltnis_));
     raster_ = PunktRaster(bild_.width(), bild_.height(), punktPixel);
+}
+
+void Tafel::graphikLaufBeginnt(const GraphikLauf& lauf) {
+    graphikLauf_ = lauf;
+    aufzeichnung_.eintraege.push_back(
+        TafelAufzeichnung::Lauf{std::make_shared<const GraphikLauf>(lauf)});
+    imGraphikLauf_ = true;
+}
+
+void Tafel::graphikLaufBeendet(std::optional<float> trefferProzent) {
+    imGraphikLauf_ = false;
+    if (!graphikLauf_) {
+        return;
+    }
+    graphikLauf_->trefferProzent = trefferProzent;
+    for (auto e = aufzeichnung_.eintraege.rbegin(); e != aufzeichnung_.eintraege.rend(); ++e) {
+        if (auto* l = std::get_if<TafelAufzeichnung::Lauf>(&*e)) {
+            l->lauf = std::make_shared<const GraphikLauf>(*graphikLauf_);
+            break;
+        }
+    }
+}
+
+TafelAufzeichnung Tafel::aufzeichnung() const {
+    TafelAufzeichnung a = aufzeichnung_;
+    a.groesse = size().expandedTo(QSize(1, 1));
+    a.dpi = logicalDpiY();
+    a.schrift = font();
+    a.hintergrund = hintergrund_.rgb();
+    a.zeichenfarbe = zeichenRgb_;
+    return a;
 }
 
 Tafel::Punktreihe::Punktreihe(Tafel& tafel)
@@ -137,6 +178,9 @@ void Tafel::linie(double x1, double y1, double x2, double y2, const QColor& farb
         return;
     }
     const qreal dpr = pixelVerhaeltnis_;
+    if (!imGraphikLauf_) {
+        aufzeichnung_.eintraege.push_back(TafelAufzeichnung::Linie{x1, y1, x2, y2, farbe.rgb()});
+    }
     const QLineF strecke(a.x / dpr, a.y / dpr, b.x / dpr, b.y / dpr);
     const qreal stift = raster_.groesse() / dpr;
     {
@@ -171,6 +215,7 @@ void Tafel::rechteckFuellen(double x1, double y1, double x2, double y2, const QC
     if (rechteck.leer()) {
         return;
     }
+    aufzeichnung_.eintraege.push_back(TafelAufzeichnung::Rechteck{x1, y1, x2, y2, farbe.rgb()});
     pixelZeigerHolen();
     blockFuellen(rechteck, farbe.rgb());
     geaendert(rechteck);
@@ -231,6 +276,8 @@ void Tafel::druckeText(QPainter& maler, const QFontMetricsF& masse, const QStrin
     const PixelPunkt anfang = abbildung_.zuPixel(textX_, textY_);
     const qreal vorschub = masse.horizontalAdvance(text);
     if (std::abs(anfang.x) < textReichweitePixel && std::abs(anfang.y) < textReichweitePixel) {
+        aufzeichnung_.eintraege.push_back(TafelAufzeichnung::Text{
+            textX_, textY_, text, abbildung_.breiteInEinheiten(vorschub * dpr)});
         const QPointF grundlinie(anfang.x / dpr, anfang.y / dpr + masse.ascent());
         maler.drawText(grundlinie, text);
         const QRectF zeile(anfang.x / dpr, anfang.y / dpr, vorschub, masse.height());

@@ -2,6 +2,7 @@
 
 #include "boards/GraphikLauf.h"
 #include "boards/Koordinaten.h"
+#include "boards/TafelAufzeichnung.h"
 #include "settings/Zahl.h"
 
 #include <QColor>
@@ -135,6 +136,17 @@ public:
     void setDruckbild(std::shared_ptr<const Druckbild> bild) { druckbild_ = std::move(bild); }
     const std::shared_ptr<const Druckbild>& druckbild() const { return druckbild_; }
 
+    // A graphics run begins on the board: its record is kept, and the dots and trace
+    // drawn until graphikLaufBeendet() belong to it rather than to the board's own
+    // record, since its loop makes them again when the board is drawn anew.
+    void graphikLaufBeginnt(const GraphikLauf& lauf);
+    // The run has ended, with the share of triples inside as its label shows it.
+    void graphikLaufBeendet(std::optional<float> trefferProzent);
+
+    // Everything drawn since the board was last cleared, to be drawn again at any
+    // resolution (bildausgabe/TafelDruckbild).
+    TafelAufzeichnung aufzeichnung() const;
+
 signals:
     // Something was printed or the board was cleared: gedruckt() has changed.
     void gedrucktGeaendert();
@@ -224,6 +236,10 @@ private:
     QStringList gedruckt_{QString()};
     std::optional<GraphikLauf> graphikLauf_;
     std::shared_ptr<const Druckbild> druckbild_;
+
+    TafelAufzeichnung aufzeichnung_;
+    // Between graphikLaufBeginnt and graphikLaufBeendet: dots and lines belong to the run.
+    bool imGraphikLauf_ = false;
     double textX_ = 0.0;
     double textY_ = 0.0;
 
@@ -236,6 +252,9 @@ private:
 inline void Tafel::punkt(double x, double y) {
     if (size() != bildLogisch_ || bildHerausgegeben_) [[unlikely]] {
         zeichnenVorbereiten();
+    }
+    if (!imGraphikLauf_) [[unlikely]] {
+        aufzeichnung_.eintraege.push_back(TafelAufzeichnung::Punkt{x, y});
     }
     const PixelPunkt mitte = abbildung_.zuPixel(x, y);
     const std::optional<PixelPosition> anfang = raster_.ganzInnen(mitte);

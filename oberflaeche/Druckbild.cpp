@@ -121,6 +121,9 @@ QImage druckbildRaster(const Druckbild& bild, double dpi) {
     const int punkteProMeter = static_cast<int>(std::lround(dpi / 0.0254));
     raster.setDotsPerMeterX(punkteProMeter);
     raster.setDotsPerMeterY(punkteProMeter);
+    for (const auto& [schluessel, wert] : bild.textAngaben()) {
+        raster.setText(schluessel, wert);
+    }
     QPainter maler(&raster);
     bild.malen(maler, QRectF(QPointF(0, 0), QSizeF(raster.size())), dpi, false);
     return raster;

@@ -2,6 +2,8 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QList>
+#include <QPair>
 #include <QRectF>
 #include <QSizeF>
 #include <QString>
@@ -29,6 +31,9 @@ public:
     // says the device keeps lines and text as such (SVG, PDF); many dots then go in
     // better as one raster image at `dpi`.
     virtual void malen(QPainter& maler, const QRectF& ziel, double dpi, bool vektor) const = 0;
+
+    // Text entries (keyword, value) a PNG carries beside its pixels; none unless given.
+    virtual QList<QPair<QString, QString>> textAngaben() const { return {}; }
 };
 
 enum class Bildformat { png, svg, pdf };

@@ -1,8 +1,8 @@
 #!/bin/bash
 # The real program under Xvfb: a plot, a right click on board 1, "Bild speichern…"
-# and Return in the file dialog. The file must appear under the proposed name and
-# hold exactly the pixels that the screen shows on the board; "Bild kopieren" then
-# puts the same pixels on the X clipboard.
+# and Return in the file dialog. The file must appear under the proposed name as the
+# print picture (12 cm at 300 dpi, the board's navy dots on it); "Bild kopieren" then
+# puts exactly the pixels that the screen shows on the board on the X clipboard.
 set -u
 programm="$(realpath "$1")"
 source "$(dirname "$0")/xvfb_gemeinsam.sh"
@@ -30,10 +30,15 @@ versuch() {
     sleep 0.5
     import -window root bildschirm.png
     convert bildschirm.png -crop 301x295+10+58 +repage tafel_vom_schirm.png
+    local masse
+    masse=$(identify -units PixelsPerInch -format '%w %h %[fx:round(resolution.x)]' "$datei")
+    echo "Datei: $masse"
+    [ "$masse" = "1417 1417 300" ] || return 1
+    local navy
+    navy=$(convert "$datei" -fill white +opaque 'rgb(0,0,128)' -format '%[fx:w*h*(1-mean)]' info:)
+    echo "dunkle Pixel in der Datei: $navy"
+    [ "${navy%%.*}" -gt 0 ] || return 1
     local anders
-    anders=$(compare -metric AE tafel_vom_schirm.png "$datei" null: 2>&1)
-    echo "abweichende Pixel in der Datei: $anders"
-    [ "$anders" = "0" ] || return 1
     xdotool mousemove 150 200 click 3
     sleep 0.5
     xdotool mousemove 220 210 click 1

@@ -170,3 +170,35 @@ TEST(BildAngaben, GanzeWerteBehaltenJedeZiffer) {
               0U)
         << name;
 }
+
+// The print caption in lines: the generator with every digit of its whole values, the
+// start and n, the sub-cuboid, and the share inside as the board's label prints a single.
+TEST(BildAngaben, DruckUnterschriftInZeilen) {
+    constexpr U128 M = (U128{1} << 64U) - 59;
+    GraphikLauf ganz = linearerLauf();
+    ganz.M = static_cast<double>(M);
+    ganz.ganz = GanzGenerator{3, 7, M, 1};
+    ganz.trefferProzent = 100.0f / 3.0f;
+    GraphikLauf intern = internerLauf();
+    intern.trefferProzent = 0.0f;
+    const std::vector<std::pair<GraphikLauf, std::vector<std::string>>> faelle{
+        {linearerLauf(),
+         {"x(n+1) = (ax(n)+b) mod M mit a = 3, b = 7, M = 23", "Startwert 1, n = 10",
+          "Teilquader: x/M von 0 bis 1, y/M von 0 bis 1, z/M von 0 bis 1"}},
+        {ganz,
+         {"x(n+1) = (ax(n)+b) mod M mit a = 3, b = 7, M = 18446744073709551557",
+          "Startwert 1, n = 10", "Teilquader: x/M von 0 bis 1, y/M von 0 bis 1, z/M von 0 bis 1",
+          "Punkte im Teilquader: 33.33333 %"}},
+        {intern,
+         {"Generator intern", "Startwert .5, n = 150000",
+          "Teilquader: x von .2 bis .4, y von 0 bis 1, z von .5 bis .51",
+          "Punkte im Teilquader: 0 %"}},
+    };
+    for (const auto& [lauf, zeilen] : faelle) {
+        EXPECT_EQ(druckUnterschrift(lauf), zeilen);
+    }
+    EXPECT_EQ(achsenNameX(linearerLauf()), "x(n)/M");
+    EXPECT_EQ(achsenNameY(linearerLauf()), "x(n+1)/M");
+    EXPECT_EQ(achsenNameX(intern), "x(n)");
+    EXPECT_EQ(achsenNameY(intern), "x(n+1)");
+}

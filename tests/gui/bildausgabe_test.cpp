@@ -1,5 +1,5 @@
 // Pictures of the boards out of the program: the context menu, the file menu's
-// entry, the PNG's pixels and text entries, the clipboard and the printed page.
+// entry, the saved picture's size and text entries, and the printed page.
 #include "FensterFixture.h"
 #include "app/formZufall.h"
 #include "bildausgabe/TafelBild.h"
@@ -13,8 +13,8 @@
 #include <QImageReader>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -117,8 +117,8 @@ private slots:
         QVERIFY(datei[bild]->shortcut().isEmpty());
     }
 
-    // A plot saved from its board's menu: the file holds the board's pixels, and its
-    // text entries and name the settings as read at the run's start.
+    // A plot saved from its board's menu: the file holds the board drawn anew at print
+    // resolution, and its text entries and name the settings as read at the run's start.
     void speichernNachGraphik() {
         ctl<QPushButton>("Command1")->click();
         QCOMPARE(feld("Text1_3")->text(), QStringLiteral(" 14")); // the start field moved on
@@ -127,12 +127,14 @@ private slots:
         imKontextmenue(0, "Bild speichern…");
 
         QCOMPARE(dialoge->vorgabeNamen, QStringList{"tafel_a3_b7_M23_s1_n10_x0-1_y0-1_z0-1.png"});
-        QCOMPARE(dialoge->filter, QStringList{"PNG-Bild (*.png)"});
+        QCOMPARE(dialoge->filter,
+                 QStringList{"PNG-Bild (*.png);;SVG-Grafik (*.svg);;PDF-Dokument (*.pdf)"});
         QCOMPARE(dateien(), QStringList{"streifen.png"});
         QImageReader leser(pfad("streifen.png"));
         QCOMPARE(leser.format(), QByteArray("png"));
         const QImage gelesen = leser.read();
-        QCOMPARE(alsRgb32(gelesen), alsRgb32(tafel(0).bild()));
+        QCOMPARE(gelesen.size(), QSize(1417, 1417)); // 12 cm at 300 dpi
+        QCOMPARE(gelesen.dotsPerMeterX(), 11811);
         QVERIFY(enthaelt(gelesen, navy)); // the plot's dots
         QCOMPARE(gelesen.text("Software"), QStringLiteral("Tyvarin"));
         QCOMPARE(gelesen.text("Generator"), QStringLiteral("x(n+1) = (ax(n)+b) mod M"));
@@ -147,6 +149,15 @@ private slots:
         imKontextmenue(0, "Bild speichern…");
         QCOMPARE(dialoge->startOrdner.last(), ordner->path());
         QCOMPARE(dateien(), QStringList({"streifen.png", "zwei.PNG"}));
+
+        // The ending typed picks the format.
+        dialoge->dateinamen.push_back(pfad("vektor.svg"));
+        imKontextmenue(0, "Bild speichern…");
+        QFile svg(pfad("vektor.svg"));
+        QVERIFY(svg.open(QIODevice::ReadOnly));
+        const QByteArray inhalt = svg.readAll();
+        QVERIFY(inhalt.contains("<svg"));
+        QVERIFY(inhalt.contains("x(n+1)/M"));
     }
 
     // The file menu saves the active board; a board without a run since it was wiped
@@ -159,8 +170,10 @@ private slots:
         dateiEintrag()->trigger();
         QCOMPARE(dialoge->vorgabeNamen, QStringList{"tafel.png"});
         const QImage gelesen(pfad("bericht.png"));
-        QCOMPARE(alsRgb32(gelesen), alsRgb32(tafel(2).bild()));
-        QVERIFY(alsRgb32(gelesen) != alsRgb32(tafel(0).bild()));
+        // The report in the board's shape, 12 cm wide, without the plot's dots.
+        QCOMPARE(gelesen.width(), 1417);
+        QVERIFY(qAbs(gelesen.height() - 1417.0 * tafel(2).height() / tafel(2).width()) <= 1);
+        QVERIFY(enthaelt(gelesen, navy)); // its text
         QCOMPARE(gelesen.textKeys(), QStringList{"Software"});
 
         ctl<QRadioButton>("Option1_0")->click();
@@ -180,7 +193,8 @@ private slots:
         QVERIFY(dateien().isEmpty());
     }
 
-    // Printed through the dialog into a PDF file: one page that holds the picture.
+    // Printed through the dialog into a PDF file: one page with the print picture at
+    // the top, centred, its caption's text on it.
     void druckenInEineDatei() {
         ctl<QPushButton>("Command1")->click();
         dialoge->druckAntwort = [this](QPrinter& drucker) {
@@ -191,43 +205,32 @@ private slots:
         imKontextmenue(0, "Drucken…");
         QFile pdf(pfad("tafel.pdf"));
         QVERIFY(pdf.open(QIODevice::ReadOnly));
-        const QByteArray inhalt = pdf.readAll();
-        QVERIFY(inhalt.startsWith("%PDF"));
-        QVERIFY(inhalt.contains("/Image"));
+        QVERIFY(pdf.readAll().startsWith("%PDF"));
         QVERIFY(dialoge->meldungen.empty());
-    }
-
-    // The page: the picture scaled by a whole factor, dots sharp, the caption below.
-    void druckseite() {
-        QImage bild(50, 50, QImage::Format_RGB32);
-        bild.fill(Qt::lightGray);
-        bild.setPixel(10, 40, navy.rgb());
-        QImage seite(1000, 1400, QImage::Format_RGB32);
-        seite.fill(Qt::white);
-        {
-            QPainter maler(&seite);
-            druckseiteMalen(maler, QRect(100, 100, 800, 1200), bild, "Tyvarin: eine Unterschrift");
-        }
-        // Factor 16: the picture spans 800 pixels from the top of the page area.
-        QCOMPARE(QColor(seite.pixel(100, 100)), QColor(Qt::lightGray));
-        QCOMPARE(QColor(seite.pixel(899, 899)), QColor(Qt::lightGray));
-        QCOMPARE(QColor(seite.pixel(100 + 10 * 16, 100 + 40 * 16)), navy);
-        QCOMPARE(QColor(seite.pixel(100 + 11 * 16 - 1, 100 + 41 * 16 - 1)), navy);
-        QCOMPARE(QColor(seite.pixel(100 + 11 * 16, 100 + 40 * 16)), QColor(Qt::lightGray));
-        QCOMPARE(QColor(seite.pixel(900, 500)), QColor(Qt::white));
-        // Caption: dark pixels below the picture, none at the bottom of the page.
-        QRect schrift;
-        for (int y = 900; y < 1400; ++y) {
-            for (int x = 0; x < 1000; ++x) {
-                if (qGray(seite.pixel(x, y)) < 128) {
-                    schrift |= QRect(x, y, 1, 1);
+        QProcess text;
+        text.start("pdftotext", {pfad("tafel.pdf"), "-"});
+        QVERIFY(text.waitForFinished(60000));
+        const QString gelesen = QString::fromUtf8(text.readAllStandardOutput());
+        QVERIFY2(gelesen.contains("a = 3, b = 7, M = 23") && gelesen.contains("x(n+1)/M"),
+                 qPrintable(gelesen));
+        QProcess seite;
+        seite.start("pdftoppm", {"-r", "20", "-gray", pfad("tafel.pdf"), pfad("seite")});
+        QVERIFY(seite.waitForFinished(60000));
+        const QImage bild(pfad("seite-1.pgm"));
+        QVERIFY(!bild.isNull());
+        QRect dunkel;
+        for (int y = 0; y < bild.height(); ++y) {
+            for (int x = 0; x < bild.width(); ++x) {
+                if (qGray(bild.pixel(x, y)) < 160) {
+                    dunkel |= QRect(x, y, 1, 1);
                 }
             }
         }
-        QVERIFY(!schrift.isEmpty());
-        QVERIFY(schrift.top() > 900);
-        QVERIFY(schrift.bottom() < 1300);
-        QVERIFY(qAbs(schrift.center().x() - 500) < 20); // centred
+        QVERIFY(qAbs(dunkel.center().x() - bild.width() / 2) <= bild.width() / 20);
+        QVERIFY(dunkel.top() < bild.height() / 8);
+        // As wide as the page's printable area allows.
+        QVERIFY2(dunkel.width() > bild.width() * 3 / 5 && dunkel.right() < bild.width() - 1,
+                 qPrintable(QStringLiteral("%1 von %2").arg(dunkel.width()).arg(bild.width())));
     }
 };
 

@@ -3,6 +3,7 @@
 // write, the clipboard. Every case runs for both sources.
 #include "FensterFixture.h"
 #include "Schreibgrenze.h"
+#include "bildausgabe/TafelDruckbild.h"
 #include "boards/Tafel.h"
 #include "oberflaeche/Druckbild.h"
 #include "wuerfel/WuerfelAnsicht.h"
@@ -41,8 +42,9 @@ struct Quelle {
     std::function<QImage()> bild;
     std::function<void()> speichern;
     std::function<void()> kopieren;
-    QString filter;                      // of the save dialog
-    std::function<QImage()> gespeichert; // what the file holds
+    // The picture a saved file holds, and the file dialog's filter.
+    std::function<QImage()> datei;
+    QString filter;
 };
 
 } // namespace
@@ -68,22 +70,28 @@ class BildSpeichernTest : public QObject, protected FensterFixture {
         if (name == QStringLiteral("Tafel")) {
             ctl<QPushButton>("Command1")->click();
             Tafel* tafel = ctl<Tafel>("picQuadrat_0");
+            // A board is saved as its print picture, drawn anew at 300 dpi.
             return {QStringLiteral("Bild speichern"),
                     [tafel] { return alsRgb32(tafel->bild()); },
                     [this] { ctl<QAction>("cmdTafelBild")->trigger(); },
                     [this, tafel] { imKontextmenue(*tafel, QStringLiteral("Bild kopieren")); },
-                    QStringLiteral("PNG-Bild (*.png)"),
-                    [tafel] { return alsRgb32(tafel->bild()); }};
+                    [tafel] {
+                        return alsRgb32(druckbildRaster(TafelDruckbild(tafel->aufzeichnung())));
+                    },
+                    druckbildFilter()};
         }
         ctl<QAction>("cmdWuerfel")->trigger();
         auto* w = fenster->findChild<WuerfelFenster*>();
         if (!w || !QTest::qWaitForWindowExposed(w)) {
             qFatal("kein Würfelfenster");
         }
-        return {QStringLiteral("Würfel – 3D"), [w] { return alsRgb32(w->ansicht().bild()); },
-                [w] { w->bildSpeichern(); }, [w] { w->bildKopieren(); }, druckbildFilter(),
+        return {QStringLiteral("Würfel – 3D"),
+                [w] { return alsRgb32(w->ansicht().bild()); },
+                [w] { w->bildSpeichern(); },
+                [w] { w->bildKopieren(); },
                 // drawn anew for paper at 300 dpi
-                [w] { return alsRgb32(druckbildRaster(w->druckbild())); }};
+                [w] { return alsRgb32(druckbildRaster(w->druckbild())); },
+                druckbildFilter()};
     }
 
     // Right click on a board: its menu opens as a popup, and the entry is chosen.
@@ -146,7 +154,7 @@ private slots:
         QCOMPARE(dialoge->startOrdner, QStringList{QDir::currentPath()});
         QCOMPARE(eintraege(), QStringList{datei});
         QVERIFY(inhalt(datei).startsWith(QByteArray("\x89PNG\r\n\x1a\n", 8)));
-        QCOMPARE(alsRgb32(QImage::fromData(inhalt(datei), "PNG")), q.gespeichert());
+        QCOMPARE(alsRgb32(QImage::fromData(inhalt(datei), "PNG")), q.datei());
 
         q.speichern(); // cancelled
         QCOMPARE(dialoge->startOrdner.last(), ordner->path());
@@ -177,7 +185,7 @@ private slots:
         dialoge->antworten.push_back(true);
         q.speichern();
         QCOMPARE(dialoge->fragen.size(), 2);
-        QCOMPARE(alsRgb32(QImage::fromData(inhalt("bild.png"), "PNG")), q.gespeichert());
+        QCOMPARE(alsRgb32(QImage::fromData(inhalt("bild.png"), "PNG")), q.datei());
         QCOMPARE(eintraege(), QStringList{"bild.png"});
     }
 

@@ -5,6 +5,7 @@
 #include "FensterFixture.h"
 #include "app/Steuerelemente.h"
 #include "app/formZufall.h"
+#include "bildausgabe/TafelDruckbild.h"
 #include "boards/Tafel.h"
 #include "generator/Generator.h"
 #include "oberflaeche/Texte.h"
@@ -338,7 +339,7 @@ private:
     }
 
     // One run in the window and in the plain loop; an empty text when they agree.
-    QString vergleiche(const Fall& f, Tafel& vergleich) {
+    QString vergleiche(const Fall& f, Tafel& vergleich, bool neuZeichnen) {
         fenster->Command2_Click();
         einstellen(f);
         const FormState vorher = fenster->formState();
@@ -357,6 +358,13 @@ private:
 
         if (t.bild() != vergleich.bild()) {
             return QStringLiteral("Bild");
+        }
+        if (neuZeichnen) {
+            // The run drawn again from the board's record, as a saved picture draws it.
+            const TafelAufzeichnung a = t.aufzeichnung();
+            if (tafelNeuGezeichnet(a, t.bild().size(), a.dpi) != t.bild()) {
+                return QStringLiteral("neu gezeichnet");
+            }
         }
         if (ctl<Mehrzeilenfeld>("txtListe")->text() != e.liste) {
             return QStringLiteral("Liste");
@@ -405,7 +413,8 @@ private slots:
         Zufall zufall(20261213);
         for (int nummer = 0; nummer < 10000; ++nummer) {
             const Fall f = zufall.fall(nummer);
-            const QString abweichung = vergleiche(f, vergleich);
+            // Every tenth case is also drawn anew: the redraw runs the same loop again.
+            const QString abweichung = vergleiche(f, vergleich, nummer % 10 == 0);
             QVERIFY2(abweichung.isEmpty(),
                      qPrintable(
                          QStringLiteral("Fall %1 (%2): %3").arg(nummer).arg(f.text(), abweichung)));
