@@ -422,6 +422,37 @@ void StatistikFenster::starten() {
     zusammenfassungZeigen();
 }
 
+void StatistikFenster::ergebnisseZeigen(const FeldGenerator& generator, Batterie batterie,
+                                        const std::vector<TestErgebnis>& ergebnisse) {
+    if (laeuft() || !generator.strom) {
+        return;
+    }
+    generator_ = generator;
+    lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.anzeige()));
+    lblGenerator->setStyleSheet(QString());
+    optBatterie->setChecked(true);
+    static constexpr std::array batterien = {Batterie::Unterricht, Batterie::Standard,
+                                             Batterie::Linear};
+    cboBatterie->setCurrentIndex(static_cast<int>(
+        std::find(batterien.begin(), batterien.end(), batterie) - batterien.begin()));
+    tests_ = batterieTests(batterie);
+    fertig_.assign(tests_.size(), std::nullopt);
+    for (std::size_t i = 0; i < std::min(tests_.size(), ergebnisse.size()); ++i) {
+        fertig_[i] = ergebnisse[i];
+    }
+    laufName_ = generator_.name;
+    laufBeschreibung_ = generator_.beschreibung;
+    laufZustand_.clear();
+    fortschrittAnlegen(tests_);
+    for (QProgressBar* b : balken) {
+        b->setValue(1000);
+    }
+    tabelleFuellen();
+    schlimmsteZeigen();
+    zusammenfassungZeigen();
+    knoepfeAnpassen();
+}
+
 void StatistikFenster::abbrechen() {
     lauf_->abbrechen();
 }

@@ -2,7 +2,10 @@
 
 #include "analyse/Gitter.h"
 #include "analyse/PeriodeTheorie.h"
+#include "files/Beispiele.h"
+#include "generator/FeldLesen.h"
 #include "generator/GanzLesen.h"
+#include "settings/ZahlText.h"
 #include "settings/Zahlformat.h"
 
 #include <algorithm>
@@ -52,7 +55,7 @@ std::string generatorText(const Kandidat& k) {
                ", b = " + ganzText(k.linear.b) + ", M = " + ganzText(k.linear.M) + ", Startwert " +
                ganzText(k.linear.start);
     case Kandidat::Art::Intern:
-        return "Eingebauter Generator (PCG32), Saat " + zahlKurz(k.saat, 15);
+        return "Eingebauter Generator (PCG32), Saat " + ZahlTextImSatz(k.saat);
     case Kandidat::Art::Familie:
         break;
     }
@@ -249,6 +252,44 @@ Kandidat familienKandidat(std::string name, const familien::Einstellung& einstel
     k.art = Kandidat::Art::Familie;
     k.familie = einstellung;
     return k;
+}
+
+KandidatGelesen kandidatAusFeldern(bool linear, const std::array<std::string, 4>& felder,
+                                   std::string_view saat) {
+    const GelesenerGenerator gelesen =
+        generatorFelderLesen({{felder[0], felder[1], felder[2], felder[3]}, saat, linear});
+    KandidatGelesen ergebnis;
+    if (!linear) {
+        ergebnis.kandidat = internerKandidat(gelesen.saat);
+    } else if (gelesen.ganz()) {
+        const std::string name = beispielName(*gelesen.ganz());
+        ergebnis.kandidat =
+            linearerKandidat(name.empty() ? "aus den Feldern" : name, *gelesen.ganz());
+    } else {
+        ergebnis.fehler = gelesen.nichtGanzMeldung("der Vergleich braucht");
+    }
+    return ergebnis;
+}
+
+Kandidat kandidatAusBeispiel(std::size_t beispiel) {
+    const GeneratorDateiTexte& z = beispiele()[beispiel].zeilen;
+    // The lines of a generator file: a, b, M and the start value stand from the eighth on.
+    const KandidatGelesen gelesen = kandidatAusFeldern(true, {z[7], z[8], z[9], z[10]}, z[11]);
+    return *gelesen.kandidat; // every example is whole
+}
+
+statistik::FeldGenerator testGenerator(const Kandidat& kandidat) {
+    if (kandidat.art == Kandidat::Art::Familie) {
+        return statistik::familienGenerator(*kandidat.familie);
+    }
+    statistik::FeldGenerator g;
+    g.strom = kandidat.strom();
+    g.name = kandidat.name;
+    g.beschreibung = kandidat.art == Kandidat::Art::Intern
+                         ? "intern, Saat " + ZahlTextImSatz(kandidat.saat)
+                         : g.strom->beschreibung() + ", Startwert " +
+                               ganzText(kandidat.linear.start % kandidat.linear.M);
+    return g;
 }
 
 std::vector<Kandidat> vonRanduBisHeute() {

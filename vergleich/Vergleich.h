@@ -4,6 +4,7 @@
 #include "generator/GanzGenerator.h"
 #include "statistik/Batterie.h"
 #include "statistik/Ergebnis.h"
+#include "statistik/FeldGenerator.h"
 #include "statistik/Strom.h"
 
 #include <array>
@@ -33,6 +34,20 @@ struct Kandidat {
 Kandidat linearerKandidat(std::string name, const GanzGenerator& generator);
 Kandidat internerKandidat(double saat);
 Kandidat familienKandidat(std::string name, const familien::Einstellung& einstellung);
+
+// A row from the main window's fields (the one rule of generator/FeldLesen): "intern"
+// with its seed, or the linear generator named after its example; or a German
+// message where a field is not a whole number up to 2^64.
+struct KandidatGelesen {
+    std::optional<Kandidat> kandidat;
+    std::string fehler;
+};
+KandidatGelesen kandidatAusFeldern(bool linear, const std::array<std::string, 4>& felder,
+                                   std::string_view saat);
+// A row from an example of the menu "Beispiele", named by its short name.
+Kandidat kandidatAusBeispiel(std::size_t beispiel);
+// The generator as the tests window shows it.
+statistik::FeldGenerator testGenerator(const Kandidat& kandidat);
 
 // The ready set "Von RANDU bis heute": RANDU, Minimalstandard, C-Norm, 48 Bit,
 // MRG32k3a, Mersenne-Twister, xorshift32, inversiv, intern.
