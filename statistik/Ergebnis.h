@@ -88,6 +88,13 @@ struct Abgebrochen : std::runtime_error {
     Abgebrochen() : std::runtime_error("abgebrochen") {}
 };
 
+// A computation that cannot go on for a reason the user should read: its text is a
+// German sentence, shown as it is. Any other exception is a fault of the program, and
+// the windows show a fixed sentence instead of its (English) text.
+struct Fehler : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 class Strom;
 
 // One test of a battery or a single run: its name and parameters for the tables,
