@@ -1,7 +1,7 @@
 #pragma once
 
+#include "oberflaeche/Hintergrundarbeit.h"
 #include "vergleich/Vergleich.h"
-#include "vergleich/VergleichsArbeit.h"
 
 #include <QWidget>
 
@@ -33,8 +33,8 @@ class VergleichsFenster final : public QWidget {
     Q_DISABLE_COPY_MOVE(VergleichsFenster)
 
 public:
-    // The run of the cells; Hintergrundarbeit's interface.
-    using Arbeit = VergleichsArbeit;
+    // The run of the cells, one at a time.
+    using Arbeit = Hintergrundarbeit;
     // Reads a row from the main window's fields.
     using Leser = std::function<vergleich::KandidatGelesen()>;
     // Shows a battery's stored results in the window "Statistische Tests".
