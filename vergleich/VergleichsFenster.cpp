@@ -350,6 +350,7 @@ bool VergleichsFenster::laeuft() const {
 
 void VergleichsFenster::naechsterAuftrag() {
     if (angehalten_ || arbeit_->laeuft()) {
+        standZeigen();
         knoepfeAnpassen();
         return;
     }
@@ -518,11 +519,11 @@ void VergleichsFenster::standZeigen() {
         text = QStringLiteral("Noch kein Generator in der Tabelle.");
     } else if (fertig == alle) {
         text = QStringLiteral("Fertig: alle %1 Zellen berechnet.").arg(alle);
-    } else if (laufend_) {
+    } else if (const auto zeile = laufend_ ? zeileVon(laufend_->first) : std::nullopt) {
         text = QStringLiteral("%1 von %2 Zellen berechnet, läuft: %3, %4")
                    .arg(fertig)
                    .arg(alle)
-                   .arg(q(tabelle_.zeilen[*zeileVon(laufend_->first)].name),
+                   .arg(q(tabelle_.zeilen[*zeile].name),
                         q(std::string(vergleich::spaltenTitel(laufend_->second))));
     } else if (angehalten_) {
         text =
