@@ -820,13 +820,14 @@ sie neu zu rechnen</td></tr>
 RANDU: Streifen zeigen Ebenen. Ein Klick zeigt das Bild groß.</td></tr>
 </table>
 <p><b>Warum ein Generator alle Tests bestehen und doch eine schlechte Wahl sein kann.</b> Ein Test sieht
-nur die Zahlen, die er liest. Der Minimalstandard besteht die Unterrichtsbatterie, aber er hat nur 31 Bit
-Zustand und die Periode 2<sup>31</sup> − 2: Eine Simulation, die 10<sup>9</sup> Zahlen braucht, läuft
-beinahe einmal ganz um den Kreis, und dann wiederholt sich alles. Der 48-Bit-Generator hat eine längere
-Periode, aber seine niedrigen Bits sind kurzperiodisch. Der inversive Generator hat kein Gitter, braucht
-aber für jede Zahl ein Inverses modulo p und ist viel langsamer. Der Mersenne-Twister besteht die
-Standardbatterie und fällt bei „Lineare Strukturen“ durch. Die Wahl wägt also Zustand, Periode,
-Gitter, Tests und Geschwindigkeit gegeneinander ab; die Tabelle legt sie nebeneinander.</p>
+nur die Zahlen, die er liest, und eine Batterie liest höchstens einige 10<sup>8</sup>. Ein Generator mit
+31 Bit Zustand hat höchstens 2<sup>31</sup> Zustände: Eine Simulation, die 10<sup>9</sup> Zahlen braucht,
+läuft beinahe einmal ganz um seinen Kreis, und danach wiederholt sich alles, auch wenn keine Batterie
+etwas findet. Der inversive Generator hat kein Gitter und besteht die Batterien, braucht aber für jede
+Zahl ein Inverses modulo <i>p</i> und ist vielfach langsamer als die anderen, bei ebenfalls nur 31 Bit
+Zustand. Der Mersenne-Twister besteht die Standardbatterie und fällt bei „Lineare Strukturen“ durch.
+Die Wahl wägt also Zustand, Periode, Gitter, Tests und Geschwindigkeit gegeneinander ab; die Tabelle legt
+sie nebeneinander.</p>
 <p><b>Als Text kopieren</b> legt die Tabelle mit Tabulatoren in die Zwischenablage. <b>Als CSV
 speichern…</b> schreibt eine Zeile je Generator in UTF-8, die Felder durch Semikolon getrennt und die
 Zahlen mit dem Punkt als Dezimalzeichen wie alle Zahlen des Programms; das Gitter steht dort in den

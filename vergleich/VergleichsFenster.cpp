@@ -135,7 +135,7 @@ void VergleichsFenster::steuerelementeAnlegen() {
     chkStandard->setToolTip(
         QStringLiteral("2,3·10^8 Zahlen je Generator: bis zu einer Minute, bei langsamen "
                        "Generatoren länger"));
-    cmdBerechnen = benannt(new QPushButton(QStringLiteral("Be&rechnen"), this),
+    cmdBerechnen = benannt(new QPushButton(QStringLiteral("Berech&nen"), this),
                            QStringLiteral("cmdBerechnen"), QStringLiteral("Berechnen"));
     cmdAbbrechen = benannt(new QPushButton(QStringLiteral("&Abbrechen"), this),
                            QStringLiteral("cmdAbbrechen"), QStringLiteral("Abbrechen"));
@@ -398,6 +398,7 @@ void VergleichsFenster::laufBeendet(Arbeit::Ende ende, const QString& fehler) {
                 zelle.text = fehler.toStdString();
             } else if (ende == Arbeit::Ende::abgebrochen) {
                 zelle.stand = Zelle::Stand::abgebrochen;
+                zelle.text = "abgebrochen"; // also in the copied text
             }
             zelleZeigen(*zeile, index(war->second));
         }
