@@ -37,8 +37,12 @@ namespace {
 
 const QString titel = QStringLiteral("Generatoren vergleichen");
 constexpr int bildSeite = 96;
-// The standard battery reads about 2.3·10^8 numbers over two cores.
+// The standard battery reads about 2.3·10^8 numbers over two cores, and its tests
+// cost about as much per number again as a fast generator. A generator slower than
+// `langsam` ns per number gets the estimate in its waiting cell.
 constexpr double standardZahlen = 2.3e8;
+constexpr double testKostenNs = 30.0;
+constexpr double langsam = 100.0;
 
 QString q(const std::string& text) {
     return QString::fromStdString(text);
@@ -427,8 +431,9 @@ void VergleichsFenster::zelleZeigen(std::size_t zeile, std::size_t spalte) {
         text = QStringLiteral("wartet");
         const Zelle& tempo = tabelle_.zellen[zeile][index(Spalte::Tempo)];
         if (art == Spalte::Standard && tempo.stand == Zelle::Stand::fertig &&
-            tempo.nsProZahl > 30) {
-            const double minuten = standardZahlen * tempo.nsProZahl * 1e-9 / 2.0 / 60.0;
+            tempo.nsProZahl > langsam) {
+            const double minuten =
+                standardZahlen * (tempo.nsProZahl + testKostenNs) * 1e-9 / 2.0 / 60.0;
             text = QStringLiteral("wartet (langsamer Generator: etwa %1 min)")
                        .arg(std::max(1L, std::lround(minuten)));
         }
