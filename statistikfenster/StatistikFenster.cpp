@@ -666,25 +666,8 @@ void StatistikFenster::csvSpeichern() {
     if (ergebnisse().empty()) {
         return;
     }
-    const QString ordner = csvOrdner_.isEmpty() ? QDir::currentPath() : csvOrdner_;
-    QString pfad = dialoge_.dateiSpeichern(ordner, QStringLiteral("statistik.csv"),
-                                           QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
-    if (pfad.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(pfad).suffix().isEmpty()) {
-        pfad += QStringLiteral(".csv");
-    }
-    if (!ersetzenErlaubt(dialoge_, titel, pfad)) {
-        return;
-    }
-    if (!dateiErsetzen(pfad, ergebnisCsv().toUtf8())) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, titel,
-                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                             .arg(QDir::toNativeSeparators(pfad)));
-        return;
-    }
-    csvOrdner_ = QFileInfo(pfad).absolutePath();
+    csvSpeichernDialog(dialoge_, titel, QStringLiteral("statistik.csv"), ergebnisCsv().toUtf8(),
+                       csvOrdner_);
 }
 
 void StatistikFenster::bildKopieren() {

@@ -560,25 +560,8 @@ void VergleichsFenster::textKopieren() {
 }
 
 void VergleichsFenster::csvSpeichern() {
-    const QString ordner = ordner_.isEmpty() ? QDir::currentPath() : ordner_;
-    QString pfad = dialoge_.dateiSpeichern(ordner, QStringLiteral("vergleich.csv"),
-                                           QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
-    if (pfad.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(pfad).suffix().isEmpty()) {
-        pfad += QStringLiteral(".csv");
-    }
-    if (!ersetzenErlaubt(dialoge_, titel, pfad)) {
-        return;
-    }
-    if (!dateiErsetzen(pfad, QByteArray::fromStdString(vergleich::alsCsv(tabelle_)))) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, titel,
-                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                             .arg(QDir::toNativeSeparators(pfad)));
-        return;
-    }
-    ordner_ = QFileInfo(pfad).absolutePath();
+    csvSpeichernDialog(dialoge_, titel, QStringLiteral("vergleich.csv"),
+                       QByteArray::fromStdString(vergleich::alsCsv(tabelle_)), ordner_);
 }
 
 void VergleichsFenster::bildSpeichern() {
