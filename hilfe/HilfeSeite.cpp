@@ -152,6 +152,7 @@ dahinter. Alle Beispielzahlen hat das Programm beim Öffnen dieser Seiten selbst
 <li><a href="#statistik">Statistische Tests und Zahlen für andere Testprogramme</a></li>
 <li><a href="#statistiktests">Das Fenster „Statistische Tests“: p-Werte, Urteile, Bilder</a></li>
 <li><a href="#familien">Die Familien der Generatoren</a></li>
+<li><a href="#vergleich">Generatoren vergleichen</a></li>
 </ol>
 )";
 }
@@ -845,6 +846,64 @@ Fibonacci-Generators: Auch dort ist es eine lineare Folge über F2.</p>
 )";
 }
 
+std::string vergleichSeite() {
+    return R"(
+<h2 id="vergleich"><a name="vergleich"></a>16 Generatoren vergleichen</h2>
+<p><b>Analyse → Generatoren vergleichen…</b> stellt mehrere Generatoren in einer Tabelle nebeneinander:
+eine Zeile je Generator. Zeilen kommen <b>Aus den Feldern</b> (der Generator des Hauptfensters), über
+<b>Beispiel hinzufügen</b> aus den Beispielen des Menüs „Datei“, über die Wahl <b>Generator</b> und
+<b>Hinzufügen</b> aus einer Familie (<a href="#familien">Abschnitt 15</a>) oder mit <b>Von RANDU bis
+heute</b> als fertiger Satz: RANDU, Minimalstandard, C-Norm, 48 Bit, MRG32k3a, Mersenne-Twister,
+xorshift32, inversiv und intern. <b>Entfernen</b>, <b>Nach oben</b> und <b>Nach unten</b> gelten der
+gewählten Zeile.</p>
+<p>Die Zellen rechnet das Programm nacheinander im Hintergrund, die schnellen Spalten zuerst; jede
+erscheint, sobald sie fertig ist, und das Fenster bleibt bedienbar. <b>Abbrechen</b> hält die Rechnung
+beim nächsten Block an, <b>Berechnen</b> rechnet die fehlenden Zellen weiter. Die Kästchen
+<b>Unterricht</b>, <b>Standard</b> und <b>Lineare Strukturen</b> wählen die Batterien; die
+Standardbatterie liest 2,3·10<sup>8</sup> Zahlen je Generator und braucht bis zu einer Minute, beim
+langsamen inversiven Generator (etwa 100 ns je Zahl) mehrere, was seine Zelle vorher sagt.</p>
+<table border="1" cellspacing="0" cellpadding="3">
+<tr><th>Spalte</th><th>Was sie sagt</th></tr>
+<tr><td>Familie und Parameter</td><td>die Vorschrift mit allen Parametern als ganze Zahlen</td></tr>
+<tr><td>Zustand</td><td>wie viele Bits der Generator sich merkt; mehr Zustände als 2<sup>Bits</sup>
+kann keine Periode haben</td></tr>
+<tr><td>Periode</td><td>beim linearen Generator genau aus der Zerlegung von M (<a href="#periode">Abschnitt
+4</a>), bei den Familien aus der Theorie, wo sie sicher ist, sonst „höchstens …“</td></tr>
+<tr><td>Gitter</td><td>die Kennzahl S<sub>2</sub> … S<sub>6</sub> (nahe 1 ist gut) und die wenigsten Ebenen,
+die im Würfel alle Tripel tragen (<a href="#gitter">Abschnitt 6</a>); für lineare Generatoren und für
+Wichmann–Hill als linearen Generator modulo 27817185604309; „keine Gitterstruktur“ beim inversiven
+Generator; „–“ bei den übrigen, deren Gitter das Programm nicht berechnet</td></tr>
+<tr><td>Unterricht, Standard, Lineare Strukturen</td><td>wie viele Statistiken der Batterie (<a
+href="#statistik">Abschnitt 13</a>) „auffällig“ und „durchgefallen“ sind, mit den Wörtern und Farben des
+Fensters „Statistische Tests“; ein Klick öffnet dieses Fenster mit dem Generator und den Ergebnissen, ohne
+sie neu zu rechnen</td></tr>
+<tr><td>ns pro Zahl</td><td>die Geschwindigkeit, auf diesem Rechner gemessen</td></tr>
+<tr><td>Bild</td><td>10 000 Punkte (u(n), u(n+1)) der Tripel mit 0.5 ≤ u(n+2) &lt; 0.52, wie im Beispiel
+RANDU: Streifen zeigen Ebenen. Ein Klick zeigt das Bild groß.</td></tr>
+</table>
+<p><b>Warum ein Generator alle Tests bestehen und doch eine schlechte Wahl sein kann.</b> Ein Test sieht
+nur die Zahlen, die er liest, und eine Batterie liest höchstens einige 10<sup>8</sup>. Ein Generator mit
+31 Bit Zustand hat höchstens 2<sup>31</sup> Zustände: Eine Simulation, die 10<sup>9</sup> Zahlen braucht,
+läuft beinahe einmal ganz um seinen Kreis, und danach wiederholt sich alles, auch wenn keine Batterie
+etwas findet. Der inversive Generator hat kein Gitter und besteht die Batterien, braucht aber für jede
+Zahl ein Inverses modulo <i>p</i> und ist vielfach langsamer als die anderen, bei ebenfalls nur 31 Bit
+Zustand. Der Mersenne-Twister besteht die Standardbatterie und fällt bei „Lineare Strukturen“ durch.
+Die Wahl wägt also Zustand, Periode, Gitter, Tests und Geschwindigkeit gegeneinander ab; die Tabelle legt
+sie nebeneinander.</p>
+<p><b>Als Text kopieren</b> legt die Tabelle mit Tabulatoren in die Zwischenablage. <b>Als CSV
+speichern…</b> schreibt eine Zeile je Generator in UTF-8, die Felder durch Semikolon getrennt und die
+Zahlen mit dem Punkt als Dezimalzeichen wie alle Zahlen des Programms; das Gitter steht dort in den
+Spalten S2 bis S6 und „Ebenen in 3D“, jede Batterie in zwei Spalten „auffällig“ und „durchgefallen“.
+Eine deutsche Tabellenkalkulation, deren Dezimalzeichen das Komma ist, öffnet sie so: In LibreOffice
+Calc öffnet man die Datei, wählt im Dialog „Textimport“ den Zeichensatz „Unicode (UTF-8)“, als Trennoption
+„Semikolon“ und als Sprache „Englisch (USA)“; in Excel nimmt man „Daten → Aus Text/CSV“, den
+Dateiursprung „65001: Unicode (UTF-8)“, das Trennzeichen „Semikolon“ und unter „Daten transformieren“ das
+Gebietsschema „Englisch (Vereinigte Staaten)“. So werden 0.8 und 1.5 als Zahlen gelesen und nicht als
+Datum oder Text. <b>Als Bild speichern…</b> schreibt die Tabelle mit ihren Bildern als PNG, SVG oder PDF,
+<b>Drucken…</b> druckt sie auf eine Seite A4 quer.</p>
+)";
+}
+
 } // namespace
 
 std::string hilfeHtml(const HilfeZahlen& zahlen) {
@@ -852,7 +911,8 @@ std::string hilfeHtml(const HilfeZahlen& zahlen) {
            "</head><body>" +
            inhalt() + fenster() + befehle() + berichte() + periode(zahlen) + gitter(zahlen) +
            analyse() + wuerfel() + bilder() + beispielListe() + intern() + hilfeBilderHtml() +
-           statistikSeite() + statistikFenster() + familienSeite() + "</body></html>";
+           statistikSeite() + statistikFenster() + familienSeite() + vergleichSeite() +
+           "</body></html>";
 }
 
 } // namespace tyvarin

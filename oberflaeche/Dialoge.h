@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
 class QDialog;
@@ -38,5 +39,12 @@ public:
 // because a save appends its extension afterwards; this asks about the name really
 // written. A folder of that name is not asked about: the save fails with its message.
 bool ersetzenErlaubt(Dialoge& dialoge, const QString& titel, const QString& pfad);
+
+// The save flow of a CSV file: the file dialog in `ordner` (the current folder while it
+// is empty) with `vorschlag`, ".csv" added to a name without an ending, the question
+// before replacing a file, the whole-or-nothing write and a message when it fails.
+// `ordner` then keeps the folder written to.
+void csvSpeichernDialog(Dialoge& dialoge, const QString& titel, const QString& vorschlag,
+                        const QByteArray& bytes, QString& ordner);
 
 } // namespace tyvarin

@@ -402,6 +402,37 @@ void StatistikFenster::starten() {
     zusammenfassungZeigen();
 }
 
+void StatistikFenster::ergebnisseZeigen(const FeldGenerator& generator, Batterie batterie,
+                                        const std::vector<TestErgebnis>& ergebnisse) {
+    if (laeuft() || !generator.strom) {
+        return;
+    }
+    generator_ = generator;
+    lblGenerator->setText(QStringLiteral("Getestet wird: ") + q(generator_.anzeige()));
+    lblGenerator->setStyleSheet(QString());
+    optBatterie->setChecked(true);
+    static constexpr std::array batterien = {Batterie::Unterricht, Batterie::Standard,
+                                             Batterie::Linear};
+    cboBatterie->setCurrentIndex(static_cast<int>(
+        std::find(batterien.begin(), batterien.end(), batterie) - batterien.begin()));
+    tests_ = batterieTests(batterie);
+    fertig_.assign(tests_.size(), std::nullopt);
+    for (std::size_t i = 0; i < std::min(tests_.size(), ergebnisse.size()); ++i) {
+        fertig_[i] = ergebnisse[i];
+    }
+    laufName_ = generator_.name;
+    laufBeschreibung_ = generator_.beschreibung;
+    laufZustand_.clear();
+    fortschrittAnlegen(tests_);
+    for (QProgressBar* b : balken) {
+        b->setValue(1000);
+    }
+    tabelleFuellen();
+    schlimmsteZeigen();
+    zusammenfassungZeigen();
+    knoepfeAnpassen();
+}
+
 void StatistikFenster::abbrechen() {
     lauf_->abbrechen();
 }
@@ -618,25 +649,8 @@ void StatistikFenster::csvSpeichern() {
     if (ergebnisse().empty()) {
         return;
     }
-    const QString ordner = csvOrdner_.isEmpty() ? QDir::currentPath() : csvOrdner_;
-    QString pfad = dialoge_.dateiSpeichern(ordner, QStringLiteral("statistik.csv"),
-                                           QStringLiteral("CSV-Dateien (*.csv);;Alle Dateien (*)"));
-    if (pfad.isEmpty()) {
-        return;
-    }
-    if (QFileInfo(pfad).suffix().isEmpty()) {
-        pfad += QStringLiteral(".csv");
-    }
-    if (!ersetzenErlaubt(dialoge_, titel, pfad)) {
-        return;
-    }
-    if (!dateiErsetzen(pfad, ergebnisCsv().toUtf8())) {
-        dialoge_.meldung(Dialoge::Symbol::Kritisch, titel,
-                         QStringLiteral("Die Datei „%1“ ließ sich nicht schreiben.")
-                             .arg(QDir::toNativeSeparators(pfad)));
-        return;
-    }
-    csvOrdner_ = QFileInfo(pfad).absolutePath();
+    csvSpeichernDialog(dialoge_, titel, QStringLiteral("statistik.csv"), ergebnisCsv().toUtf8(),
+                       csvOrdner_);
 }
 
 void StatistikFenster::bildKopieren() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oberflaeche/BildSpeichern.h"
+#include "statistik/Batterie.h"
 #include "statistik/Ergebnis.h"
 #include "statistik/FeldGenerator.h"
 
@@ -48,6 +49,10 @@ public:
     void starten();
     void abbrechen();
     bool laeuft() const;
+    // Shows a battery's results computed elsewhere (the comparison window) for this
+    // generator, as if it had run here; nothing while a run is under way.
+    void ergebnisseZeigen(const statistik::FeldGenerator& generator, statistik::Batterie batterie,
+                          const std::vector<statistik::TestErgebnis>& ergebnisse);
 
     // The finished tests' results in the order of the list run.
     std::vector<statistik::TestErgebnis> ergebnisse() const;

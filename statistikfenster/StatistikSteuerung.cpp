@@ -47,6 +47,13 @@ StatistikFenster* StatistikSteuerung::fenster() const {
     return platz_->fenster<StatistikFenster>();
 }
 
+void StatistikSteuerung::ergebnisseZeigen(const statistik::FeldGenerator& generator,
+                                          statistik::Batterie batterie,
+                                          const std::vector<statistik::TestErgebnis>& ergebnisse) {
+    oeffnen();
+    fenster()->ergebnisseZeigen(generator, batterie, ergebnisse);
+}
+
 statistik::FeldGenerator StatistikSteuerung::generatorLesen() const {
     return statistik::feldGeneratorLesen(felder_.linear(), felder_.texte(), felder_.saatText(),
                                          "die Tests brauchen");

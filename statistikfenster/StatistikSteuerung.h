@@ -1,6 +1,7 @@
 #pragma once
 
 #include "oberflaeche/GeneratorFelder.h"
+#include "statistik/Batterie.h"
 #include "statistik/FeldGenerator.h"
 
 #include <QObject>
@@ -8,6 +9,7 @@
 
 #include <array>
 #include <functional>
+#include <vector>
 
 class QAction;
 class QMenu;
@@ -41,6 +43,9 @@ public:
     // the front with the generator read again (unless tests run), as the export does.
     void oeffnen();
     StatistikFenster* fenster() const;
+    // Opens or raises the window with a battery's results computed elsewhere.
+    void ergebnisseZeigen(const statistik::FeldGenerator& generator, statistik::Batterie batterie,
+                          const std::vector<statistik::TestErgebnis>& ergebnisse);
 
 private:
     statistik::FeldGenerator generatorLesen() const;

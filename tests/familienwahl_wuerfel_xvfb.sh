@@ -33,7 +33,7 @@ geschlossen "$box" || fehler "Der Kommentar schloss nicht."
 
 xdotool mousemove 128 9 click 1
 sleep 0.7
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 wuerfel=$(fensterMitTitel 'Würfel – 3D') || fehler "Das Fenster \"Würfel – 3D\" erschien nicht."
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$wuerfel")"

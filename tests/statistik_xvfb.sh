@@ -1,6 +1,6 @@
 #!/bin/bash
 # The window "Statistische Tests" on the real program under Xvfb, by mouse and keys:
-# "Analyse" by a click, its last entry by arrow key and Return; Alt+S starts the
+# "Analyse" by a click, its entry second from the end by arrow keys and Return; Alt+S starts the
 # classroom battery on the start settings (M = 23 fails every test), whose rows must
 # turn red in the window; Alt+K copies the results to the X clipboard; Ctrl+E in the
 # main window ends the program with the tool window open.
@@ -19,7 +19,7 @@ sleep 1
 
 xdotool mousemove 128 9 click 1
 sleep 0.7
-xdotool key Up Return
+xdotool key Up Up Return
 statistik=$(fensterMitTitel 'Statistische Tests') || {
     echo "Das Fenster \"Statistische Tests\" erschien nicht." >&2
     exit 1

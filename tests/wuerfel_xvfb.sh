@@ -35,10 +35,10 @@ neuerFokus "$fenster" "$dialog" >/dev/null || fehler "Der Kommentar hat die Tast
 xdotool key Return
 geschlossen "$box" || fehler "Der Kommentar schloss nicht."
 
-# The menu "Analyse" by the mouse, the cube's entry (second from the end) by the keyboard.
+# The menu "Analyse" by the mouse, the cube's entry (third from the end) by the keyboard.
 xdotool mousemove 128 9 click 1
 sleep 0.7
-xdotool key Up Up Return
+xdotool key Up Up Up Return
 wuerfel=$(fensterMitTitel 'Würfel – 3D') || fehler "Das Fenster \"Würfel – 3D\" erschien nicht."
 sleep 1.5
 eval "$(xdotool getwindowgeometry --shell "$wuerfel")"

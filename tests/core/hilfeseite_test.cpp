@@ -31,7 +31,7 @@ TEST(HilfeSeite, vollstaendig) {
               std::string::npos);
     for (const char* anker : {"fenster", "befehle", "berichte", "periode", "zweihoch", "gitter",
                               "analyse", "wuerfel", "bilder", "beispiele", "intern", "bitmuster", "statistik",
-                              "statistiktests"}) {
+                              "statistiktests", "familien", "vergleich"}) {
         EXPECT_NE(html.find(std::string("href=\"#") + anker + "\""), std::string::npos) << anker;
         EXPECT_NE(html.find(std::string("<a name=\"") + anker + "\">"), std::string::npos) << anker;
     }

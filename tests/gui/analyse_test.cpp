@@ -104,7 +104,7 @@ private slots:
         QCOMPARE(eintraege, (QStringList{"Gitterstruktur (Spektraltest)", "Periode (Theorie)",
                                          "Ebenen einzeichnen", "Bitmuster", "Zyklusgraph",
                                          "Zyklusgraph einer Familie…", "", "Würfel drehen (3D)",
-                                         "Statistische Tests…"}));
+                                         "Statistische Tests…", "Generatoren vergleichen…"}));
     }
 
     void berichte_data() {
