@@ -19,6 +19,9 @@ const std::array eigeneOptionen{
     Befehlszeilenoption{"", "--generatoren", "",
                         "Zeigt die Generatoren für --generator mit ihren Parametern an.",
                         Aktion::Generatoren, nullptr},
+    Befehlszeilenoption{"", "--steckbrief", "DATEI.pdf",
+                        "Schreibt den Steckbrief des Generators der Datei als PDF, ohne Fenster.",
+                        Aktion::Steckbrief, nullptr},
 };
 
 // The options of Qt's application (QGuiApplication, QApplication and the X11
@@ -103,7 +106,9 @@ std::string hilfeText(std::span<const Befehlszeilenoption> optionen) {
             "      Schreibt die Zahlen u = x/M für andere Testprogramme (ANZAHL 0: ohne Ende).\n"
             "  tyvarin --tests|--zahlen ANZAHL … --generator NAME [--parameter NAME=WERT …]\n"
             "      Dasselbe mit einem Generator einer anderen Familie, ohne Datei\n"
-            "      (etwa mt19937, mrg32k3a, inversiv; alle Namen: tyvarin --generatoren).\n";
+            "      (etwa mt19937, mrg32k3a, inversiv; alle Namen: tyvarin --generatoren).\n"
+            "  tyvarin --steckbrief DATEI.pdf DATEI.rnd\n"
+            "      Eine Seite A4 über den Generator der Datei: Periode, Gitter, Tests, Bilder.\n";
     text += "\nDazu versteht das Fenster die Optionen von Qt, etwa -platform NAME,\n"
             "-display ANZEIGE und -style STIL.\n";
     return text;
@@ -266,6 +271,9 @@ Befehlszeile befehlszeileLesen(std::span<const std::string> argumente,
     }
     if (!stand.dateien.empty()) {
         zeile.datei = stand.dateien.front();
+    }
+    if (zeile.aktion == Aktion::Steckbrief && zeile.datei.empty()) {
+        return fehler("Die Option „--steckbrief“ braucht eine Generatordatei (DATEI.rnd).");
     }
     return zeile;
 }

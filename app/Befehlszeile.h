@@ -13,7 +13,7 @@ namespace tyvarin {
 struct Befehlszeile {
     // What the program does. An option that works without the window gets an
     // action of its own here and a case in main().
-    enum class Aktion { Fenster, Hilfe, Version, Generatoren, Fehler };
+    enum class Aktion { Fenster, Hilfe, Version, Generatoren, Steckbrief, Fehler };
 
     Aktion aktion = Aktion::Fenster;
     std::string ausgabe; // help, version or the list of generators for standard output,

@@ -3,9 +3,11 @@
 #include "app/formZufall.h"
 #include "oberflaeche/QtDialoge.h"
 #include "statistik/Befehlszeile.h"
+#include "steckbrief/SteckbriefSeite.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,14 @@ int main(int argc, char* argv[]) {
     case Aktion::Fehler:
         schreiben(zeile.ausgabe, stderr);
         return tyvarin::befehlszeileFehlerStatus;
+    case Aktion::Steckbrief: {
+        // The profile is drawn without a window: Qt's offscreen platform needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return tyvarin::steckbriefSchreiben(*zeile.wert("--steckbrief"), zeile.datei,
+                                            QString::fromLatin1(tyvarin::programmVersion),
+                                            std::cerr);
+    }
     case Aktion::Fenster:
         break;
     }
