@@ -196,7 +196,8 @@ Steckbrief steckbriefRechnen(const GanzGenerator& generator, const std::string& 
     s.generator = generator;
     s.formel = "x(n+1) = (" + ganz(generator.a) + "·x(n) + " + ganz(generator.b) + ") mod " +
                ganz(generator.M);
-    s.titel = "Steckbrief: " + (name.empty() ? s.formel : name);
+    s.titel =
+        name.empty() ? "Steckbrief eines linearen Kongruenzgenerators" : "Steckbrief: " + name;
     s.parameter = {"a = " + ganz(generator.a), "b = " + ganz(generator.b),
                    "M = " + ganz(generator.M), "x(0) = " + ganz(generator.start)};
     const PeriodeBericht periode = periodeAnalysieren(generator);

@@ -37,7 +37,7 @@ struct SteckbriefTestZeile {
 // two pictures.
 struct Steckbrief {
     GanzGenerator generator;
-    std::string titel;                  // "Steckbrief: RANDU"
+    std::string titel;                  // "Steckbrief: RANDU", or without a name a general one
     std::string formel;                 // "x(n+1) = (65539·x(n) + 0) mod 2147483648"
     std::string korrektur;              // what the list would correct in the fields, if anything
     std::vector<std::string> parameter; // "a = 65539", …, "x(0) = 1"
