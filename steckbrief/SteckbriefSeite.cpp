@@ -166,9 +166,10 @@ double testTabelle(QPainter& maler, const Massstab& mm, const QRectF& spalte, do
     return oben + mm(3.0);
 }
 
-// An axis label in a box around a point, in the given alignment.
+// An axis label in a box around a point, in the given alignment; `grund` clears the
+// dots behind it.
 void beschriftung(QPainter& maler, QPointF punkt, const QString& text, Qt::Alignment ausrichtung,
-                  double weite) {
+                  double weite, bool grund = false) {
     QRectF feld(0, 0, weite, weite);
     feld.moveCenter(punkt);
     if (ausrichtung & Qt::AlignRight) {
@@ -176,6 +177,10 @@ void beschriftung(QPainter& maler, QPointF punkt, const QString& text, Qt::Align
     }
     if (ausrichtung & Qt::AlignTop) {
         feld.moveTop(punkt.y());
+    }
+    if (grund) {
+        const QRectF belegt = maler.boundingRect(feld, static_cast<int>(ausrichtung), text);
+        maler.fillRect(belegt.adjusted(-weite * 0.03, 0, weite * 0.03, 0), Qt::white);
     }
     maler.drawText(feld, static_cast<int>(ausrichtung), text);
 }
@@ -283,7 +288,7 @@ void WuerfelBild::malen(QPainter& maler, const QRectF& ziel, double dpi, bool /*
         const double laenge = std::hypot(richtung.x(), richtung.y());
         // An axis seen end-on has no direction on the page: its name goes below.
         richtung = laenge > mm(1.0) ? richtung / laenge : QPointF(0, 1);
-        beschriftung(maler, ende + richtung * mm(4.0), name, Qt::AlignCenter, mm(14.0));
+        beschriftung(maler, ende + richtung * mm(4.0), name, Qt::AlignCenter, mm(14.0), true);
     }
 }
 

@@ -45,6 +45,15 @@ const Fall faelle[] = {
     // The list of the generator families, answered without a window.
     {"generatoren", {"--generatoren"}, Aktion::Generatoren, "", "mt19937 – Mersenne-Twister"},
     {"generatorenMitDatei", {"--generatoren", "a.rnd"}, Aktion::Fehler, "", "liest keine Datei"},
+    // The profile of a generator file as PDF, without a window.
+    {"steckbrief", {"--steckbrief", "s.pdf", "a.rnd"}, Aktion::Steckbrief, "a.rnd", ""},
+    {"steckbriefGleich", {"a.rnd", "--steckbrief=s.pdf"}, Aktion::Steckbrief, "a.rnd", ""},
+    {"steckbriefOhneDatei",
+     {"--steckbrief", "s.pdf"},
+     Aktion::Fehler,
+     "",
+     "braucht eine Generatordatei"},
+    {"steckbriefOhneWert", {"--steckbrief"}, Aktion::Fehler, "", "braucht einen Wert (DATEI.pdf)"},
     // Qt's own options pass through to its application, with their values.
     {"qtPlattform", {"-platform", "xcb", "-v"}, Aktion::Version, "", version},
     {"qtMitWertUndDatei",

@@ -142,4 +142,4 @@ private slots:
 };
 
 QTEST_MAIN(SteckbriefTest)
-#include "steckbrief_test.moc"
+#include "steckbrief_fenster_test.moc"
