@@ -39,10 +39,6 @@ std::string bereinigt(const std::string& text) {
     return aus;
 }
 
-std::string ganz(U128 wert) {
-    return ganzText(wert);
-}
-
 std::string zerlegungText(const std::vector<PrimPotenz>& faktoren) {
     if (faktoren.empty()) {
         return "1";
@@ -74,7 +70,7 @@ std::vector<std::string> teilerTexte(const GanzGenerator& g, const PeriodeBerich
     const U128 a = g.a % g.M;
     const U128 b = g.b % g.M;
     std::vector<std::string> texte{
-        "ggT(a, M) = " + ganz(ggT(a, g.M)), "ggT(b, M) = " + ganz(ggT(b, g.M)),
+        "ggT(a, M) = " + ganzText(ggT(a, g.M)), "ggT(b, M) = " + ganzText(ggT(b, g.M)),
         "M = " + zerlegungText(bericht.faktoren) + (bericht.mPrim ? " (M ist eine Primzahl)" : "")};
     return texte;
 }
@@ -108,7 +104,7 @@ void gitterEintragen(Steckbrief& s) {
         }
     }
     if (bericht.modulGitter != s.generator.M) {
-        s.gitterText.push_back("Gitter des Zyklus: M' = " + ganz(bericht.modulGitter) + ".");
+        s.gitterText.push_back("Gitter des Zyklus: M' = " + ganzText(bericht.modulGitter) + ".");
     }
 }
 
@@ -194,12 +190,12 @@ SteckbriefGenerator steckbriefGeneratorAusDatei(std::string_view bytes) {
 Steckbrief steckbriefRechnen(const GanzGenerator& generator, const std::string& name) {
     Steckbrief s;
     s.generator = generator;
-    s.formel = "x(n+1) = (" + ganz(generator.a) + "·x(n) + " + ganz(generator.b) + ") mod " +
-               ganz(generator.M);
+    s.formel = "x(n+1) = (" + ganzText(generator.a) + "·x(n) + " + ganzText(generator.b) +
+               ") mod " + ganzText(generator.M);
     s.titel =
         name.empty() ? "Steckbrief eines linearen Kongruenzgenerators" : "Steckbrief: " + name;
-    s.parameter = {"a = " + ganz(generator.a), "b = " + ganz(generator.b),
-                   "M = " + ganz(generator.M), "x(0) = " + ganz(generator.start)};
+    s.parameter = {"a = " + ganzText(generator.a), "b = " + ganzText(generator.b),
+                   "M = " + ganzText(generator.M), "x(0) = " + ganzText(generator.start)};
     const PeriodeBericht periode = periodeAnalysieren(generator);
     s.periode = periodeTexte(periode);
     s.teiler = teilerTexte(generator, periode);
