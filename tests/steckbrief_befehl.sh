@@ -17,7 +17,7 @@ printf '%s\r\n' 1000 0 1 0 1 0 1 16807 0 2147483647.5 1 0.5 halb > "$arbeit/halb
 
 # A4 is 595 x 842 points; the margins are 15 mm (42.5 points).
 innerhalb() {
-    pdftotext -bbox "$1" - | awk '
+    pdftotext -bbox "$1" - | LC_ALL=C awk '
         /<page / { for (i = 1; i <= NF; i++) { if ($i ~ /^width=/) { gsub(/[^0-9.]/, "", $i); b = $i }
                                              if ($i ~ /^height=/) { gsub(/[^0-9.]/, "", $i); h = $i } } }
         /<word / { n++; split($0, t, "\""); x0 = t[2]; y0 = t[4]; x1 = t[6]; y1 = t[8]
@@ -58,6 +58,11 @@ pruefen randu randu.rnd "Steckbrief: RANDU" "a = 65539" "M = 2147483648" "M = 2^
 pruefen minstd minstd.rnd "Steckbrief: Minimalstandard" "a = 16807" "M = 2147483647" \
     "M ist eine Primzahl" "Periode: 2147483646" "764 Ebenen" "(90, -44, 631)" "bestanden" \
     "keine Ebenen, die sich im Bild trennen lassen" "Tyvarin 1.0"
+# Qt takes the C library's locale from the environment; a German one changes no number.
+LC_ALL=de_DE.UTF-8 LANG=de_DE.UTF-8 pruefen randu_de randu.rnd "0.09206" "0.658" "4.316e-05" \
+    "Schicht 0.5 ≤ u(n+2) ≤ 0.52"
+grep -qE '[0-9],[0-9]' "$arbeit/randu_de.txt" && falsch "Dezimalkomma: $(grep -E '[0-9],[0-9]' "$arbeit/randu_de.txt")"
+
 # No number is broken by a blank.
 grep -qE '[0-9] [0-9]{3}([^0-9]|$)' "$arbeit/randu.txt" "$arbeit/minstd.txt" &&
     falsch "Zahl mit Leerzeichen: $(grep -hE '[0-9] [0-9]{3}([^0-9]|$)' "$arbeit"/*.txt)"
