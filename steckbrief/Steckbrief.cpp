@@ -83,8 +83,10 @@ void gitterEintragen(Steckbrief& s) {
         s.gitterText.emplace_back(gitterFehler);
         return;
     }
-    if (bericht.zeilen.empty()) {
-        s.gitterText.emplace_back("Der Zyklus hat nur einen Wert: kein Gitter.");
+    if (bericht.modulGitter == 1 || bericht.zeilen.empty()) {
+        // x(n+1) = x(n) on the cycle: every tuple is one point, no planes to count.
+        s.gitterText.push_back("Die Folge ist konstant: " + ganzText(bericht.zyklusAnfang) +
+                               " (Fixpunkt), kein Gitter zu messen.");
         return;
     }
     for (const GitterZeile& z : bericht.zeilen) {
@@ -92,10 +94,11 @@ void gitterEintragen(Steckbrief& s) {
             {z.t, zahlKurz(z.kuerzester.abstand, 4), std::to_string(z.wenigsteEbenen.ebenen),
              ganzText(marsagliaSchranke(z.t, bericht.modulGitter)), zahlFest(z.s, 3)});
         if (z.t == 3) {
-            s.gitterText.push_back(
-                "In 3D liegen alle Tripel auf " + std::to_string(z.wenigsteEbenen.ebenen) +
-                " Ebenen; die weitesten Ebenen " + vektorText(z.kuerzester.c) +
-                "·u = k haben den Abstand " + zahlKurz(z.kuerzester.abstand, 4) + ".");
+            const std::int64_t n = z.wenigsteEbenen.ebenen;
+            s.gitterText.push_back("In 3D liegen alle Tripel auf " + std::to_string(n) +
+                                   (n == 1 ? " Ebene" : " Ebenen") + "; die weitesten Ebenen " +
+                                   vektorText(z.kuerzester.c) + "·u = k haben den Abstand " +
+                                   zahlKurz(z.kuerzester.abstand, 4) + ".");
             if (z.kuerzester.ebenen <= sichtbareEbenen && z.kuerzester.c.size() == 3) {
                 s.ebenenNormale = Vektor3{static_cast<double>(z.kuerzester.c[0]),
                                           static_cast<double>(z.kuerzester.c[1]),

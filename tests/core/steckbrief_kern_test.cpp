@@ -131,6 +131,21 @@ TEST(Steckbrief, SchichtHaeltDiePaareDerSchicht) {
     }
 }
 
+// A cycle of one value has no lattice: a line says so, the table stays empty and the
+// cube keeps its oblique view.
+TEST(Steckbrief, FixpunktHatKeinGitter) {
+    for (const GanzGenerator& g :
+         {GanzGenerator{0, 0, 2, 0}, GanzGenerator{2, 0, 1024, 1}, GanzGenerator{1, 0, 97, 5}}) {
+        const Steckbrief s = steckbriefRechnen(g, "");
+        EXPECT_TRUE(s.gitter.empty());
+        ASSERT_EQ(s.gitterText.size(), 1U);
+        EXPECT_NE(s.gitterText[0].find("(Fixpunkt), kein Gitter zu messen"), std::string::npos)
+            << s.gitterText[0];
+        EXPECT_FALSE(s.ebenenNormale);
+        EXPECT_EQ(s.periode.back(), "Periode: 1");
+    }
+}
+
 // What a generator file gives: its generator with name and corrections, or why none.
 TEST(Steckbrief, GeneratorAusDatei) {
     const auto datei = [](const std::string& a, const std::string& M) {
