@@ -151,7 +151,6 @@ double testTabelle(QPainter& maler, const Massstab& mm, const QRectF& spalte, do
     for (const SteckbriefTestZeile& z : s.tests) {
         // A verdict other than "bestanden" in bold: it must stand out without colour.
         const bool auffallend = z.urteil != "bestanden";
-        maler.setFont(mm.schrift(8.0));
         tabellenZeile(maler, spalte, oben, {0.3, 0.37, 0.13}, {q(z.test), q(z.statistik), q(z.p)},
                       mm.schrift(8.0));
         const QRectF urteilSpalte(spalte.left() + 0.8 * spalte.width(), oben, 0.2 * spalte.width(),
