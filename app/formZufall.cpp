@@ -60,6 +60,7 @@ formZufall::formZufall(Dialoge& dialoge, QWidget* parent) : QMainWindow(parent),
     wuerfelAnschliessen();
     statistikAnschliessen();
     zahlenExportAnschliessen();
+    steckbriefAnschliessen();
     laufsteuerungEinrichten();
     tabReihenfolgeSetzen();
     ereignisseVerbinden();

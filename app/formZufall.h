@@ -124,6 +124,7 @@ private:
     void statistikAnschliessen();
     // The export of numbers into a file: the entry "Zahlen exportieren…" in "Datei".
     void zahlenExportAnschliessen();
+    void steckbriefAnschliessen();
     // The pictures "Bitmuster" and "Zyklusgraph": their controller and entries in "Analyse".
     void bilderAnschliessen();
     void LayoutAnpassen();

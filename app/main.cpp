@@ -3,9 +3,11 @@
 #include "befehlszeile/Befehlszeile.h"
 #include "oberflaeche/QtDialoge.h"
 #include "statistik/Befehlszeile.h"
+#include "steckbrief/SteckbriefSeite.h"
 
 #include <QApplication>
 #include <QFont>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <string>
 #include <vector>
 
@@ -80,6 +83,14 @@ int main(int argc, char* argv[]) {
     case bz::Aktion::Tests:
     case bz::Aktion::Zahlen:
         return tyvarin::statistik::statistikStarten(*zeile.auftrag);
+    case bz::Aktion::Steckbrief: {
+        // The profile is drawn without a window: Qt's offscreen platform needs no display.
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QGuiApplication app(argc, argv);
+        return tyvarin::steckbriefSchreiben(*zeile.gelesen.wert("--steckbrief"), zeile.datei,
+                                            QString::fromLatin1(tyvarin::programmVersion),
+                                            std::cerr);
+    }
     case bz::Aktion::Fenster:
         break;
     }

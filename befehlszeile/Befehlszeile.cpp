@@ -64,6 +64,9 @@ const std::array tabelle{
     Option{"-v", "--version", "", "Zeigt die Versionsnummer an.", Aktion::Version},
     Option{"", "--generatoren", "",
            "Zeigt die Generatoren für --generator mit ihren Parametern an.", Aktion::Generatoren},
+    Option{"", "--steckbrief", "DATEI.pdf",
+           "Schreibt den Steckbrief des Generators der Datei als PDF, ohne Fenster.",
+           Aktion::Steckbrief},
     Option{"", "--tests", "", "Statistische Tests ohne Fenster (siehe unten).", Aktion::Tests},
     Option{"", "--zahlen", "ANZAHL", "Schreibt ANZAHL Zahlen ohne Fenster (siehe unten).",
            Aktion::Zahlen, 0, false, anzahlPruefen},
@@ -100,6 +103,8 @@ std::string hilfeText() {
            "  tyvarin --tests|--zahlen ANZAHL … --generator NAME [--parameter NAME=WERT …]\n"
            "      Dasselbe mit einem Generator einer anderen Familie, ohne Datei\n"
            "      (etwa mt19937, mrg32k3a, inversiv; alle Namen: tyvarin --generatoren).\n"
+           "  tyvarin --steckbrief DATEI.pdf DATEI.rnd\n"
+           "      Eine Seite A4 über den Generator der Datei: Periode, Gitter, Tests, Bilder.\n"
            "\nDazu versteht das Fenster die Optionen von Qt, etwa -platform NAME,\n"
            "-display ANZEIGE und -style STIL.\n";
 }
@@ -206,6 +211,12 @@ Befehl befehlLesen(std::span<const std::string> argumente) {
     case Aktion::Tests:
     case Aktion::Zahlen:
         return auftragLesen(std::move(befehl));
+    case Aktion::Steckbrief:
+        if (dateien.empty()) {
+            return mitFehler(std::move(befehl), Art::DateiFehlt,
+                             "Die Option „--steckbrief“ braucht eine Generatordatei (DATEI.rnd).");
+        }
+        break;
     case Aktion::Fenster:
         break;
     }

@@ -18,6 +18,7 @@ enum class Aktion : unsigned {
     Generatoren = 1U << 3U,
     Tests = 1U << 4U,
     Zahlen = 1U << 5U,
+    Steckbrief = 1U << 6U,
 };
 using Aktionen = unsigned; // a set of Aktion bits
 constexpr Aktionen bit(Aktion a) {

@@ -699,6 +699,13 @@ gescheiterter nennt den Grund (etwa „Auf dem Datenträger ist kein Platz mehr 
 Wofür die Formate sind: <code>roh32</code> (Endung .bin) lesen PractRand mit <code>stdin32</code> und
 dieharder mit <code>-g 200</code> von der Standardeingabe, <code>dieharder</code> (.txt) liest dieharder
 mit <code>-g 202 -f DATEI</code>, <code>text</code> (.txt) liest der Textleser der Referenzbibliothek.</p>
+<p><b>Datei → Steckbrief als PDF…</b> schreibt eine Seite A4 über den linearen Generator der Felder, zum
+Austeilen: die Parameter mit ihren genauen Werten, die Periode aus der Theorie mit ihren Gründen, ggT und
+Zerlegung von M, das Gitter (Abstand der Ebenen, Ebenen in 3D, S<sub>2</sub> … S<sub>6</sub>), die
+Batterie „Unterricht“ mit den Urteilen in Worten (ein Schwarzweißdrucker verliert die Farben), eine dünne
+Schicht 0.5 ≤ <i>u</i>(<i>n</i>+2) ≤ 0.52 über (<i>u</i>(<i>n</i>), <i>u</i>(<i>n</i>+1)) und den Würfel,
+so gedreht, dass seine Ebenen als Linien erscheinen. Ohne Fenster und ohne Bildschirm dasselbe mit
+<code>tyvarin --steckbrief DATEI.pdf DATEI.rnd</code>.</p>
 )";
 }
 

@@ -20,10 +20,10 @@ sleep 1
 zumFenster "$fenster" || fehler "Das Hauptfenster bekommt die Tastatur nicht."
 
 # From the end of "Datei": "Programm beenden", "Tafel als Bild speichern…",
-# "Zahlen exportieren…".
+# "Steckbrief als PDF…", "Zahlen exportieren…".
 xdotool mousemove 15 9 click 1
 sleep 0.7
-xdotool key Up Up Up Return
+xdotool key Up Up Up Up Return
 export=$(fensterMitTitel 'Zahlen exportieren') || fehler "Das Fenster \"Zahlen exportieren\" erschien nicht."
 zumFenster "$export" || fehler "Das Exportfenster bekommt die Tastatur nicht."
 sleep 0.5

@@ -89,7 +89,8 @@ private slots:
         }
         QCOMPARE(texte, (QStringList{"Tyvarin laden", "Tyvarin speichern", "Beispiele",
                                      "Generator eingeben…", "Zahlen exportieren…",
-                                     "Tafel als Bild speichern…", "Programm beenden"}));
+                                     "Steckbrief als PDF…", "Tafel als Bild speichern…",
+                                     "Programm beenden"}));
         const QList<QAction*> liste = ctl<QMenu>("cmdBeispiele")->actions();
         QCOMPARE(liste.size(), static_cast<qsizetype>(beispiele().size()));
         for (const QAction* a : liste) {

@@ -241,8 +241,8 @@ fall_zeilenumbruch() {
 fall_deutsch_ausdruck() {
     local datei="$arbeit/deutsch_ausdruck.rnd" dialog
     # From the end of the menu: "Programm beenden", "Tafel als Bild speichern…",
-    # "Zahlen exportieren…", "Generator eingeben…".
-    klick menue:Datei && sleep 0.5 && taste Up Up Up Up Return || return 1
+    # "Steckbrief als PDF…", "Zahlen exportieren…", "Generator eingeben…".
+    klick menue:Datei && sleep 0.5 && taste Up Up Up Up Up Return || return 1
     if ! warte_bis sichtbar "Generator eingeben"; then
         echo "  Der Dialog \"Generator eingeben\" kam nicht." >&2
         return 1
