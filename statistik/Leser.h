@@ -19,6 +19,8 @@ namespace tyvarin::statistik {
 class Leser final {
 public:
     Leser(Strom strom, const Steuerung& steuerung, std::uint64_t erwartet);
+    // The reader keeps the Steuerung by reference: a temporary would be gone at once.
+    Leser(Strom strom, const Steuerung&& steuerung, std::uint64_t erwartet) = delete;
     Leser(const Leser&) = delete;
     Leser& operator=(const Leser&) = delete;
     ~Leser();

@@ -412,7 +412,8 @@ TEST(FamilienStrom, LeserMitVorausBlockLiestDenStrom) {
             }
             EXPECT_EQ(leser.gelesen(), alle.size());
         }
-        statistik::Leser verworfen(strom, statistik::Steuerung{}, 1);
+        const statistik::Steuerung ohneKerne;
+        statistik::Leser verworfen(strom, ohneKerne, 1);
         EXPECT_EQ(verworfen.naechste(), alle[0]);
     }
 }
