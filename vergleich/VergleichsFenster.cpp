@@ -417,7 +417,6 @@ void VergleichsFenster::zelleZeigen(std::size_t zeile, std::size_t spalte) {
     const auto gewaehlt = gewaehlteSpalten();
     const bool laeuftHier = laufend_ && laufend_->first == ids_[zeile] && laufend_->second == art;
     auto* item = new QTableWidgetItem;
-    item->setForeground(Qt::black);
     QString text;
     if (laeuftHier) {
         text = QStringLiteral("läuft … %1 %").arg(static_cast<int>(std::lround(anteil_ * 100)));
@@ -443,7 +442,10 @@ void VergleichsFenster::zelleZeigen(std::size_t zeile, std::size_t spalte) {
                                               q(std::string(vergleich::spaltenTitel(art))) +
                                               QStringLiteral(": ") + text);
     if (zelle.stand == Zelle::Stand::fertig && vergleich::batterieVon(art)) {
+        // The verdict's light colour takes dark text on any scheme; the other cells keep
+        // the scheme's own text and ground.
         item->setBackground(urteilFarbe(vergleich::schlimmstes(zelle)));
+        item->setForeground(Qt::black);
         item->setToolTip(QStringLiteral("Klicken: die Ergebnisse im Fenster „Statistische Tests“"));
     }
     if (zelle.stand == Zelle::Stand::fertig && art == Spalte::Bild) {

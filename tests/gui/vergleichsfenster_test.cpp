@@ -1,3 +1,4 @@
+#include "Farbschema.h"
 #include "FensterFixture.h"
 #include "statistikfenster/StatistikFenster.h"
 #include "vergleich/VergleichsFenster.h"
@@ -193,6 +194,35 @@ private slots:
     }
 
     // Rows from the fields and an example, moved and removed, also while a cell runs.
+    // On a dark scheme every cell reads: the verdicts' light colours with dark text, the
+    // other cells in the scheme's own text on its own ground.
+    void dunklesSchemaLesbar() {
+        const DunklesSchema dunkel;
+        VergleichsFenster* f = oeffnen();
+        batterienWaehlen(f, true, false, false);
+        QTest::mouseClick(im<QPushButton>(f, QStringLiteral("cmdAusFeldern")), Qt::LeftButton);
+        auto* stand = im<QLabel>(f, QStringLiteral("lblStand"));
+        QTRY_VERIFY_WITH_TIMEOUT(stand->text().startsWith(QStringLiteral("Fertig")), 60'000);
+        auto* tabelle = im<QTableWidget>(f, QStringLiteral("tblVergleich"));
+        const QPalette palette = tabelle->palette();
+        int gelesen = 0;
+        for (int sp = 0; sp < tabelle->columnCount(); ++sp) {
+            const QTableWidgetItem* item = tabelle->item(0, sp);
+            if (item == nullptr || item->text().isEmpty()) {
+                continue;
+            }
+            const QColor schrift = item->foreground().style() == Qt::NoBrush
+                                       ? palette.color(QPalette::Text)
+                                       : item->foreground().color();
+            const QColor grund = item->background().style() == Qt::NoBrush
+                                     ? palette.color(QPalette::Base)
+                                     : item->background().color();
+            QVERIFY2(kontrast(schrift, grund) >= 4.5, qPrintable(item->text()));
+            ++gelesen;
+        }
+        QVERIFY(gelesen >= 5); // family, state, period, lattice, the battery's verdict
+    }
+
     void zeilenHinzufuegenVerschiebenEntfernen() {
         VergleichsFenster* f = oeffnen();
         batterienWaehlen(f, false, false, false);
